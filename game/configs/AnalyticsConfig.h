@@ -1,0 +1,26 @@
+#pragma once
+// Keys of two optional analytics services, not active in this app; read from "AnalyticsConfig".
+#include <string>
+
+#include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
+
+namespace game::configs {
+
+struct AnalyticsConfig {
+    std::string amplitudeAndroidKey;
+    std::string amplitudeIosKey;
+    std::string appsFlyerDevKey;
+    std::string appsFlyerIosAppId;
+
+    const std::string& GetAmplitudeKey() const { return amplitudeAndroidKey; }
+    const std::string& GetAppsFlyerDevKey() const { return appsFlyerDevKey; }
+    std::string GetAppsFlyerAppId() const { return ""; }
+
+    VELMO_FIELDS(AnalyticsConfig, amplitudeAndroidKey, amplitudeIosKey, appsFlyerDevKey, appsFlyerIosAppId)
+
+    // Editor values from the "AnalyticsConfig" asset; missing ones keep their defaults.
+    bool LoadAssets() { return engine::Config::Read("AnalyticsConfig", *this); }
+};
+
+}  // namespace game::configs

@@ -1,0 +1,99 @@
+#include "game/configs/GameConfig.h"
+
+#include <cmath>
+
+#include "engine/platform/Config.h"
+#include "engine/platform/Preferences.h"
+#include "game/utils/CommonStrings.h"
+#include "game/utils/DeviceUtils.h"
+
+namespace game::configs {
+
+using engine::Preferences;
+using utils::CommonStrings;
+
+namespace {
+bool ReadBool(const char* key, int def) { return Preferences::GetInt(key, def) == 1; }
+void WriteBool(const char* key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
+}  // namespace
+
+bool GameConfig::LoadAssets() {
+    bool ok = engine::Config::Read("GameConfig", *this);
+    ok = engine::Config::Read("ScenesConfig", scenesConfig) && ok;
+    ok = engine::Config::Read("AppDataConfig", appData) && ok;
+    ok = engine::Config::Read("HostsConfig", hosts) && ok;
+    return ok;
+}
+
+void GameConfig::InitGameConfig() {
+    notificationsOn = ReadBool(CommonStrings::NotificationsKey, 1);
+    isFirstSession = ReadBool(CommonStrings::FirstSessionKey, 1);
+    isFirstPictureOpened = ReadBool(CommonStrings::FirstPictureOpenedKey, 0);
+    sessionId = Preferences::GetInt(CommonStrings::SessionIdKey, 0);
+    rewardedWatched = Preferences::GetInt(CommonStrings::RewardedWatchedKey, 0);
+    wasTutorialComplete = ReadBool(CommonStrings::TutorialKey, 0);
+    wasPublicationRulesAgree = ReadBool(CommonStrings::PublicationRulesKey, 0);
+    canMovingCameraOneFinger = ReadBool(CommonStrings::CanMovingCameraOneFinger, 0);
+    SetIsTablet();
+    bannerSizePx = Preferences::GetFloat(CommonStrings::BannerSizeKey, 0.0f);
+    currentOffset = bannerSizePx;
+}
+
+void GameConfig::SetIsTablet() { isTablet = utils::DeviceUtils::IsTablet(); }
+
+void GameConfig::IncrementSessionId() {
+    int stored = Preferences::GetInt(CommonStrings::SessionIdKey, 0);
+    // Compared before adding so a stored maximum cannot overflow.
+    int next = stored >= MaxSessionId ? MaxSessionId : stored + 1;
+    Preferences::SetInt(CommonStrings::SessionIdKey, next);
+    sessionId = next;
+}
+
+void GameConfig::IncrementRewardedWatched() {
+    // The field keeps the value read at start-up; only the stored count grows.
+    int stored = Preferences::GetInt(CommonStrings::RewardedWatchedKey, 0);
+    Preferences::SetInt(CommonStrings::RewardedWatchedKey, stored + 1);
+}
+
+void GameConfig::SetFirstPictureOpened() {
+    isFirstPictureOpened = true;
+    WriteBool(CommonStrings::FirstPictureOpenedKey, true);
+}
+
+void GameConfig::SetTutorialComplete() {
+    wasTutorialComplete = true;
+    WriteBool(CommonStrings::TutorialKey, true);
+}
+
+bool GameConfig::SwitchCanMovingCameraOneFinger() {
+    canMovingCameraOneFinger = !canMovingCameraOneFinger;
+    WriteBool(CommonStrings::CanMovingCameraOneFinger, canMovingCameraOneFinger);
+    return canMovingCameraOneFinger;
+}
+
+void GameConfig::SetPublicationRulesAgree() {
+    wasPublicationRulesAgree = true;
+    WriteBool(CommonStrings::PublicationRulesKey, true);
+}
+
+bool GameConfig::ToggleNotification() {
+    notificationsOn = !notificationsOn;
+    WriteBool(CommonStrings::NotificationsKey, notificationsOn);
+    if (onNotificationsStateChanged) onNotificationsStateChanged(notificationsOn);
+    return notificationsOn;
+}
+
+void GameConfig::SetNotificationsState(bool state) {
+    notificationsOn = state;
+    WriteBool(CommonStrings::NotificationsKey, state);
+}
+
+void GameConfig::SetBannerSize(float newSize) {
+    if (std::fabs(newSize - bannerSizePx) <= 1.0f) return;
+    bannerSizePx = newSize;
+    Preferences::SetFloat(CommonStrings::BannerSizeKey, newSize);
+    currentOffset = newSize;
+    onOffsetChange.Invoke(newSize);
+}
+
+}  // namespace game::configs

@@ -1,0 +1,13 @@
+#include "game/configs/MenuSizesConfig.h"
+
+#include "game/configs/GameConfig.h"
+
+namespace game::configs {
+
+bool MenuSizesConfig::IsTablet() const { return gameConfig_ && gameConfig_->isTablet; }
+
+int MenuSizesConfig::GetGridItemsDelta() const {
+    return IsTablet() ? itemsGridCellSizeLong - itemsGridCellSizeWide : 0;
+}
+
+}  // namespace game::configs

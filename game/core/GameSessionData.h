@@ -1,0 +1,51 @@
+#pragma once
+// State of the running process, shared by every scene. Static on purpose: it outlives scene loads.
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/model/ColoringMode.h"
+#include "game/model/Item.h"
+
+namespace engine {
+class Node;
+}
+
+namespace game::core {
+
+class GameSessionData {
+public:
+    // The picture being opened or coloured (set by CommonUtils::LoadColoringScene).
+    static inline int CollectionId = 0;
+    static inline std::string CollectionName;
+    static inline std::shared_ptr<model::Item> Item;
+
+    static inline model::ColoringMode DefaultColoringMode = model::ColoringMode::Free;
+
+    // Start-up flags, each set once per process.
+    static inline bool wasMenuLoaded = false;
+    static inline bool wasContentCatalogUpdated = false;
+    static inline bool wasConsentCompleted = false;
+    static inline bool wasRequestNotifCompleted = false;
+    static inline bool wasDataDeserialised = false;
+    static inline bool wasFirebaseInited = false;
+
+    static inline bool imgWasPublished = false;
+    static inline bool isFirstSaveFileOnDevice = true;
+
+    // Data host choice of the host check.
+    static inline std::string overrideHost;
+    static inline bool needOverrideHost = false;
+
+    static inline bool isTutorialActive = false;
+    // The dialog on screen; a weak handle so a destroyed dialog reads as none.
+    static inline engine::Ref<engine::Node> activeDialog;
+
+    // The persistent player id: the stored "UserID", or a new GUID stored on first use.
+    static std::string UserId();
+
+    // Back to the values of a fresh process (tests).
+    static void Reset();
+};
+
+}  // namespace game::core
