@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/Json.h"
 #include "game/model/ItemType.h"
 
 namespace game::model {
@@ -19,6 +20,8 @@ struct Item {
     Item& operator=(const Item&) = default;
     Item(Item&&) = default;
     Item& operator=(Item&&) = default;
+
+    VELMO_FIELDS(Item, itemName, categoryId, type, isOffline)
 };
 
 }  // namespace game::model

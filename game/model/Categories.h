@@ -1,0 +1,37 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/Category.h"
+#include "game/model/Data.h"
+#include "game/model/Items.h"
+#include "game/model/Tags.h"
+#include "game/model/XmlItem.h"
+
+namespace game::model {
+
+// This edition's catalogue: categories from the built-in category list, pictures from the picture catalogue.
+class Categories : public Items {
+public:
+    std::vector<Category> categories;
+    std::vector<std::shared_ptr<XmlItem>> allItems;
+    std::map<std::string, int> CategoriesDictionary;
+    Data structure;
+    Tags::Tags structureTags;
+
+    int GetCompletedCollectionsCount() const override { return 0; }
+    std::string GetCollectionName(int collectionId) const override;
+    std::shared_ptr<Item> FindItem(int collectionId, const std::string& itemName) const override;
+
+    // Builds the categories from the category list (replaces structureTags and any categories held).
+    void BuildCategories(Tags::Tags tags);
+    // Places the pictures of structure into allItems and the categories' lists, then sorts every list.
+    // An update keeps the community and my-gallery lists untouched.
+    void PlaceItems(bool isUpdate);
+
+    Category* GetOfflineCategory();
+};
+
+}  // namespace game::model

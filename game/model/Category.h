@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/model/XmlItem.h"
+
+namespace game::remote {
+class UploadedData;
+}
+
+namespace game::model {
+
+// One menu category with its pictures.
+struct Category {
+    int categoryId = 0;
+    std::string categoryTitle;
+    int tabId = 0;
+    bool main = false;
+    bool isMyGallery = false;
+    bool isCommunity = false;
+    bool isOffline = false;
+    // Shared with allItems, so a record handed out stays valid when an update rebuilds the lists.
+    std::vector<std::shared_ptr<XmlItem>> items;
+    // The cached community listing; set by the community page.
+    std::shared_ptr<game::remote::UploadedData> communityImagesData;
+    bool needTryDownloadCommunityDataAgain = false;
+};
+
+}  // namespace game::model

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/platform/Json.h"
+#include "game/model/CollectionInfo.h"
+#include "game/model/Item.h"
+
+namespace game::model {
+
+// A numbered group of pictures in the preparation tool's collections file.
+struct Collection {
+    int collectionId = 0;
+    std::string collectionName;
+    CollectionInfo info;
+    std::vector<Item> items;
+
+    VELMO_FIELDS(Collection, collectionId, collectionName, info, items)
+};
+
+}  // namespace game::model

@@ -1,0 +1,19 @@
+#include "game/model/CorruptFile.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace game::model {
+
+std::string CorruptFile::MoveAside(const std::string& path, const std::string& tag) {
+    std::string target = path + ".corrupt";
+    for (int n = 1; engine::Files::Exists(target); ++n) target = path + ".corrupt." + std::to_string(n);
+    if (!engine::Files::Move(path, target)) {
+        engine::Log::Error(tag + "Failed to move aside " + path);
+        return "";
+    }
+    engine::Log::Warning(tag + "Unreadable file kept as " + target);
+    return target;
+}
+
+}  // namespace game::model

@@ -1,0 +1,21 @@
+#pragma once
+#include <vector>
+
+#include "engine/platform/Xml.h"
+#include "game/model/DataTag.h"
+#include "game/model/DataTags.h"
+#include "game/model/XmlItem.h"
+
+namespace game::model {
+
+// The picture catalogue: root "data" with one "picture" element per picture.
+struct Data {
+    using Tag = DataTag;
+    using Tags = DataTags;
+
+    std::vector<XmlItem> pictures;
+
+    static auto XmlFields() { return std::tuple{engine::XmlList("", "picture", &Data::pictures)}; }
+};
+
+}  // namespace game::model

@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/model/ColoredItem.h"
+#include "game/model/Item.h"
+#include "game/model/SavedData.h"
+
+namespace game::model {
+
+// Catalogue base: owns the saved progress and rewrites the progress file whole after every change.
+class Items {
+public:
+    virtual ~Items() = default;
+
+    virtual int GetCompletedCollectionsCount() const = 0;
+    virtual std::string GetCollectionName(int collectionId) const = 0;
+    // Never null: a picture that is not in the catalogue gives a record holding only its name.
+    virtual std::shared_ptr<Item> FindItem(int collectionId, const std::string& itemName) const = 0;
+
+    // Empty progress until some is set.
+    const SavedData& GetSavedData() const;
+    bool HasSavedData() const { return savedData_.has_value(); }
+    // Replacing progress that was held writes the file; the first assignment (the load) does not.
+    void SetSavedData(SavedData data);
+
+    void SetFreeModeProgressItem(int collectionId, const std::string& itemName, int freeModeProgress);
+    void SetByNumbersModeProgressItem(int collectionId, const std::string& itemName, int byNumbersProgress);
+    void SetItemFreeModeUnlocked(int collectionId, const std::string& itemName);
+    void SetItemWasFinished(int collectionId, const std::string& itemName);
+    void RefreshColoredItem(int collectionId, const std::string& itemName);
+    void SetUnlockedItem(int collectionId, const std::string& itemName);
+    void SetReceivedData(const std::string& date);
+    // False when the file could not be written; the progress in memory is kept either way.
+    bool SaveColoredData();
+
+    int GetFreeModeItemProgress(int collectionId, const std::string& itemName) const;
+    bool HasColoredItemWithProgress(int progress) const;
+    bool HasFreeMode(int collectionId, const std::string& itemName) const;
+    bool HasFinishedItem(int collectionId, const std::string& itemName) const;
+    int GetStartedItemsCount() const;
+    int GetFinishedItemsCount() const;
+    std::vector<ColoredItem> GetFinishedItems() const;
+    std::vector<ColoredItem> GetStartedItems() const;
+    bool IsByNumbersModeItemWasStarted(int collectionId, const std::string& itemName) const;
+    bool IsFreeModeItemWasStarted(int collectionId, const std::string& itemName) const;
+    int GetCompletedItemsCount(int collectionId) const;
+
+private:
+    SavedData& Mutable();
+
+    std::optional<SavedData> savedData_;
+};
+
+}  // namespace game::model

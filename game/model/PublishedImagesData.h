@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+#include "game/model/PublishedImage.h"
+
+namespace game::model {
+
+struct PublishedImagesData {
+    std::vector<PublishedImage> files;
+
+    VELMO_FIELDS(PublishedImagesData, files)
+};
+
+}  // namespace game::model

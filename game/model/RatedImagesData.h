@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "engine/platform/Json.h"
+
+#include "game/model/RatedImage.h"
+
+namespace game::model {
+
+struct RatedImagesData {
+    std::vector<RatedImage> images;
+
+    VELMO_FIELDS(RatedImagesData, images)
+};
+
+}  // namespace game::model
