@@ -1,0 +1,364 @@
+#include "engine/render/Rasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Shaders.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kSubBits = 8;
+constexpr int64_t kSub = 1 << kSubBits;  // fixed-point units per pixel
+// Keeps the 64-bit edge functions far from overflow; vertices further out are clamped.
+constexpr float kMaxCoord = 1 << 20;
+constexpr float kInvSub = 1.0f / kSub;
+
+// Rook pattern: x steps through every 1/16 column, y = 5x mod 16, each at the cell centre.
+struct SamplePattern {
+    int64_t x[Rasterizer::kSamples];
+    int64_t y[Rasterizer::kSamples];
+    constexpr SamplePattern() : x(), y() {
+        for (int k = 0; k < Rasterizer::kSamples; ++k) {
+            x[k] = k * (kSub / 16) + kSub / 32;
+            y[k] = ((5 * k) % 16) * (kSub / 16) + kSub / 32;
+        }
+    }
+};
+constexpr SamplePattern kPattern;
+
+inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+inline int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
+    int64_t q = a / b;
+    return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+inline uint8_t Byte(float v) { return Color32::ToByte(v); }
+
+// Src-over of a premultiplied source onto a straight-alpha pixel.
+inline void BlendPremultiplied(Color32& d, float pr, float pg, float pb, float sa) {
+    if (sa <= 0.0f) return;
+    if (sa >= 1.0f) {
+        d = Color32(Byte(pr), Byte(pg), Byte(pb), 255);
+        return;
+    }
+    constexpr float k = 1.0f / 255.0f;
+    const float ia = 1.0f - sa;
+    if (d.a == 255) {
+        d.r = Byte(pr + d.r * k * ia);
+        d.g = Byte(pg + d.g * k * ia);
+        d.b = Byte(pb + d.b * k * ia);
+        return;
+    }
+    const float da = d.a * k * ia;
+    const float oa = sa + da;
+    if (oa <= 0.0f) return;
+    const float inv = 1.0f / oa;
+    d.r = Byte((pr + d.r * k * da) * inv);
+    d.g = Byte((pg + d.g * k * da) * inv);
+    d.b = Byte((pb + d.b * k * da) * inv);
+    d.a = Byte(oa);
+}
+
+inline void Store(Color32& d, const Color& c) {
+    if (c.a >= 254.5f / 255.0f) {
+        d = Color32(Byte(c.r), Byte(c.g), Byte(c.b), 255);
+    } else if (c.a > 0.0f) {
+        BlendPremultiplied(d, c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+    }
+}
+
+}  // namespace
+
+struct Rasterizer::DrawState {
+    Image* target;
+    const Vertices* v;
+    Shader::FragmentFn fragment;
+    ShaderParams params;
+    Color tint;
+    bool uniform, useUv, useColor;
+    Color flat;      // the uniform shader's colour, tint applied
+    Color32 flat32;  // the same as a byte pixel, when opaque
+    bool flatOpaque;
+    int x0, y0, x1, y1;  // inclusive pixel bounds of the draw
+};
+
+void Rasterizer::Blend(Color32& dst, const Color& src) { Store(dst, src); }
+
+void Rasterizer::Draw(Image& target, const Vertices& vertices, const Material& material) {
+    Draw(target, vertices, material, Options());
+}
+
+void Rasterizer::DrawMesh(Image& target, const Mesh& mesh, const Affine2& toPixels, const Material& material) {
+    DrawMesh(target, mesh, toPixels, material, Options());
+}
+
+void Rasterizer::DrawMesh(Image& target, const Mesh& mesh, const Affine2& toPixels, const Material& material,
+                          const Options& options) {
+    const auto& pos = mesh.positions();
+    scratch_.resize(pos.size());
+    for (size_t i = 0; i < pos.size(); ++i) scratch_[i] = toPixels.Apply(pos[i].xy());
+    Vertices v;
+    v.positions = scratch_.data();
+    v.uvs = mesh.hasUvs() ? mesh.uvs().data() : nullptr;
+    v.colors = mesh.hasColors() ? mesh.colors().data() : nullptr;
+    v.count = pos.size();
+    v.indices = mesh.triangles().data();
+    v.indexCount = mesh.triangles().size();
+    Draw(target, v, material, options);
+}
+
+void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material, const Options& options) {
+    if (target.empty() || !v.positions || !v.indices || v.indexCount < 3) return;
+    const Shader* shader = material.shader() ? material.shader() : Shaders::Flat();
+
+    DrawState s;
+    s.target = &target;
+    s.v = &v;
+    s.fragment = shader->fragment();
+    shader->Bind(material, s.params);
+    s.tint = options.tint;
+    s.uniform = shader->Has(Shader::kUniform);
+    s.useUv = shader->Has(Shader::kUsesUv) && v.uvs;
+    s.useColor = shader->Has(Shader::kUsesVertexColor) && v.colors;
+    s.flatOpaque = false;
+    if (s.uniform) {
+        s.flat = s.fragment(FragmentIn{{}, Color::White(), {}}, s.params) * s.tint;
+        if (!(s.flat.a > 0.0f)) return;  // invisible: nothing to draw
+        s.flatOpaque = s.flat.a >= 254.5f / 255.0f;
+        s.flat32 = Color32(s.flat);
+    }
+    s.x0 = std::max(0, options.clip.x0);
+    s.y0 = std::max(0, options.clip.y0);
+    s.x1 = std::min(target.width(), options.clip.x1) - 1;
+    s.y1 = std::min(target.height(), options.clip.y1) - 1;
+    if (s.x1 < s.x0 || s.y1 < s.y0) return;
+
+    BeginDraw(target);
+    const size_t n = v.indexCount - v.indexCount % 3;
+    for (size_t t = 0; t < n; t += 3) {
+        uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
+        if (a >= v.count || b >= v.count || c >= v.count) continue;
+        Triangle(s, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+    }
+    Resolve(target);
+}
+
+void Rasterizer::BeginDraw(const Image& target) {
+    const size_t pixels = static_cast<size_t>(target.width()) * target.height();
+    if (slots_.size() < pixels) slots_.resize(pixels, PixelSlot{0, 0});
+    entries_.clear();
+    if (++stamp_ == 0) {  // wrapped: forget every old stamp
+        std::fill(slots_.begin(), slots_.end(), PixelSlot{0, 0});
+        stamp_ = 1;
+    }
+}
+
+void Rasterizer::Accumulate(uint32_t pixel, float coverage, const Color& c) {
+    PixelSlot& slot = slots_[pixel];
+    if (slot.stamp != stamp_) {
+        slot.stamp = stamp_;
+        slot.entry = static_cast<uint32_t>(entries_.size());
+        entries_.push_back(Entry{pixel, 0, 0, 0, 0, 0});
+    }
+    Entry& e = entries_[slot.entry];
+    const float ca = c.a * coverage;
+    e.coverage += coverage;
+    e.r += c.r * ca;
+    e.g += c.g * ca;
+    e.b += c.b * ca;
+    e.a += ca;
+}
+
+void Rasterizer::Resolve(Image& target) {
+    Color32* px = target.data();
+    for (const Entry& e : entries_) {
+        // Overlapping triangles can exceed full coverage; normalise rather than over-brighten.
+        const float k = e.coverage > 1.0f ? 1.0f / e.coverage : 1.0f;
+        BlendPremultiplied(px[e.pixel], e.r * k, e.g * k, e.b * k, std::min(1.0f, e.a * k));
+    }
+    entries_.clear();
+}
+
+void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
+    const Vertices& v = *s.v;
+    Vec2 p[3] = {v.positions[i0], v.positions[i1], v.positions[i2]};
+    int idx[3] = {i0, i1, i2};
+    int64_t X[3], Y[3];
+    for (int k = 0; k < 3; ++k) {
+        if (!std::isfinite(p[k].x) || !std::isfinite(p[k].y)) return;
+        X[k] = std::llround(math::Clamp(p[k].x, -kMaxCoord, kMaxCoord) * kSub);
+        Y[k] = std::llround(math::Clamp(p[k].y, -kMaxCoord, kMaxCoord) * kSub);
+    }
+    int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
+    if (area == 0) return;
+    if (area < 0) {
+        std::swap(X[1], X[2]);
+        std::swap(Y[1], Y[2]);
+        std::swap(idx[1], idx[2]);
+        area = -area;
+    }
+
+    // Pixel bounds of the triangle, clipped.
+    const int64_t minX = std::min({X[0], X[1], X[2]}), maxX = std::max({X[0], X[1], X[2]});
+    const int64_t minY = std::min({Y[0], Y[1], Y[2]}), maxY = std::max({Y[0], Y[1], Y[2]});
+    const int bx0 = static_cast<int>(std::max<int64_t>(s.x0, minX >> kSubBits));
+    const int bx1 = static_cast<int>(std::min<int64_t>(s.x1, maxX >> kSubBits));
+    const int by0 = static_cast<int>(std::max<int64_t>(s.y0, minY >> kSubBits));
+    const int by1 = static_cast<int>(std::min<int64_t>(s.y1, maxY >> kSubBits));
+    if (bx1 < bx0 || by1 < by0) return;
+
+    // Edge functions E = A x + B y + C, positive inside; C carries the top-left bias.
+    struct Edge {
+        int64_t A, B, C, minOff, maxOff;
+        int64_t off[kSamples];
+    } edges[3];
+    for (int e = 0; e < 3; ++e) {
+        const int a = e, b = (e + 1) % 3;
+        const int64_t dx = X[b] - X[a], dy = Y[b] - Y[a];
+        Edge& E = edges[e];
+        E.A = -dy;
+        E.B = dx;
+        const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
+        E.C = dy * X[a] - dx * Y[a] - (topLeft ? 0 : 1);
+        E.minOff = INT64_MAX;
+        E.maxOff = INT64_MIN;
+        for (int k = 0; k < kSamples; ++k) {
+            E.off[k] = E.A * kPattern.x[k] + E.B * kPattern.y[k];
+            E.minOff = std::min(E.minOff, E.off[k]);
+            E.maxOff = std::max(E.maxOff, E.off[k]);
+        }
+    }
+
+    // Attribute planes over the snapped vertices: value = base + ddx * (x - bx0) + ddy * (y - by0),
+    // referred to the clipped corner so far-away vertices cost no float precision.
+    constexpr int kAttrs = 6;  // u, v, r, g, b, a
+    float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
+    const bool varying = !s.uniform;
+    if (varying) {
+        double x0 = X[0] * (1.0 / kSub), y0 = Y[0] * (1.0 / kSub);
+        double ex1 = X[1] * (1.0 / kSub) - x0, ey1 = Y[1] * (1.0 / kSub) - y0;
+        double ex2 = X[2] * (1.0 / kSub) - x0, ey2 = Y[2] * (1.0 / kSub) - y0;
+        double det = ex1 * ey2 - ex2 * ey1;
+        float attr[3][kAttrs];
+        for (int k = 0; k < 3; ++k) {
+            Vec2 uv = s.useUv ? v.uvs[idx[k]] : Vec2{};
+            Color c = s.useColor ? v.colors[idx[k]] : Color::White();
+            float* a = attr[k];
+            a[0] = uv.x, a[1] = uv.y, a[2] = c.r, a[3] = c.g, a[4] = c.b, a[5] = c.a;
+        }
+        for (int q = 0; q < kAttrs; ++q) {
+            double d1 = attr[1][q] - attr[0][q], d2 = attr[2][q] - attr[0][q];
+            double gx = (d1 * ey2 - d2 * ey1) / det, gy = (d2 * ex1 - d1 * ex2) / det;
+            ddx[q] = static_cast<float>(gx);
+            ddy[q] = static_cast<float>(gy);
+            base[q] = static_cast<float>(attr[0][q] + gx * (bx0 - x0) + gy * (by0 - y0));
+        }
+    }
+    auto shade = [&](float px, float py) -> Color {
+        float a[kAttrs];
+        for (int q = 0; q < kAttrs; ++q) a[q] = base[q] + ddx[q] * (px - bx0) + ddy[q] * (py - by0);
+        FragmentIn in{{a[0], a[1]}, {a[2], a[3], a[4], a[5]}, {px, py}};
+        return s.fragment(in, s.params) * s.tint;
+    };
+
+    Image& target = *s.target;
+    const int width = target.width();
+    for (int j = by0; j <= by1; ++j) {
+        int64_t loF = bx0, hiF = bx1, loT = bx0, hiT = bx1;
+        int64_t rowBase[3];
+        bool empty = false;
+        for (int e = 0; e < 3; ++e) {
+            const Edge& E = edges[e];
+            rowBase[e] = E.B * (static_cast<int64_t>(j) * kSub) + E.C;
+            const int64_t a = E.A * kSub, bF = rowBase[e] + E.minOff, bT = rowBase[e] + E.maxOff;
+            if (a > 0) {
+                loF = std::max(loF, CeilDiv(-bF, a));
+                loT = std::max(loT, CeilDiv(-bT, a));
+            } else if (a < 0) {
+                hiF = std::min(hiF, FloorDiv(bF, -a));
+                hiT = std::min(hiT, FloorDiv(bT, -a));
+            } else {
+                if (bF < 0) loF = hiF + 1;
+                if (bT < 0) empty = true;
+            }
+        }
+        if (empty || loT > hiT) continue;
+        if (loF > hiF) {
+            loF = hiT + 1;
+            hiF = hiT;
+        }
+        Color32* row = target.Row(j);
+        const uint32_t rowIndex = static_cast<uint32_t>(j) * static_cast<uint32_t>(width);
+
+        auto partial = [&](int i) {
+            uint32_t mask = (1u << kSamples) - 1;
+            for (int e = 0; e < 3 && mask; ++e) {
+                const Edge& E = edges[e];
+                const int64_t b = E.A * (static_cast<int64_t>(i) * kSub) + rowBase[e];
+                if (b + E.minOff >= 0) continue;
+                if (b + E.maxOff < 0) {
+                    mask = 0;
+                    break;
+                }
+                for (int k = 0; k < kSamples; ++k)
+                    if (b + E.off[k] < 0) mask &= ~(1u << k);
+            }
+            if (!mask) return;
+            const int n = std::popcount(mask);
+            Color c;
+            if (s.uniform) {
+                c = s.flat;
+            } else {
+                // Shade at the centroid of the covered samples, which lies inside the triangle.
+                int64_t sx = 0, sy = 0;
+                for (int k = 0; k < kSamples; ++k)
+                    if (mask & (1u << k)) sx += kPattern.x[k], sy += kPattern.y[k];
+                c = shade(i + static_cast<float>(sx) / n * kInvSub, j + static_cast<float>(sy) / n * kInvSub);
+            }
+            if (n == kSamples) {
+                Store(row[i], c);
+            } else {
+                Accumulate(rowIndex + static_cast<uint32_t>(i), static_cast<float>(n) / kSamples, c);
+            }
+        };
+
+        const int l0 = static_cast<int>(loT), l1 = static_cast<int>(std::min(loF - 1, hiT));
+        for (int i = l0; i <= l1; ++i) partial(i);
+        if (loF <= hiF) {
+            const int f0 = static_cast<int>(loF), f1 = static_cast<int>(hiF);
+            if (s.uniform) {
+                if (s.flatOpaque) {
+                    std::fill(row + f0, row + f1 + 1, s.flat32);
+                } else {
+                    const Color& c = s.flat;
+                    for (int i = f0; i <= f1; ++i) BlendPremultiplied(row[i], c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+                }
+            } else {
+                const float py = j + 0.5f;
+                float a[kAttrs];
+                for (int q = 0; q < kAttrs; ++q)
+                    a[q] = base[q] + ddx[q] * (f0 + 0.5f - bx0) + ddy[q] * (py - by0);
+                FragmentIn in;
+                for (int i = f0; i <= f1; ++i) {
+                    in.uv = {a[0], a[1]};
+                    in.color = {a[2], a[3], a[4], a[5]};
+                    in.pixel = {i + 0.5f, py};
+                    Store(row[i], s.fragment(in, s.params) * s.tint);
+                    for (int q = 0; q < kAttrs; ++q) a[q] += ddx[q];
+                }
+            }
+        }
+        const int r0 = static_cast<int>(std::max(hiF + 1, loT)), r1 = static_cast<int>(hiT);
+        for (int i = std::max(r0, l1 + 1); i <= r1; ++i) partial(i);
+    }
+}
+
+}  // namespace engine

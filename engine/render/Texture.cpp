@@ -1,0 +1,106 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+void DropAlpha(Image& img) {
+    Color32* p = img.data();
+    for (size_t i = 0, n = static_cast<size_t>(img.width()) * img.height(); i < n; ++i) p[i].a = 255;
+}
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill) : image_(width, height, fill) {}
+
+Texture::Texture(Image image) : image_(std::move(image)) {}
+
+void Texture::SetImage(Image image) {
+    image_ = std::move(image);
+    if (format_ == TextureFormat::RGB8) DropAlpha(image_);
+    revision_.Bump();
+}
+
+void Texture::SetFormat(TextureFormat f) {
+    format_ = f;
+    if (f == TextureFormat::RGB8) DropAlpha(image_);
+    revision_.Bump();
+}
+
+void Texture::ReadPixels(const Image& src, int srcX, int srcY, int w, int h, int dstX, int dstY) {
+    int x0 = std::max(0, srcX), y0 = std::max(0, srcY);
+    int x1 = std::min(src.width(), srcX + w), y1 = std::min(src.height(), srcY + h);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (image_.empty()) image_.Resize(dstX + (x1 - x0), dstY + (y1 - y0));
+    const bool opaque = format_ == TextureFormat::RGB8;
+    for (int y = y0; y < y1; ++y) {
+        int ty = dstY + (y - y0);
+        if (ty < 0 || ty >= image_.height()) continue;
+        const Color32* s = src.Row(y);
+        Color32* d = image_.Row(ty);
+        for (int x = x0; x < x1; ++x) {
+            int tx = dstX + (x - x0);
+            if (tx < 0 || tx >= image_.width()) continue;
+            d[tx] = s[x];
+            if (opaque) d[tx].a = 255;
+        }
+    }
+    revision_.Bump();
+}
+
+namespace {
+
+inline int WrapIndex(int i, int n, WrapMode mode) {
+    if (mode == WrapMode::Repeat) {
+        i %= n;
+        return i < 0 ? i + n : i;
+    }
+    return i < 0 ? 0 : (i >= n ? n - 1 : i);
+}
+
+// Keeps huge or NaN coordinates from overflowing the integer conversion.
+inline float Tame(float v) {
+    if (!(v == v)) return 0.0f;
+    return math::Clamp(v, -1.0e6f, 1.0e6f);
+}
+
+}  // namespace
+
+Color Texture::Sample(Vec2 uv) const {
+    const int w = image_.width(), h = image_.height();
+    if (w == 0) return Color::White();
+    float x = Tame(uv.x) * w;
+    float y = (1.0f - Tame(uv.y)) * h;
+    if (filter_ == FilterMode::Point) {
+        int i = WrapIndex(static_cast<int>(std::floor(x)), w, wrap_);
+        int j = WrapIndex(static_cast<int>(std::floor(y)), h, wrap_);
+        return image_.At(i, j).ToColor();
+    }
+    x -= 0.5f;
+    y -= 0.5f;
+    float fx0 = std::floor(x), fy0 = std::floor(y);
+    float tx = x - fx0, ty = y - fy0;
+    int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+    int i0 = WrapIndex(x0, w, wrap_), i1 = WrapIndex(x0 + 1, w, wrap_);
+    int j0 = WrapIndex(y0, h, wrap_), j1 = WrapIndex(y0 + 1, h, wrap_);
+    const Color32 &p00 = image_.At(i0, j0), &p10 = image_.At(i1, j0);
+    const Color32 &p01 = image_.At(i0, j1), &p11 = image_.At(i1, j1);
+    const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+    constexpr float k = 1.0f / 255.0f;
+    if (p00.a == p10.a && p00.a == p01.a && p00.a == p11.a) {
+        return {(p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) * k,
+                (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) * k,
+                (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) * k, p00.a * k};
+    }
+    // Mixed alpha: weight colours by alpha so transparent texels do not darken the edge.
+    const float a00 = w00 * p00.a, a10 = w10 * p10.a, a01 = w01 * p01.a, a11 = w11 * p11.a;
+    const float sa = a00 + a10 + a01 + a11;
+    if (sa <= 0.0f) return {p00.r * k, p00.g * k, p00.b * k, 0.0f};
+    const float inv = k / sa;
+    return {(p00.r * a00 + p10.r * a10 + p01.r * a01 + p11.r * a11) * inv,
+            (p00.g * a00 + p10.g * a10 + p01.g * a01 + p11.g * a11) * inv,
+            (p00.b * a00 + p10.b * a10 + p01.b * a01 + p11.b * a11) * inv, sa * k};
+}
+
+}  // namespace engine

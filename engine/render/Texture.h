@@ -1,0 +1,61 @@
+#pragma once
+// A sampled image. UV (0, 0) is the bottom-left corner of the picture and (1, 1) the top-right,
+// while the image rows are stored top-down.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/Revision.h"
+
+namespace engine {
+
+enum class WrapMode { Clamp, Repeat };
+enum class FilterMode { Point, Bilinear };
+// RGB8 textures keep alpha at 255: what is copied into them loses its transparency.
+enum class TextureFormat { RGBA8, RGB8 };
+
+class Texture {
+public:
+    Texture() = default;
+    Texture(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    explicit Texture(Image image);
+    virtual ~Texture() = default;
+
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+    const Image& image() const { return image_; }
+    // Write access counts as a change; callers that edit pixels go through here.
+    Image& EditImage() {
+        revision_.Bump();
+        return image_;
+    }
+    void SetImage(Image image);
+    // Copies a rectangle of src (clipped) to (dstX, dstY); the texture grows to fit when it is empty.
+    void ReadPixels(const Image& src, int srcX, int srcY, int w, int h, int dstX = 0, int dstY = 0);
+
+    TextureFormat format() const { return format_; }
+    void SetFormat(TextureFormat f);
+
+    WrapMode wrapMode() const { return wrap_; }
+    void SetWrapMode(WrapMode m) { wrap_ = m; }
+    FilterMode filterMode() const { return filter_; }
+    void SetFilterMode(FilterMode m) { filter_ = m; }
+    const std::string& name() const { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+    uint64_t revision() const { return revision_.value(); }
+
+    // An empty texture samples as opaque white, so a missing texture shows its tint.
+    Color Sample(Vec2 uv) const;
+
+private:
+    Image image_;
+    WrapMode wrap_ = WrapMode::Clamp;
+    FilterMode filter_ = FilterMode::Bilinear;
+    TextureFormat format_ = TextureFormat::RGBA8;
+    std::string name_;
+    Revision revision_;
+};
+
+}  // namespace engine
