@@ -33,10 +33,15 @@ struct AdsConfig {
     std::string BannerUnitIdOnColoringScene() const {
         return isTesting ? TestBannerUnitId : androidBannerUnitIdOnColoringScene;
     }
-    std::string InterstitialUnitId() const { return isTesting ? TestInterstitialUnitId : androidInterstitialUnitId; }
+    std::string InterstitialUnitId() const {
+        return isTesting ? TestInterstitialUnitId : androidInterstitialUnitId;
+    }
     std::string RewardedUnitId() const { return isTesting ? TestRewardedUnitId : androidRewardedUnitId; }
 
-    VELMO_FIELDS(AdsConfig, disableAdsInEditor, isTesting, useTestingDevices, childDirected, videoAdTimeoutSecs, androidBannerUnitId, androidBannerUnitIdOnColoringScene, androidInterstitialUnitId, androidRewardedUnitId, iosBannerUnitId, iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
+    VELMO_FIELDS(AdsConfig, disableAdsInEditor, isTesting, useTestingDevices, childDirected,
+                 videoAdTimeoutSecs, androidBannerUnitId, androidBannerUnitIdOnColoringScene,
+                 androidInterstitialUnitId, androidRewardedUnitId, iosBannerUnitId,
+                 iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
 
     // Editor values from the "AdsConfig" asset; missing ones keep their defaults.
     bool LoadAssets() { return engine::Config::Read("AdsConfig", *this); }

@@ -41,7 +41,9 @@ struct AppDataConfig {
     std::string Ostrel3DMarketUrl() const { return marketScheme + ostrel3DId; }
     std::string VelmoQuabel3DMarketUrl() const { return marketScheme + velmoQuabel3DId; }
 
-    VELMO_FIELDS(AppDataConfig, commonSharingLink, mailToFeedback, commonPrivacyPolicy, commonTermsOfUse, appStoreAppID, marketScheme, applicationId, velmoQuabelId, velmoDorselId, velmoNimraId, velmoTavrinId, velmoWendritId, velmoTorvikId, ostrel3DId, velmoQuabel3DId)
+    VELMO_FIELDS(AppDataConfig, commonSharingLink, mailToFeedback, commonPrivacyPolicy, commonTermsOfUse,
+                 appStoreAppID, marketScheme, applicationId, velmoQuabelId, velmoDorselId, velmoNimraId,
+                 velmoTavrinId, velmoWendritId, velmoTorvikId, ostrel3DId, velmoQuabel3DId)
 };
 
 }  // namespace game::configs

@@ -29,10 +29,18 @@ void AudioConfig::TurnOffMusic() {
     musicOn = false;
 }
 
-bool AudioConfig::ToggleMusic() { return Flip(musicOn, CommonStrings::MusicKey); }
-bool AudioConfig::ToggleSound() { return Flip(soundOn, CommonStrings::SoundKey); }
-bool AudioConfig::ToggleVibro() { return Flip(vibroOn, CommonStrings::VibroKey); }
-bool AudioConfig::ToggleNotification() { return Flip(notificationsOn, CommonStrings::NotificationsKey); }
+bool AudioConfig::ToggleMusic() {
+    return Flip(musicOn, CommonStrings::MusicKey);
+}
+bool AudioConfig::ToggleSound() {
+    return Flip(soundOn, CommonStrings::SoundKey);
+}
+bool AudioConfig::ToggleVibro() {
+    return Flip(vibroOn, CommonStrings::VibroKey);
+}
+bool AudioConfig::ToggleNotification() {
+    return Flip(notificationsOn, CommonStrings::NotificationsKey);
+}
 
 bool AudioConfig::NotNeedPlaySound() const {
     if (!soundOn) return true;
@@ -45,12 +53,24 @@ void AudioConfig::Play(SoundSource& source, const std::string& clip, float volum
     source.PlayOneShot(clip, volume);
 }
 
-void AudioConfig::PlayClick(SoundSource& source) { Play(source, click, clickVolume); }
-void AudioConfig::PlayWin(SoundSource& source) { Play(source, win, soundVolume); }
-void AudioConfig::PlayBackToMenu(SoundSource& source) { Play(source, backToMenu, soundVolume); }
-void AudioConfig::PlayStartColoring(SoundSource& source) { Play(source, startColoring, soundVolume); }
-void AudioConfig::PlayMagic(SoundSource& source) { Play(source, magic, 0.5f); }
-void AudioConfig::StopSound(SoundSource& source) { source.Stop(); }
+void AudioConfig::PlayClick(SoundSource& source) {
+    Play(source, click, clickVolume);
+}
+void AudioConfig::PlayWin(SoundSource& source) {
+    Play(source, win, soundVolume);
+}
+void AudioConfig::PlayBackToMenu(SoundSource& source) {
+    Play(source, backToMenu, soundVolume);
+}
+void AudioConfig::PlayStartColoring(SoundSource& source) {
+    Play(source, startColoring, soundVolume);
+}
+void AudioConfig::PlayMagic(SoundSource& source) {
+    Play(source, magic, 0.5f);
+}
+void AudioConfig::StopSound(SoundSource& source) {
+    source.Stop();
+}
 
 void AudioConfig::PlayColorComplete(SoundSource& source) {
     if (NotNeedPlaySound() || colorComplete.empty()) return;

@@ -33,8 +33,9 @@ public:
     float clickVolume = 0.1f;
     std::string prevClipName;
 
-    VELMO_FIELDS(AudioConfig, muteSoundsOnColoringSceneWhenMusicEnabled, click, win, startColoring, backToMenu,
-                 colorComplete, magic, menuMusicClip, coloringMusicClips, soundVolume, clickVolume)
+    VELMO_FIELDS(AudioConfig, muteSoundsOnColoringSceneWhenMusicEnabled, click, win, startColoring,
+                 backToMenu, colorComplete, magic, menuMusicClip, coloringMusicClips, soundVolume,
+                 clickVolume)
 
     // Editor values from the "AudioConfig" asset; missing ones keep their defaults.
     bool LoadAssets() { return engine::Config::Read("AudioConfig", *this); }

@@ -13,8 +13,12 @@ using engine::Preferences;
 using utils::CommonStrings;
 
 namespace {
-bool ReadBool(const char* key, int def) { return Preferences::GetInt(key, def) == 1; }
-void WriteBool(const char* key, bool value) { Preferences::SetInt(key, value ? 1 : 0); }
+bool ReadBool(const char* key, int def) {
+    return Preferences::GetInt(key, def) == 1;
+}
+void WriteBool(const char* key, bool value) {
+    Preferences::SetInt(key, value ? 1 : 0);
+}
 }  // namespace
 
 bool GameConfig::LoadAssets() {
@@ -39,7 +43,9 @@ void GameConfig::InitGameConfig() {
     currentOffset = bannerSizePx;
 }
 
-void GameConfig::SetIsTablet() { isTablet = utils::DeviceUtils::IsTablet(); }
+void GameConfig::SetIsTablet() {
+    isTablet = utils::DeviceUtils::IsTablet();
+}
 
 void GameConfig::IncrementSessionId() {
     int stored = Preferences::GetInt(CommonStrings::SessionIdKey, 0);

@@ -27,8 +27,8 @@ public:
     HostsConfig hosts;
 
     // The editor values of "GameConfig" itself; the session state never comes from there.
-    VELMO_FIELDS(GameConfig, useOfflineData, useTestStruct, isTestingLocalPush, isTestingCloudPush, isTestingConsent,
-                 resetConsentOnLaunchApp)
+    VELMO_FIELDS(GameConfig, useOfflineData, useTestStruct, isTestingLocalPush, isTestingCloudPush,
+                 isTestingConsent, resetConsentOnLaunchApp)
 
     // Session state.
     bool isTablet = false;

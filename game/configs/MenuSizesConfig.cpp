@@ -4,7 +4,9 @@
 
 namespace game::configs {
 
-bool MenuSizesConfig::IsTablet() const { return gameConfig_ && gameConfig_->isTablet; }
+bool MenuSizesConfig::IsTablet() const {
+    return gameConfig_ && gameConfig_->isTablet;
+}
 
 int MenuSizesConfig::GetGridItemsDelta() const {
     return IsTablet() ? itemsGridCellSizeLong - itemsGridCellSizeWide : 0;

@@ -37,9 +37,15 @@ public:
         return isTablet_ ? promoCenterPanelSpacingWide : promoCenterPanelSpacingLong;
     }
     float promoButtonsWidth() const { return isTablet_ ? promoButtonsWidthWide : promoButtonsWidthLong; }
-    int promoButtonsPaddingLeft() const { return isTablet_ ? promoButtonsPaddingLeftWide : promoButtonsPaddingLeftLong; }
-    float collectionBackWidth() const { return isTablet_ ? collectionBackWidthWide : collectionBackWidthLong; }
-    int itemsGridSidePadding() const { return isTablet_ ? itemsGridSidePaddingWide : itemsGridSidePaddingLong; }
+    int promoButtonsPaddingLeft() const {
+        return isTablet_ ? promoButtonsPaddingLeftWide : promoButtonsPaddingLeftLong;
+    }
+    float collectionBackWidth() const {
+        return isTablet_ ? collectionBackWidthWide : collectionBackWidthLong;
+    }
+    int itemsGridSidePadding() const {
+        return isTablet_ ? itemsGridSidePaddingWide : itemsGridSidePaddingLong;
+    }
     int itemsGridCellSize() const { return isTablet_ ? itemsGridCellSizeWide : itemsGridCellSizeLong; }
     float extraOffset() const { return isTablet_ ? promoPanelHeightWide - promoPanelHeightLong : 0.0f; }
 

@@ -25,7 +25,8 @@ std::optional<engine::Color32> ParseHex(std::string_view digits) {
         // Short forms repeat each digit: "#f80" is "#ff8800".
         for (size_t i = 0; i < n; ++i) ch[i] = static_cast<uint8_t>(Hex(digits[i]) * 17);
     } else {
-        for (size_t i = 0; i < n / 2; ++i) ch[i] = static_cast<uint8_t>(Hex(digits[2 * i]) * 16 + Hex(digits[2 * i + 1]));
+        for (size_t i = 0; i < n / 2; ++i)
+            ch[i] = static_cast<uint8_t>(Hex(digits[2 * i]) * 16 + Hex(digits[2 * i + 1]));
     }
     return engine::Color32(ch[0], ch[1], ch[2], ch[3]);
 }
@@ -36,13 +37,13 @@ std::optional<engine::Color32> ParseName(std::string_view text) {
         engine::Color32 color;
     };
     static const Named names[] = {
-        {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},       {"blue", {0, 0, 255}},
+        {"red", {255, 0, 0}},       {"cyan", {0, 255, 255}},        {"blue", {0, 0, 255}},
         {"darkblue", {0, 0, 160}},  {"lightblue", {173, 216, 230}}, {"purple", {128, 0, 128}},
-        {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},         {"fuchsia", {255, 0, 255}},
-        {"white", {255, 255, 255}}, {"silver", {192, 192, 192}},   {"grey", {128, 128, 128}},
-        {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},          {"orange", {255, 165, 0}},
-        {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},       {"green", {0, 128, 0}},
-        {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},         {"teal", {0, 128, 128}},
+        {"yellow", {255, 255, 0}},  {"lime", {0, 255, 0}},          {"fuchsia", {255, 0, 255}},
+        {"white", {255, 255, 255}}, {"silver", {192, 192, 192}},    {"grey", {128, 128, 128}},
+        {"gray", {128, 128, 128}},  {"black", {0, 0, 0}},           {"orange", {255, 165, 0}},
+        {"brown", {165, 42, 42}},   {"maroon", {128, 0, 0}},        {"green", {0, 128, 0}},
+        {"olive", {128, 128, 0}},   {"navy", {0, 0, 128}},          {"teal", {0, 128, 128}},
         {"aqua", {0, 255, 255}},    {"magenta", {255, 0, 255}},
     };
     std::string lower;

@@ -9,7 +9,9 @@ DeviceUtils::ScreenSizeSource& Source() {
 }
 }  // namespace
 
-void DeviceUtils::SetScreenSizeSource(ScreenSizeSource source) { Source() = std::move(source); }
+void DeviceUtils::SetScreenSizeSource(ScreenSizeSource source) {
+    Source() = std::move(source);
+}
 
 PhoneType DeviceUtils::GetPhoneType() {
     auto [w, h] = Source() ? Source()() : std::pair<int, int>{1080, 1920};
@@ -25,14 +27,20 @@ PhoneType DeviceUtils::GetPhoneType(int width, int height) {
     return PhoneType::Phone;
 }
 
-bool DeviceUtils::IsTablet() { return GetPhoneType() != PhoneType::Phone; }
+bool DeviceUtils::IsTablet() {
+    return GetPhoneType() != PhoneType::Phone;
+}
 
 bool DeviceUtils::IsTablet(PhoneType& type) {
     type = GetPhoneType();
     return type != PhoneType::Phone;
 }
 
-bool DeviceUtils::IsTabletSlim() { return GetPhoneType() == PhoneType::TabletSlim; }
-bool DeviceUtils::IsTabletWide() { return GetPhoneType() == PhoneType::TabletWide; }
+bool DeviceUtils::IsTabletSlim() {
+    return GetPhoneType() == PhoneType::TabletSlim;
+}
+bool DeviceUtils::IsTabletWide() {
+    return GetPhoneType() == PhoneType::TabletWide;
+}
 
 }  // namespace game::utils

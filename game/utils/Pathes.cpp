@@ -46,7 +46,8 @@ std::string Printable(std::string_view part) {
 bool CheckParts(std::string_view what, std::initializer_list<std::string_view> parts) {
     for (auto p : parts) {
         if (!Pathes::IsSafePathComponent(p)) {
-            engine::Log::Warning(std::string(TAG) + "Refused " + std::string(what) + " name '" + Printable(p) + "'");
+            engine::Log::Warning(std::string(TAG) + "Refused " + std::string(what) + " name '" +
+                                 Printable(p) + "'");
             return false;
         }
     }
@@ -59,13 +60,16 @@ std::optional<std::string> UnderData(std::string path) {
     fs::path root = fs::path(Data()).lexically_normal();
     fs::path rel = fs::path(path).lexically_normal().lexically_relative(root);
     if (rel.empty() || *rel.begin() == ".." || rel == ".") {
-        engine::Log::Warning(std::string(TAG) + "Refused path outside the data folder '" + Printable(path) + "'");
+        engine::Log::Warning(std::string(TAG) + "Refused path outside the data folder '" + Printable(path) +
+                             "'");
         return std::nullopt;
     }
     return path;
 }
 
-std::string Num(int v) { return std::to_string(v); }
+std::string Num(int v) {
+    return std::to_string(v);
+}
 
 std::optional<std::string> CurrentName() {
     const auto& item = core::GameSessionData::Item;
@@ -86,12 +90,24 @@ bool Pathes::IsSafePathComponent(std::string_view part) {
     return true;
 }
 
-std::string Pathes::PathToColoredData() { return Join(Data(), "cdata.cd"); }
-std::string Pathes::PathToRatedImagesData() { return Join(Data(), "rated_img_data.json"); }
-std::string Pathes::PathToPublishedImagesData() { return Join(Data(), "published_img_data.json"); }
-std::string Pathes::GetPathToShareImage() { return Join(Data(), "share_image.png"); }
-std::string Pathes::GetPathToShareVideo() { return Join(Data(), "share_video.mp4"); }
-std::string Pathes::GetPathToCommunityImagesDirectory() { return Join(Data(), "CommunityImages"); }
+std::string Pathes::PathToColoredData() {
+    return Join(Data(), "cdata.cd");
+}
+std::string Pathes::PathToRatedImagesData() {
+    return Join(Data(), "rated_img_data.json");
+}
+std::string Pathes::PathToPublishedImagesData() {
+    return Join(Data(), "published_img_data.json");
+}
+std::string Pathes::GetPathToShareImage() {
+    return Join(Data(), "share_image.png");
+}
+std::string Pathes::GetPathToShareVideo() {
+    return Join(Data(), "share_video.mp4");
+}
+std::string Pathes::GetPathToCommunityImagesDirectory() {
+    return Join(Data(), "CommunityImages");
+}
 
 std::optional<std::string> Pathes::GetPathToPreviewByNumbers(int collectionId, std::string_view name) {
     if (!CheckParts("picture", {name})) return std::nullopt;
@@ -131,16 +147,22 @@ std::optional<std::string> Pathes::GetPathToDataFreeMode() {
     return UnderData(Join(Data(), Num(core::GameSessionData::CollectionId) + "/" + *name + "_free.txt"));
 }
 
-std::string Pathes::GetPathToCurrentDirectory() { return Join(Data(), Num(core::GameSessionData::CollectionId)); }
-
-std::optional<std::string> Pathes::GetPathToCachedCommunityImage(std::string_view pictureId, std::string_view fileName) {
-    if (!CheckParts("community", {pictureId, fileName})) return std::nullopt;
-    return UnderData(GetPathToCommunityImagesDirectory() + "/" + std::string(pictureId) + "/" + std::string(fileName));
+std::string Pathes::GetPathToCurrentDirectory() {
+    return Join(Data(), Num(core::GameSessionData::CollectionId));
 }
 
-std::optional<std::string> Pathes::GetPathToPaintTexture(std::string_view picName, int layerId, std::string_view fileName) {
+std::optional<std::string> Pathes::GetPathToCachedCommunityImage(std::string_view pictureId,
+                                                                 std::string_view fileName) {
+    if (!CheckParts("community", {pictureId, fileName})) return std::nullopt;
+    return UnderData(GetPathToCommunityImagesDirectory() + "/" + std::string(pictureId) + "/" +
+                     std::string(fileName));
+}
+
+std::optional<std::string> Pathes::GetPathToPaintTexture(std::string_view picName, int layerId,
+                                                         std::string_view fileName) {
     if (!CheckParts("paint", {picName, fileName})) return std::nullopt;
-    return UnderData(Join(Data(), "Paint/" + std::string(picName) + "/" + Num(layerId) + "/" + std::string(fileName) + ".png"));
+    return UnderData(Join(
+        Data(), "Paint/" + std::string(picName) + "/" + Num(layerId) + "/" + std::string(fileName) + ".png"));
 }
 
 std::optional<std::string> Pathes::GetPathToFolderPaintTextures(std::string_view picName, int layerId) {

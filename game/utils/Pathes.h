@@ -55,7 +55,8 @@ public:
 
     // Content keys (not files), checked the same way since the content cache stores them.
     static std::optional<std::string> GetPreviewContentKey(int collectionId, std::string_view itemName);
-    static std::optional<std::string> GetColoringPreviewContentKey(int collectionId, std::string_view itemName);
+    static std::optional<std::string> GetColoringPreviewContentKey(int collectionId,
+                                                                   std::string_view itemName);
     static std::optional<std::string> GetPictureSavePath(int categoryId, std::string_view itemName);
 };
 

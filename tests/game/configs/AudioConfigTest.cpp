@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
 #include "game/utils/CommonStrings.h"
+#include "tests/game/configs/TempDataFolder.h"
 
 using engine::Preferences;
 using game::configs::AudioConfig;
@@ -34,11 +32,6 @@ struct RecordingSource : SoundSource {
 class AudioConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/velmo-audioconfig-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        engine::Files::SetDataFolder(dir_);
-        Preferences::Reset();
-        Preferences::Load(dir_ + "/preferences.json");
         audio.click = "click";
         audio.win = "win";
         audio.backToMenu = "back";
@@ -46,11 +39,7 @@ protected:
         audio.magic = "magic";
         audio.SetGameConfig(&game);
     }
-    void TearDown() override {
-        Preferences::Reset();
-        std::filesystem::remove_all(dir_);
-    }
-    std::string dir_;
+    TempDataFolder data_;
     GameConfig game;
     AudioConfig audio;
     RecordingSource source;
@@ -89,8 +78,8 @@ TEST_F(AudioConfigTest, NotNeedPlaySoundTruthTable) {
         bool silent;
     };
     const Case cases[] = {
-        {false, false, false, 0, true},  {true, false, true, 1, false}, {true, true, true, 1, true},
-        {true, true, false, 1, false},   {true, true, true, 0, false},  {false, true, false, 0, true},
+        {false, false, false, 0, true}, {true, false, true, 1, false}, {true, true, true, 1, true},
+        {true, true, false, 1, false},  {true, true, true, 0, false},  {false, true, false, 0, true},
     };
     for (const auto& c : cases) {
         audio.soundOn = c.soundOn;
@@ -127,7 +116,8 @@ TEST_F(AudioConfigTest, ColorCompleteNeverRepeatsWhileAnotherClipExists) {
     audio.colorComplete = {"c1", "c2", "c3"};
     for (int i = 0; i < 40; ++i) audio.PlayColorComplete(source);
     ASSERT_EQ(source.shots.size(), 40u);
-    for (size_t i = 1; i < source.shots.size(); ++i) EXPECT_NE(source.shots[i].clip, source.shots[i - 1].clip) << i;
+    for (size_t i = 1; i < source.shots.size(); ++i)
+        EXPECT_NE(source.shots[i].clip, source.shots[i - 1].clip) << i;
     EXPECT_EQ(audio.prevClipName, source.shots.back().clip);
 }
 

@@ -62,7 +62,8 @@ TEST_F(ConfigAssetsTest, OverridesPointTheHostsAtLoopback) {
 }
 
 TEST_F(ConfigAssetsTest, ABadValueIsLoggedAndDoesNotTouchTheSessionState) {
-    Config::Set("GameConfig", OrderedJson::parse(R"({"useOfflineData": true, "isTablet": true, "useTestStruct": "yes"})"));
+    Config::Set("GameConfig",
+                OrderedJson::parse(R"({"useOfflineData": true, "isTablet": true, "useTestStruct": "yes"})"));
     auto from = engine::Log::Memory().NextSeq();
     GameConfig game;
     EXPECT_FALSE(game.LoadAssets());
@@ -116,7 +117,8 @@ TEST(MenuSizesConfigTest, LongOrWideByTheTwoTabletFlags) {
     };
     for (bool own : {false, true}) {
         sizes.SetTabletState(own);
-        Expect e = own ? Expect{625, 192, 665, -85, 1580, 236, 450, -100} : Expect{725, 160, 579, -45, 1420, 55, 510, 0};
+        Expect e = own ? Expect{625, 192, 665, -85, 1580, 236, 450, -100}
+                       : Expect{725, 160, 579, -45, 1420, 55, 510, 0};
         EXPECT_FLOAT_EQ(sizes.promoPanelHeight(), e.promoPanelHeight);
         EXPECT_FLOAT_EQ(sizes.promoCenterPanelSpacing(), e.promoCenterPanelSpacing);
         EXPECT_FLOAT_EQ(sizes.promoButtonsWidth(), e.promoButtonsWidth);

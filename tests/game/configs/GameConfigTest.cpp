@@ -1,16 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
-#include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameSessionData.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/DeviceUtils.h"
+#include "tests/game/configs/TempDataFolder.h"
 
 using engine::Preferences;
 using game::configs::GameConfig;
@@ -20,28 +18,11 @@ using game::utils::DeviceUtils;
 
 namespace {
 
-// A fresh data folder and preferences store per test; Restart() saves and reloads the store from
-// its file the way a new process would.
 class GameConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/velmo-gameconfig-XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        engine::Files::SetDataFolder(dir_);
-        Preferences::Reset();
-        Preferences::Load(dir_ + "/preferences.json");
-    }
-    void TearDown() override {
-        Preferences::Reset();
-        DeviceUtils::SetScreenSizeSource(nullptr);
-        std::filesystem::remove_all(dir_);
-    }
-    void Restart() {
-        ASSERT_TRUE(Preferences::Save());
-        Preferences::Reset();
-        Preferences::Load(dir_ + "/preferences.json");
-    }
-    std::string dir_;
+    void TearDown() override { DeviceUtils::SetScreenSizeSource(nullptr); }
+    void Restart() { data_.Restart(); }
+    TempDataFolder data_;
 };
 
 TEST_F(GameConfigTest, InitReadsDefaultsFromAnEmptyStore) {
@@ -169,7 +150,8 @@ TEST_F(GameConfigTest, BannerSizeChangesOfMoreThanOnePixel) {
         float newSize;
         bool raised;
     };
-    const Case cases[] = {{1.0f, false}, {1.5f, true}, {0.6f, false}, {0.0f, true}, {-1.0f, false}, {150.0f, true}};
+    const Case cases[] = {{1.0f, false}, {1.5f, true},   {0.6f, false},
+                          {0.0f, true},  {-1.0f, false}, {150.0f, true}};
     GameConfig c;
     c.InitGameConfig();
     std::vector<float> events;
@@ -193,7 +175,8 @@ TEST_F(GameConfigTest, BannerSizeChangesOfMoreThanOnePixel) {
 TEST_F(GameConfigTest, UserIdIsCreatedOnceAndKeptAcrossRestarts) {
     EXPECT_FALSE(Preferences::HasKey(CommonStrings::UserID));
     std::string id = GameSessionData::UserId();
-    EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
+    EXPECT_TRUE(std::regex_match(
+        id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
         << id;
     EXPECT_EQ(GameSessionData::UserId(), id);
     Restart();

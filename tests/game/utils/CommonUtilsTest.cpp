@@ -38,7 +38,8 @@ TEST(CommonUtilsTest, ParseHtmlToColor32Table) {
         {" red", white},
         {"chartreuse", white},
     };
-    for (const auto& c : cases) EXPECT_EQ(CommonUtils::ParseHtmlToColor32(c.text), c.expected) << "'" << c.text << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(CommonUtils::ParseHtmlToColor32(c.text), c.expected) << "'" << c.text << "'";
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(PathesTest, SafePathComponentTable) {
         {"tab\t", false},
         {"del\x7f", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Pathes::IsSafePathComponent(c.part), c.safe) << "'" << c.part << "'";
+    for (const auto& c : cases)
+        EXPECT_EQ(Pathes::IsSafePathComponent(c.part), c.safe) << "'" << c.part << "'";
 }
 
 TEST_F(PathesTest, EveryBuilderUnderTheDataFolder) {
@@ -71,14 +72,17 @@ TEST_F(PathesTest, EveryBuilderUnderTheDataFolder) {
 
     using Opt = std::optional<std::string>;
     EXPECT_EQ(Pathes::GetPathToPreviewByNumbers(12, "1_color"), Opt(kData + "/12/1_color.png"));
-    EXPECT_EQ(Pathes::GetPathToPreviewByNumbers(game::model::ItemToSave(-1, "cat")), Opt(kData + "/-1/cat.png"));
+    EXPECT_EQ(Pathes::GetPathToPreviewByNumbers(game::model::ItemToSave(-1, "cat")),
+              Opt(kData + "/-1/cat.png"));
     EXPECT_EQ(Pathes::GetPathToPreviewFreeMode(12, "1_color"), Opt(kData + "/12/1_color_free.png"));
     EXPECT_EQ(Pathes::GetPathToCurrentPreviewByNumbers(), Opt(kData + "/3/owl.png"));
     EXPECT_EQ(Pathes::GetPathToCurrentPreviewFreeMode(), Opt(kData + "/3/owl_free.png"));
     EXPECT_EQ(Pathes::GetPathToDataByNumbers(), Opt(kData + "/3/owl.txt"));
     EXPECT_EQ(Pathes::GetPathToDataFreeMode(), Opt(kData + "/3/owl_free.txt"));
-    EXPECT_EQ(Pathes::GetPathToCachedCommunityImage("3_owl", "f0a1.png"), Opt(kData + "/CommunityImages/3_owl/f0a1.png"));
-    EXPECT_EQ(Pathes::GetPathToPaintTexture("owl", 7, "1700000000123"), Opt(kData + "/Paint/owl/7/1700000000123.png"));
+    EXPECT_EQ(Pathes::GetPathToCachedCommunityImage("3_owl", "f0a1.png"),
+              Opt(kData + "/CommunityImages/3_owl/f0a1.png"));
+    EXPECT_EQ(Pathes::GetPathToPaintTexture("owl", 7, "1700000000123"),
+              Opt(kData + "/Paint/owl/7/1700000000123.png"));
     EXPECT_EQ(Pathes::GetPathToFolderPaintTextures("owl", 7), Opt(kData + "/Paint/owl/7"));
     EXPECT_EQ(Pathes::GetPathToFolderPaintPicture("owl"), Opt(kData + "/Paint/owl"));
     EXPECT_EQ(Pathes::GetPreviewContentKey(3, "owl"), Opt("Previews/3/owl.png"));
@@ -96,7 +100,8 @@ TEST_F(PathesTest, CurrentPicturePathsFollowTheSessionAtCallTime) {
 }
 
 TEST_F(PathesTest, OutsideNamesAreRefusedAndLogged) {
-    const std::string bad[] = {"", ".", "..", "../../etc/passwd", "a/b", "a\\b", std::string("x\0y", 3), "x\ny"};
+    const std::string bad[] = {"",    ".", "..", "../../etc/passwd", "a/b", "a\\b", std::string("x\0y", 3),
+                               "x\ny"};
     for (const auto& name : bad) {
         SCOPED_TRACE("'" + name + "'");
         auto from = engine::Log::Memory().NextSeq();
