@@ -20,6 +20,7 @@ ConfigState& State() {
 bool LoadFolder(ConfigState& s, const std::string& dir, std::string& error) {
     s.loaded = true;
     s.sections.clear();
+    if (!Files::IsFolder(dir)) Log::Warning("[Config] No configuration folder " + dir + "; using defaults");
     bool ok = true;
     for (const std::string& path : Files::List(dir)) {
         std::string name = Files::FileName(path);
