@@ -1,6 +1,85 @@
-#include "engine/core/Log.h"
+// The game's entry point: options, data folder, configuration, then the main loop.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
-int main(int, char**) {
-    engine::Log::Info("velmodorsel: starting");
-    return 0;
+#include "engine/backend/Backend.h"
+#include "engine/backend/Modules.h"
+#include "engine/backend/Options.h"
+#include "engine/backend/Runner.h"
+#include "engine/backend/Script.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+
+using namespace engine;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = Options::Parse(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "velmodorsel: %s (see --help)\n", error.c_str());
+        return 2;
+    }
+    Options opts = *parsed;
+    if (opts.help) {
+        std::printf("%s\n", Options::Usage());
+        return 0;
+    }
+    std::optional<Script> script;
+    if (!opts.scriptFile.empty()) {
+        script = Script::Load(opts.scriptFile, error);
+        if (!script) {
+            std::fprintf(stderr, "velmodorsel: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (!opts.logFile.empty()) {
+        auto sink = std::make_shared<FileLogSink>(opts.logFile);
+        if (!sink->IsOpen()) {
+            std::fprintf(stderr, "velmodorsel: cannot open log file '%s'\n", opts.logFile.c_str());
+            return 2;
+        }
+        Log::AddSink(sink);
+    }
+    if (!opts.dataDir.empty()) Files::SetDataFolder(opts.dataDir);
+    if (!Files::CreateFolder(Files::DataFolder())) {
+        std::fprintf(stderr, "velmodorsel: cannot create data folder '%s'\n", Files::DataFolder().c_str());
+        return 2;
+    }
+    if (!Config::Load("", opts.configFile, &error)) {
+        std::fprintf(stderr, "velmodorsel: %s\n", error.c_str());
+        return 2;
+    }
+
+    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
+    if (!opts.headless) {
+        std::printf("velmodorsel: no window backend yet, running headless\n");
+        opts.headless = true;
+        if (opts.seconds < 0 && opts.frames < 0 && !script) opts.seconds = 3;
+    }
+    if (!backend->Open(opts, error)) {
+        std::fprintf(stderr, "velmodorsel: %s\n", error.c_str());
+        return 2;
+    }
+    Screen::SetSize(opts.width, opts.height);
+
+    int status = 0;
+    {
+        App app;
+        InstallModules(app);
+        Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
+        std::unique_ptr<ScriptRunner> runner;
+        if (script) runner = std::make_unique<ScriptRunner>(std::move(*script));
+        status = Runner::Run(app, *backend, opts, runner.get());
+        Preferences::Save();
+        Log::Info("[App] velmodorsel stopped");
+    }
+    return status;
 }

@@ -1,0 +1,28 @@
+#pragma once
+// Command line of the game:
+//   velmodorsel [--headless] [--data-dir DIR] [--config FILE] [--screen WxH]
+//               [--seconds S | --frames N] [--script FILE] [--log FILE]
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Options {
+    bool headless = false;
+    std::string dataDir;
+    std::string configFile;
+    int width = 720, height = 1280;
+    double seconds = -1;  // run time limit; negative = none
+    int64_t frames = -1;  // frame limit; negative = none
+    std::string scriptFile;
+    std::string logFile;
+    bool help = false;
+
+    // Parses argv; on a bad option returns nullopt and sets error to a one-line message.
+    static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);
+    static const char* Usage();
+};
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+// The screen the frame is drawn for: size in pixels and the safe area (pixels, top-left origin).
+// Backends set it; cameras and canvases read it.
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Screen {
+public:
+    static int Width() { return width_; }
+    static int Height() { return height_; }
+    static float Dpi() { return dpi_; }
+    // Defaults to the whole screen.
+    static Rect SafeArea() { return hasSafeArea_ ? safeArea_ : Rect(0, 0, float(width_), float(height_)); }
+    static void SetSize(int width, int height) {
+        if (width == width_ && height == height_) return;
+        width_ = width;
+        height_ = height;
+        resized.Invoke(width, height);
+    }
+    static void SetSafeArea(Rect r) {
+        safeArea_ = r;
+        hasSafeArea_ = true;
+    }
+    static void ClearSafeArea() { hasSafeArea_ = false; }
+    static void SetDpi(float dpi) { dpi_ = dpi; }
+    static inline Event<int, int> resized;
+
+private:
+    static inline int width_ = 720, height_ = 1280;
+    static inline float dpi_ = 160;
+    static inline Rect safeArea_{};
+    static inline bool hasSafeArea_ = false;
+};
+
+}  // namespace engine

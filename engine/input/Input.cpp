@@ -1,0 +1,115 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+const Touch* Input::FindTouch(int fingerId) {
+    for (auto& t : touches_)
+        if (t.fingerId == fingerId) return &t;
+    return nullptr;
+}
+
+void Input::FingerDown(int f, Vec2 p) { queue_.push_back({RawEvent::Type::Down, f, p}); }
+void Input::FingerMove(int f, Vec2 p) { queue_.push_back({RawEvent::Type::Move, f, p}); }
+void Input::FingerUp(int f, Vec2 p) { queue_.push_back({RawEvent::Type::Up, f, p}); }
+void Input::CancelAllFingers() { queue_.push_back({RawEvent::Type::Cancel}); }
+void Input::KeyDown(Key k) {
+    RawEvent e{RawEvent::Type::KeyDown};
+    e.key = k;
+    queue_.push_back(e);
+}
+void Input::KeyUp(Key k) {
+    RawEvent e{RawEvent::Type::KeyUp};
+    e.key = k;
+    queue_.push_back(e);
+}
+void Input::Scroll(float d) {
+    RawEvent e{RawEvent::Type::Scroll};
+    e.amount = d;
+    queue_.push_back(e);
+}
+void Input::Text(const std::string& s) {
+    RawEvent e{RawEvent::Type::Text};
+    e.text = s;
+    queue_.push_back(e);
+}
+
+void Input::BeginFrame() {
+    // Touches that ended last frame go; the rest become stationary until they move.
+    touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
+                                  [](const Touch& t) {
+                                      return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+                                  }),
+                   touches_.end());
+    for (auto& t : touches_) {
+        t.phase = TouchPhase::Stationary;
+        t.deltaPosition = {};
+    }
+    std::fill(std::begin(pressed_), std::end(pressed_), false);
+    std::fill(std::begin(released_), std::end(released_), false);
+    scroll_ = 0;
+    text_.clear();
+
+    auto events = std::move(queue_);
+    queue_.clear();
+    for (auto& e : events) {
+        Touch* t = nullptr;
+        for (auto& x : touches_)
+            if (x.fingerId == e.finger) t = &x;
+        switch (e.type) {
+            case RawEvent::Type::Down:
+                if (t && t->phase != TouchPhase::Ended) break;
+                if (!t) {
+                    touches_.push_back({});
+                    t = &touches_.back();
+                }
+                *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position};
+                if (e.finger == 0) pointer_ = e.position;
+                break;
+            case RawEvent::Type::Move:
+                if (!t || t->phase == TouchPhase::Ended) break;
+                t->deltaPosition += e.position - t->position;
+                t->position = e.position;
+                if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+                if (e.finger == 0) pointer_ = e.position;
+                break;
+            case RawEvent::Type::Up:
+                if (!t) break;
+                if (t->phase == TouchPhase::Began) {  // a tap within one frame still shows its Began
+                    queue_.push_back(e);
+                    break;
+                }
+                t->deltaPosition += e.position - t->position;
+                t->position = e.position;
+                t->phase = TouchPhase::Ended;
+                break;
+            case RawEvent::Type::Cancel:
+                for (auto& x : touches_) x.phase = TouchPhase::Canceled;
+                break;
+            case RawEvent::Type::KeyDown:
+                if (!down_[static_cast<int>(e.key)]) pressed_[static_cast<int>(e.key)] = true;
+                down_[static_cast<int>(e.key)] = true;
+                break;
+            case RawEvent::Type::KeyUp:
+                if (down_[static_cast<int>(e.key)]) released_[static_cast<int>(e.key)] = true;
+                down_[static_cast<int>(e.key)] = false;
+                break;
+            case RawEvent::Type::Scroll: scroll_ += e.amount; break;
+            case RawEvent::Type::Text: text_ += e.text; break;
+        }
+    }
+}
+
+void Input::Reset() {
+    queue_.clear();
+    touches_.clear();
+    std::fill(std::begin(down_), std::end(down_), false);
+    std::fill(std::begin(pressed_), std::end(pressed_), false);
+    std::fill(std::begin(released_), std::end(released_), false);
+    scroll_ = 0;
+    pointer_ = {};
+    text_.clear();
+}
+
+}  // namespace engine
