@@ -12,7 +12,8 @@ struct BenchTag {
     std::string name;
     std::optional<int> order;
     static auto XmlFields() {
-        return std::tuple{engine::XmlAttr("name", &BenchTag::name), engine::XmlAttr("order", &BenchTag::order)};
+        return std::tuple{engine::XmlAttr("name", &BenchTag::name),
+                          engine::XmlAttr("order", &BenchTag::order)};
     }
 };
 struct BenchPicture {
@@ -22,12 +23,14 @@ struct BenchPicture {
     float progress = 0;
     std::vector<BenchTag> tags;
     static auto XmlFields() {
-        return std::tuple{engine::XmlAttr("name", &BenchPicture::name), engine::XmlAttr("category", &BenchPicture::category),
+        return std::tuple{engine::XmlAttr("name", &BenchPicture::name),
+                          engine::XmlAttr("category", &BenchPicture::category),
                           engine::XmlAttr("offline", &BenchPicture::offline),
                           engine::XmlList("tags", "tag", &BenchPicture::tags)};
     }
     static auto Fields() {
-        return std::tuple{engine::Field("name", &BenchPicture::name), engine::Field("category", &BenchPicture::category),
+        return std::tuple{engine::Field("name", &BenchPicture::name),
+                          engine::Field("category", &BenchPicture::category),
                           engine::Field("offline", &BenchPicture::offline),
                           engine::Field("progress", &BenchPicture::progress)};
     }
@@ -41,7 +44,11 @@ struct BenchCatalogue {
 BenchCatalogue MakeCatalogue(int n) {
     BenchCatalogue c;
     for (int i = 0; i < n; ++i)
-        c.pictures.push_back({std::to_string(i) + "_color", i % 12, i % 3 == 0, i * 0.01f, {{"all", i}, {"animals", std::nullopt}}});
+        c.pictures.push_back({std::to_string(i) + "_color",
+                              i % 12,
+                              i % 3 == 0,
+                              i * 0.01f,
+                              {{"all", i}, {"animals", std::nullopt}}});
     return c;
 }
 
@@ -54,7 +61,8 @@ std::vector<uint8_t> Texture(int size) {
 void BM_PngEncodeTexture(benchmark::State& state) {
     const int size = 1024;
     auto px = Texture(size);
-    for (auto _ : state) benchmark::DoNotOptimize(engine::Png::Encode(size, size, 4, px, state.range(0) != 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::Png::Encode(size, size, 4, px, state.range(0) != 0));
 }
 BENCHMARK(BM_PngEncodeTexture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -142,7 +142,9 @@ std::vector<std::string> Config::Names() {
     return out;
 }
 
-void Config::Set(const std::string& name, OrderedJson value) { Loaded().sections[name] = std::move(value); }
+void Config::Set(const std::string& name, OrderedJson value) {
+    Loaded().sections[name] = std::move(value);
+}
 
 void Config::Reset() {
     auto& s = State();

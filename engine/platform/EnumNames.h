@@ -11,16 +11,18 @@
 #include <type_traits>
 #include <utility>
 
-#define VELMO_ENUM_NAMES(E, ...)                                                     \
-    inline std::span<const std::pair<E, const char*>> EnumNames(E) {                 \
-        static const std::pair<E, const char*> names[] = {__VA_ARGS__};              \
-        return names;                                                                \
+#define VELMO_ENUM_NAMES(E, ...)                                        \
+    inline std::span<const std::pair<E, const char*>> EnumNames(E) {    \
+        static const std::pair<E, const char*> names[] = {__VA_ARGS__}; \
+        return names;                                                   \
     }
 
 namespace engine {
 
 template <class E>
-concept HasEnumNames = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept HasEnumNames = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 template <class E>
 const char* EnumName(E value) {

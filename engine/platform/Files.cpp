@@ -86,7 +86,8 @@ bool AtomicWrite(const std::string& path, const uint8_t* data, size_t size) {
     }
     std::string folder = Files::Parent(path);
     if (!folder.empty() && !Files::CreateFolder(folder)) return false;
-    std::string tmpl = Files::Join(folder, "." + Files::FileName(path) + ".XXXXXX" + std::string(kTempSuffix));
+    std::string tmpl =
+        Files::Join(folder, "." + Files::FileName(path) + ".XXXXXX" + std::string(kTempSuffix));
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     int fd = ::mkstemps(name.data(), static_cast<int>(kTempSuffix.size()));
@@ -172,9 +173,13 @@ const std::string& Files::DataFolder() {
     return s.dataFolder;
 }
 
-std::string Files::InData(std::string_view relative) { return Join(DataFolder(), relative); }
+std::string Files::InData(std::string_view relative) {
+    return Join(DataFolder(), relative);
+}
 
-std::optional<std::string> Files::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
+std::optional<std::string> Files::ReadText(const std::string& path) {
+    return ReadWhole<std::string>(path);
+}
 
 std::optional<std::vector<uint8_t>> Files::ReadBytes(const std::string& path) {
     return ReadWhole<std::vector<uint8_t>>(path);
@@ -263,10 +268,12 @@ std::vector<std::string> Files::List(const std::string& folder, bool recursive) 
     std::error_code ec;
     auto add = [&](const fs::directory_entry& e) {
         std::error_code fec;
-        if (e.is_regular_file(fec) && !IsTempName(e.path().filename().string())) out.push_back(e.path().string());
+        if (e.is_regular_file(fec) && !IsTempName(e.path().filename().string()))
+            out.push_back(e.path().string());
     };
     if (recursive) {
-        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) add(*it);
+        for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            add(*it);
     } else {
         for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) add(*it);
     }

@@ -3,7 +3,8 @@
 namespace engine {
 
 namespace {
-bool ReadComponents(const OrderedJson& j, std::initializer_list<std::pair<const char*, float*>> parts, JsonError& e) {
+bool ReadComponents(const OrderedJson& j, std::initializer_list<std::pair<const char*, float*>> parts,
+                    JsonError& e) {
     if (j.is_null()) return true;
     if (!j.is_object()) return json_detail::Fail(e, "expected an object");
     for (auto [name, target] : parts) {
@@ -16,7 +17,9 @@ bool ReadComponents(const OrderedJson& j, std::initializer_list<std::pair<const 
     }
     return true;
 }
-void WriteComponent(OrderedJson& j, const char* name, float v) { JsonValue<float>::Write(v, j[name]); }
+void WriteComponent(OrderedJson& j, const char* name, float v) {
+    JsonValue<float>::Write(v, j[name]);
+}
 }  // namespace
 
 void JsonValue<Vec2>::Write(const Vec2& v, OrderedJson& j) {
@@ -60,6 +63,8 @@ bool Json::Parse(std::string_view text, OrderedJson& out, std::string* error) {
     }
 }
 
-std::string Json::Dump(const OrderedJson& j) { return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace); }
+std::string Json::Dump(const OrderedJson& j) {
+    return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+}
 
 }  // namespace engine

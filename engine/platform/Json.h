@@ -16,7 +16,9 @@
 //   };
 //   struct Derived : Saved {                      // a derived record lists its base's fields first
 //       bool extra = false;
-//       static auto Fields() { return std::tuple_cat(Saved::Fields(), std::tuple{engine::Field("extra", &Derived::extra)}); }
+//       static auto Fields() {
+//           return std::tuple_cat(Saved::Fields(), std::tuple{engine::Field("extra", &Derived::extra)});
+//       }
 //   };
 //
 //   std::string text = engine::Json::Write(saved);          // {"tags":[{"name":"a","order":1}],"kind":0}
@@ -61,7 +63,9 @@ constexpr FieldRef<C, M> Field(const char* name, M C::*member) {
 }
 
 template <class T>
-concept HasFields = requires { T::Fields(); };
+concept HasFields = requires {
+    T::Fields();
+};
 
 // Where a read failed ("tags[2].name") and why.
 struct JsonError {
@@ -95,14 +99,14 @@ struct JsonValue<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct JsonValue<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct JsonValue<T> {
     static void Write(const T& v, OrderedJson& j) { j = v; }
     static bool Read(const OrderedJson& j, T& v, JsonError& e) {
         if (j.is_null()) return true;
         if (j.is_number_unsigned()) {
             auto u = j.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return json_detail::Fail(e, "number out of range");
+            if (u > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                return json_detail::Fail(e, "number out of range");
             v = static_cast<T>(u);
             return true;
         }
@@ -132,7 +136,7 @@ struct JsonValue<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct JsonValue<T> {
     static void Write(const T& v, OrderedJson& j) {
         if constexpr (std::is_same_v<T, float>) {
@@ -166,7 +170,7 @@ struct JsonValue<std::string> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct JsonValue<T> {
     using U = std::underlying_type_t<T>;
     static void Write(const T& v, OrderedJson& j) { j = static_cast<U>(v); }
@@ -207,8 +211,8 @@ struct JsonValue<std::vector<T>> {
 };
 
 template <class K, class T>
-    requires(std::is_same_v<K, std::string> || (std::is_integral_v<K> && !std::is_same_v<K, bool>))
-struct JsonValue<std::map<K, T>> {
+requires(std::is_same_v<K, std::string> ||
+         (std::is_integral_v<K> && !std::is_same_v<K, bool>)) struct JsonValue<std::map<K, T>> {
     static void Write(const std::map<K, T>& v, OrderedJson& j) {
         j = OrderedJson::object();
         for (const auto& [k, item] : v) {
@@ -292,13 +296,14 @@ struct JsonValue<std::unique_ptr<T>> : JsonPointerValue<std::unique_ptr<T>, T> {
 
 // Records: every field of T::Fields() in order.
 template <class T>
-    requires HasFields<T>
+requires HasFields<T>
 struct JsonValue<T> {
     static void Write(const T& v, OrderedJson& j) {
         j = OrderedJson::object();
         std::apply(
             [&](const auto&... f) {
-                ((JsonValue<std::remove_cvref_t<decltype(v.*(f.member))>>::Write(v.*(f.member), j[f.name])), ...);
+                ((JsonValue<std::remove_cvref_t<decltype(v.*(f.member))>>::Write(v.*(f.member), j[f.name])),
+                 ...);
             },
             T::Fields());
     }
@@ -306,11 +311,7 @@ struct JsonValue<T> {
         if (j.is_null()) return true;
         if (!j.is_object()) return json_detail::Fail(e, "expected an object");
         bool ok = true;
-        std::apply(
-            [&](const auto&... f) {
-                ((ok = ok && ReadField(j, v, f, e)), ...);
-            },
-            T::Fields());
+        std::apply([&](const auto&... f) { ((ok = ok && ReadField(j, v, f, e)), ...); }, T::Fields());
         return ok;
     }
 
@@ -379,8 +380,10 @@ public:
 }  // namespace engine
 
 // Expands to a static Fields() listing the named members under their own names.
-#define VELMO_FIELDS(Type, ...) \
-    static auto Fields() { return std::tuple{VELMO_FOR_EACH_(VELMO_FIELD_ONE_, Type, __VA_ARGS__)}; }
+#define VELMO_FIELDS(Type, ...)                                                  \
+    static auto Fields() {                                                       \
+        return std::tuple{VELMO_FOR_EACH_(VELMO_FIELD_ONE_, Type, __VA_ARGS__)}; \
+    }
 #define VELMO_FIELD_ONE_(Type, name) ::engine::Field(#name, &Type::name)
 
 #define VELMO_PARENS_ ()
@@ -388,7 +391,8 @@ public:
 #define VELMO_EXPAND3_(...) VELMO_EXPAND2_(VELMO_EXPAND2_(VELMO_EXPAND2_(VELMO_EXPAND2_(__VA_ARGS__))))
 #define VELMO_EXPAND2_(...) VELMO_EXPAND1_(VELMO_EXPAND1_(VELMO_EXPAND1_(VELMO_EXPAND1_(__VA_ARGS__))))
 #define VELMO_EXPAND1_(...) __VA_ARGS__
-#define VELMO_FOR_EACH_(macro, T, ...) __VA_OPT__(VELMO_EXPAND_(VELMO_FOR_EACH_HELPER_(macro, T, __VA_ARGS__)))
+#define VELMO_FOR_EACH_(macro, T, ...) \
+    __VA_OPT__(VELMO_EXPAND_(VELMO_FOR_EACH_HELPER_(macro, T, __VA_ARGS__)))
 #define VELMO_FOR_EACH_HELPER_(macro, T, a, ...) \
     macro(T, a) __VA_OPT__(, VELMO_FOR_EACH_AGAIN_ VELMO_PARENS_(macro, T, __VA_ARGS__))
 #define VELMO_FOR_EACH_AGAIN_() VELMO_FOR_EACH_HELPER_

@@ -14,9 +14,11 @@ bool BeginRead(png_image& image, std::span<const uint8_t> bytes) {
 }
 }  // namespace
 
-std::vector<uint8_t> Png::Encode(int width, int height, int channels, std::span<const uint8_t> pixels, bool fast) {
+std::vector<uint8_t> Png::Encode(int width, int height, int channels, std::span<const uint8_t> pixels,
+                                 bool fast) {
     if (width <= 0 || height <= 0 || (channels != 3 && channels != 4) ||
-        pixels.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(channels))
+        pixels.size() <
+            static_cast<size_t>(width) * static_cast<size_t>(height) * static_cast<size_t>(channels))
         return {};
     png_image image;
     std::memset(&image, 0, sizeof image);

@@ -115,9 +115,15 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
     return v ? *v : std::string(fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Store(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store(key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int value) {
+    Store(key, value);
+}
+void Preferences::SetFloat(std::string_view key, float value) {
+    Store(key, value);
+}
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    Store(key, std::string(value));
+}
 
 bool Preferences::HasKey(std::string_view key) {
     std::lock_guard lock(State().mutex);

@@ -14,7 +14,8 @@
 //       bool offline = false;                      // "true"/"false"/"1"/"0"
 //       std::vector<Tag> tags;
 //       static auto XmlFields() {
-//           return std::tuple{engine::XmlAttr("name", &Picture::name), engine::XmlAttr("type", &Picture::type),
+//           return std::tuple{engine::XmlAttr("name", &Picture::name), engine::XmlAttr("type",
+//           &Picture::type),
 //                             engine::XmlAttr("offline", &Picture::offline),
 //                             engine::XmlList("tags", "tag", &Picture::tags)};   // <tags><tag .../></tags>
 //       }
@@ -74,7 +75,9 @@ constexpr XmlFieldRef<XmlKind::List, C, M> XmlList(const char* container, const 
 }
 
 template <class T>
-concept HasXmlFields = requires { T::XmlFields(); };
+concept HasXmlFields = requires {
+    T::XmlFields();
+};
 
 namespace xml_detail {
 std::string_view Trim(std::string_view s);
@@ -99,8 +102,7 @@ struct XmlValue<bool> {
 };
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct XmlValue<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct XmlValue<T> {
     static bool Parse(std::string_view s, T& v) {
         s = xml_detail::Trim(s);
         T out{};
@@ -113,7 +115,7 @@ struct XmlValue<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct XmlValue<T> {
     static bool Parse(std::string_view s, T& v) {
         s = xml_detail::Trim(s);
@@ -131,7 +133,7 @@ struct XmlValue<T> {
 };
 
 template <class T>
-    requires std::is_enum_v<T>
+requires std::is_enum_v<T>
 struct XmlValue<T> {
     using U = std::underlying_type_t<T>;
     static bool Parse(std::string_view s, T& v) {
@@ -152,7 +154,9 @@ struct XmlValue<T> {
 };
 
 template <class T>
-concept XmlScalar = requires(std::string_view s, T& v) { XmlValue<T>::Parse(s, v); };
+concept XmlScalar = requires(std::string_view s, T& v) {
+    XmlValue<T>::Parse(s, v);
+};
 
 struct XmlError {
     std::string path;

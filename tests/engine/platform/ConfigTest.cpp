@@ -1,8 +1,7 @@
-#include "engine/platform/Config.h"
-
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
@@ -63,9 +62,9 @@ TEST_F(ConfigTest, OverrideFileMergesDeeplyBySection) {
     Game g;
     ASSERT_TRUE(Config::Read("GameConfig", g));
     EXPECT_TRUE(g.useOfflineData);
-    EXPECT_EQ(g.timeout, 10);                                          // untouched key kept
-    EXPECT_EQ(g.hosts, std::vector<std::string>{"127.0.0.1:8080"});    // arrays replace
-    EXPECT_EQ(g.scenesConfig.menuScene, "MenuScene");                  // nested objects merge
+    EXPECT_EQ(g.timeout, 10);                                        // untouched key kept
+    EXPECT_EQ(g.hosts, std::vector<std::string>{"127.0.0.1:8080"});  // arrays replace
+    EXPECT_EQ(g.scenesConfig.menuScene, "MenuScene");                // nested objects merge
     EXPECT_FALSE(g.scenesConfig.hasTutorial);
     EXPECT_EQ(Config::Section("HostsConfig"), OrderedJson::parse(R"({"scheme":"http://","port":443})"));
     EXPECT_EQ(Config::Section("NewConfig")["x"], 1);

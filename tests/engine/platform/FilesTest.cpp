@@ -1,5 +1,3 @@
-#include "engine/platform/Files.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -9,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace engine {
 namespace {
@@ -114,8 +113,9 @@ TEST_F(FilesTest, ListingIsSortedAndRecursiveOnRequest) {
     for (const char* rel : {"b.png", "a.png", "sub/z.png", "sub/deeper/y.png"})
         ASSERT_TRUE(Files::WriteText(dir / rel, rel));
     EXPECT_EQ(Files::List(dir.Path()), (std::vector<std::string>{dir / "a.png", dir / "b.png"}));
-    EXPECT_EQ(Files::List(dir.Path(), true), (std::vector<std::string>{dir / "a.png", dir / "b.png",
-                                                                       dir / "sub/deeper/y.png", dir / "sub/z.png"}));
+    EXPECT_EQ(Files::List(dir.Path(), true),
+              (std::vector<std::string>{dir / "a.png", dir / "b.png", dir / "sub/deeper/y.png",
+                                        dir / "sub/z.png"}));
     EXPECT_EQ(Files::ListFolders(dir.Path()), std::vector<std::string>{dir / "sub"});
     EXPECT_TRUE(Files::List(dir / "missing", true).empty());
 }

@@ -1,6 +1,6 @@
-#include "engine/platform/Json.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Json.h"
 
 namespace engine {
 namespace {
@@ -57,11 +57,12 @@ Record Sample() {
 }
 
 TEST(JsonTest, WritesFieldsInDeclarationOrderWithoutIndentation) {
-    EXPECT_EQ(Json::Write(Sample()),
-              R"({"id":"pic_1","progress":42,"done":true,"alpha":0.1,"kind":1,)"
-              R"("tags":[{"name":"all","order":3},{"name":"animals","order":1}],"counts":{"likes":3},)"
-              R"("byId":{"7":"seven"},"best":9,"pinned":{"name":"pin","order":5},"offset":{"x":1.5,"y":-2.0},)"
-              R"("flags":[true,false]})");
+    EXPECT_EQ(
+        Json::Write(Sample()),
+        R"({"id":"pic_1","progress":42,"done":true,"alpha":0.1,"kind":1,)"
+        R"("tags":[{"name":"all","order":3},{"name":"animals","order":1}],"counts":{"likes":3},)"
+        R"("byId":{"7":"seven"},"best":9,"pinned":{"name":"pin","order":5},"offset":{"x":1.5,"y":-2.0},)"
+        R"("flags":[true,false]})");
     EXPECT_EQ(Json::Write(Derived{}), R"({"first":1,"second":2})");
     EXPECT_EQ(Json::Write(Record{}).find(R"("best":null,"pinned":null)") != std::string::npos, true);
 }
@@ -90,7 +91,8 @@ TEST(JsonTest, RoundTripRestoresEveryField) {
 
 TEST(JsonTest, MissingFieldsKeepDefaultsAndUnknownOnesAreIgnored) {
     Record r;
-    ASSERT_TRUE(Json::Read(R"({"progress":7,"unknown":{"deep":[1,2]},"tags":[{"name":"x","extra":1}],"id":null})", r));
+    ASSERT_TRUE(Json::Read(
+        R"({"progress":7,"unknown":{"deep":[1,2]},"tags":[{"name":"x","extra":1}],"id":null})", r));
     EXPECT_EQ(r.progress, 7);
     EXPECT_EQ(r.id, "none");  // null reads as missing
     EXPECT_FLOAT_EQ(r.alpha, 0.5f);

@@ -1,6 +1,6 @@
-#include "engine/platform/Md5.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Md5.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
-#include "engine/platform/Png.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
+
+#include "engine/platform/Png.h"
 
 namespace engine {
 namespace {
@@ -11,7 +11,8 @@ std::vector<uint8_t> Gradient(int w, int h, int channels) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < channels; ++c)
-                px[static_cast<size_t>((y * w + x) * channels + c)] = static_cast<uint8_t>(x * 7 + y * 13 + c * 50);
+                px[static_cast<size_t>((y * w + x) * channels + c)] =
+                    static_cast<uint8_t>(x * 7 + y * 13 + c * 50);
     return px;
 }
 

@@ -1,10 +1,9 @@
-#include "engine/platform/Preferences.h"
-
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,8 @@
-#include "engine/platform/Resources.h"
-
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
 
 namespace engine {
 namespace {

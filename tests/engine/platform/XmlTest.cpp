@@ -1,6 +1,6 @@
-#include "engine/platform/Xml.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/platform/Xml.h"
 
 namespace engine {
 namespace {
@@ -25,10 +25,10 @@ struct Picture {
     std::vector<Tag> tags;
     std::vector<std::string> notes;
     static auto XmlFields() {
-        return std::tuple{XmlAttr("name", &Picture::name),         XmlAttr("category", &Picture::category),
-                          XmlAttr("type", &Picture::type),         XmlAttr("offline", &Picture::offline),
-                          XmlAttr("scale", &Picture::scale),       XmlAttr("plain", &Picture::plain),
-                          XmlList("tags", "tag", &Picture::tags),  XmlList("", "note", &Picture::notes)};
+        return std::tuple{XmlAttr("name", &Picture::name),        XmlAttr("category", &Picture::category),
+                          XmlAttr("type", &Picture::type),        XmlAttr("offline", &Picture::offline),
+                          XmlAttr("scale", &Picture::scale),      XmlAttr("plain", &Picture::plain),
+                          XmlList("tags", "tag", &Picture::tags), XmlList("", "note", &Picture::notes)};
     }
 };
 
@@ -59,7 +59,8 @@ TEST(XmlTest, AttributeKindsParseFromText) {
         Plain plain;
     };
     const Case cases[] = {
-        {R"(category="3" type="Ads" offline="true" scale="0.25" plain="5")", true, 3, Kind::Ads, true, 0.25f, Plain::B},
+        {R"(category="3" type="Ads" offline="true" scale="0.25" plain="5")", true, 3, Kind::Ads, true, 0.25f,
+         Plain::B},
         {R"(category=" -4 " type="1" offline="1")", true, -4, Kind::Ads, true, 1.0f, Plain::A},
         {R"(type="2" offline="0")", true, -1, Kind::Other, false, 1.0f, Plain::A},
         {R"(offline="false" type="Free")", true, -1, Kind::Free, false, 1.0f, Plain::A},
@@ -122,7 +123,8 @@ TEST(XmlTest, ReadsNestedListsAndIsLenientAboutMissingParts) {
 TEST(XmlTest, ErrorsNameTheirPlaceAndMalformedTextFails) {
     Data d;
     std::string error;
-    EXPECT_FALSE(Xml::Read(R"(<data><picture/><picture><tags><tag order="x"/></tags></picture></data>)", d, &error));
+    EXPECT_FALSE(
+        Xml::Read(R"(<data><picture/><picture><tags><tag order="x"/></tags></picture></data>)", d, &error));
     EXPECT_NE(error.find("/data/picture[1]/tags/tag[0]/@order"), std::string::npos) << error;
 
     for (const char* bad : {"", "<data>", "<data><picture></data>", "not xml at all"}) {
@@ -147,8 +149,9 @@ TEST(XmlTest, WriteThenReadRoundTrips) {
     d.pictures = {p, nullptr};
 
     std::string text = Xml::Write(d, "data");
-    EXPECT_NE(text.find(R"(<picture name="3_color" category="4" type="Ads" offline="true" scale="0.1" plain="5">)"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(R"(<picture name="3_color" category="4" type="Ads" offline="true" scale="0.1" plain="5">)"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find(R"(<tag name="cats" />)"), std::string::npos) << text;
 
