@@ -91,10 +91,22 @@ def main():
             with open(full + ".tmp", "wb") as f:
                 f.write(data)
             os.replace(full + ".tmp", full)
+    extra = []
+    if not args.only:
+        for sub in ("assets/content",):
+            for dirpath, _, names in os.walk(os.path.join(ROOT, sub)):
+                for nm in names:
+                    rel = os.path.relpath(os.path.join(dirpath, nm), ROOT)
+                    if nm.endswith((".svg", ".png")) and rel not in files:
+                        extra.append(rel)
     if args.check:
+        for p in sorted(extra):
+            print("not made by this script: " + p)
         for p in stale:
             print("differs: " + p)
-        return 1 if stale else 0
+        return 1 if stale or extra else 0
+    for p in extra:
+        os.remove(os.path.join(ROOT, p))
     print("%d files written, %d unchanged" % (len(stale), len(files) - len(stale)))
     return 0
 

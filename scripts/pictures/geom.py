@@ -399,3 +399,106 @@ def voronoi_cells(seeds, bounds):
                 break
         cells.append(cell)
     return cells
+
+
+class EllipseCurve(Curve):
+    def __init__(self, a, b):
+        self.a, self.b = a, b
+
+    def r(self, t):
+        return self.a * self.b / math.hypot(self.b * math.cos(t), self.a * math.sin(t))
+
+
+class Bumps(Curve):
+    """A base curve with bumps: (centre angle, half width, height, profile kind)."""
+
+    def __init__(self, base, bumps):
+        self.base = base
+        self.bumps = bumps
+
+    def bump_at(self, t):
+        for (c, w, h, kind) in self.bumps:
+            off = (t - c + math.pi) % TAU - math.pi
+            if abs(off) < w:
+                return h * petal_profile(kind, (off + w) / (2.0 * w))
+        return 0.0
+
+    def r(self, t):
+        return self.base.r(t) + self.bump_at(t)
+
+    def kinks(self):
+        ks = list(self.base.kinks())
+        for (c, w, h, kind) in self.bumps:
+            ks += [c - w, c + w]
+            if kind in ("pointed", "heart"):
+                ks.append(c)
+        return ks
+
+
+class Blend(Curve):
+    """The curve a fraction s of the way from curve a to curve b."""
+
+    def __init__(self, a, b, s):
+        self.a, self.b, self.s = a, b, s
+
+    def r(self, t):
+        ra = self.a.r(t)
+        return ra + self.s * (self.b.r(t) - ra)
+
+    def kinks(self):
+        return list(self.a.kinks()) + list(self.b.kinks())
+
+
+def point_in(poly, x, y):
+    inside = False
+    n = len(poly)
+    for i in range(n):
+        x0, y0 = poly[i]
+        x1, y1 = poly[(i + 1) % n]
+        if (y0 > y) != (y1 > y):
+            if x < x0 + (y - y0) * (x1 - x0) / (y1 - y0):
+                inside = not inside
+    return inside
+
+
+def dist_to_boundary(poly, x, y):
+    best = 1e18
+    n = len(poly)
+    for i in range(n):
+        x0, y0 = poly[i]
+        x1, y1 = poly[(i + 1) % n]
+        dx, dy = x1 - x0, y1 - y0
+        L2 = dx * dx + dy * dy
+        t = 0.0 if L2 == 0 else max(0.0, min(1.0, ((x - x0) * dx + (y - y0) * dy) / L2))
+        best = min(best, math.hypot(x - x0 - t * dx, y - y0 - t * dy))
+    return best
+
+
+def fits(poly, x, y, r, margin):
+    """A disc of radius r lies inside poly with at least margin to spare."""
+    return point_in(poly, x, y) and dist_to_boundary(poly, x, y) >= r + margin
+
+
+def slit(points, width=0.6):
+    """A hair-thin polygon along a polyline; as a hole it leaves a dark line one gap wide."""
+    h = width / 2.0
+    left, right = [], []
+    n = len(points)
+    for i in range(n):
+        if i == 0:
+            dx, dy = points[1][0] - points[0][0], points[1][1] - points[0][1]
+        elif i == n - 1:
+            dx, dy = points[-1][0] - points[-2][0], points[-1][1] - points[-2][1]
+        else:
+            dx, dy = points[i + 1][0] - points[i - 1][0], points[i + 1][1] - points[i - 1][1]
+        L = math.hypot(dx, dy)
+        nx, ny = -dy / L * h, dx / L * h
+        left.append((points[i][0] + nx, points[i][1] + ny))
+        right.append((points[i][0] - nx, points[i][1] - ny))
+    return left + right[::-1]
+
+
+def arc_points(cx, cy, r, a0, a1, step=0.12):
+    n = max(2, int(math.ceil(abs(a1 - a0) / step)))
+    return [(cx + r * math.cos(a0 + (a1 - a0) * i / n), cy + r * math.sin(a0 + (a1 - a0) * i / n))
+            for i in range(n + 1)]
