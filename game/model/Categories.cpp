@@ -80,14 +80,17 @@ void Categories::PlaceItems(bool isUpdate) {
         }
         auto item = std::make_shared<XmlItem>(source);
         allItems.push_back(item);
+        bool inOffline = false;
         for (const auto& tag : item->tags.tag) {
             Category* category = FindByTitle(categories, tag.name);
             if (!category) continue;
             // An update leaves the community and my-gallery pages as the menu filled them.
             if (isUpdate && (category->isCommunity || category->isMyGallery)) continue;
             category->items.push_back(item);
+            inOffline |= category == offline;
         }
-        if (offline && item->isOffline) offline->items.push_back(item);
+        // An "offline" tag already placed it (and gives its order); the flag must not list it twice.
+        if (offline && item->isOffline && !inOffline) offline->items.push_back(item);
     }
 
     for (auto& category : categories) {
