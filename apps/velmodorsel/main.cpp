@@ -8,7 +8,9 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Modules.h"
 #include "engine/backend/Options.h"
+#include "engine/backend/FrameBuffer.h"
 #include "engine/backend/Runner.h"
+#include "engine/backend/SdlBackend.h"
 #include "engine/backend/Script.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -58,12 +60,22 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    std::unique_ptr<Backend> backend = std::make_unique<HeadlessBackend>();
+    std::unique_ptr<Backend> backend;
     if (!opts.headless) {
-        std::printf("velmodorsel: no window backend yet, running headless\n");
-        opts.headless = true;
-        if (opts.seconds < 0 && opts.frames < 0 && !script) opts.seconds = 3;
+        auto window = std::make_unique<SdlBackend>();
+        if (window->Open(opts, error)) {
+            backend = std::move(window);
+        } else {
+            std::printf("velmodorsel: %s; running headless\n", error.c_str());
+            opts.headless = true;
+            // Without a window and without limits, stop after a short run instead of idling for ever.
+            if (opts.seconds < 0 && opts.frames < 0 && !script) {
+                opts.seconds = 10;
+                std::printf("velmodorsel: headless run limited to 10 seconds (use --seconds or --script)\n");
+            }
+        }
     }
+    if (!backend) backend = std::make_unique<HeadlessBackend>();
     if (!backend->Open(opts, error)) {
         std::fprintf(stderr, "velmodorsel: %s\n", error.c_str());
         return 2;
@@ -76,7 +88,11 @@ int main(int argc, char** argv) {
         InstallModules(app);
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
         std::unique_ptr<ScriptRunner> runner;
-        if (script) runner = std::make_unique<ScriptRunner>(std::move(*script));
+        if (script) {
+            runner = std::make_unique<ScriptRunner>(std::move(*script));
+            runner->SetScreenshotHandler(
+                [](const std::string& path, std::string& err) { return FrameBuffer::SavePng(path, err); });
+        }
         status = Runner::Run(app, *backend, opts, runner.get());
         Preferences::Save();
         Log::Info("[App] velmodorsel stopped");

@@ -1,9 +1,11 @@
 #include "engine/backend/Modules.h"
 
+#include "engine/backend/FrameBuffer.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -12,6 +14,12 @@ void InstallModules(App& app, const ModuleOptions& options) {
         Input::BeginFrame();
         Http::Poll();
     });
+    if (options.render) {
+        app.AddHook(FrameSlot::Render, [] {
+            FrameBuffer::Prepare();
+            Renderer::RenderFrame(FrameBuffer::Screen());
+        });
+    }
     app.AddHook(FrameSlot::Final, [] { Preferences::SaveIfDirty(); });
     app.onPause.Add([](bool paused) {
         if (paused) Preferences::Save();

@@ -14,7 +14,7 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-HeadlessGame::HeadlessGame() {
+HeadlessGame::HeadlessGame(bool render) {
     std::string tmpl = (fs::temp_directory_path() / "velmo-test-XXXXXX").string();
     dataDir_ = mkdtemp(tmpl.data()) ? tmpl : (fs::temp_directory_path() / "velmo-test").string();
     engine::Files::SetDataFolder(dataDir_);
@@ -27,7 +27,9 @@ HeadlessGame::HeadlessGame() {
     engine::Log::SetStdout(std::getenv("VELMO_TEST_LOG") != nullptr);
     logStart_ = engine::Log::Memory().NextSeq();
     app_ = std::make_unique<engine::App>();
-    engine::InstallModules(*app_);
+    engine::ModuleOptions modules;
+    modules.render = render;
+    engine::InstallModules(*app_, modules);
 }
 
 HeadlessGame::~HeadlessGame() {

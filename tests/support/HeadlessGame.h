@@ -12,7 +12,7 @@ namespace testsupport {
 
 class HeadlessGame {
 public:
-    HeadlessGame();
+    explicit HeadlessGame(bool render = false);
     ~HeadlessGame();
     HeadlessGame(const HeadlessGame&) = delete;
 
