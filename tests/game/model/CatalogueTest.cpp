@@ -7,6 +7,7 @@
 #include "DataFixture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Xml.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
@@ -251,6 +252,29 @@ TEST_F(CatalogueTest, FindItemAndCollectionName) {
     EXPECT_EQ(manager.itemsData->GetCollectionName(2), "flowers");
     EXPECT_EQ(manager.itemsData->GetCollectionName(55), "");
     EXPECT_EQ(manager.itemsData->GetCompletedCollectionsCount(), 0);
+}
+
+TEST_F(CatalogueTest, CatalogueWrittenAsTheAppReadsIt) {
+    game::model::Data data;
+    game::model::XmlItem item("9_color");
+    item.categoryId = 4;
+    item.type = ItemType::Ads;
+    item.isNew = true;
+    item.tags.tag = {{"all", 0}, {"animals", 3}};
+    data.pictures.push_back(item);
+    const std::string text = engine::Xml::Write(data, "data");
+    EXPECT_NE(text.find(R"(<picture name="9_color" category="4" type="Ads" offline="false" new="true">)"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(R"(<tag name="animals" order="3" />)"), std::string::npos) << text;
+
+    game::model::Data back;
+    ASSERT_TRUE(engine::Xml::Read(text, back));
+    ASSERT_EQ(back.pictures.size(), 1u);
+    EXPECT_EQ(back.pictures[0].type, ItemType::Ads);
+    EXPECT_TRUE(back.pictures[0].isNew);
+    ASSERT_EQ(back.pictures[0].tags.tag.size(), 2u);
+    EXPECT_EQ(back.pictures[0].tags.tag[1].order, 3);
 }
 
 }  // namespace
