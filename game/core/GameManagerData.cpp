@@ -59,7 +59,9 @@ std::string GameManagerData::CachedCatalogPath() const {
     return cachedCatalogPath_.empty() ? Files::InData("my_data.xml") : cachedCatalogPath_;
 }
 
-bool GameManagerData::UseTestStruct() const { return config_ && config_->useTestStruct; }
+bool GameManagerData::UseTestStruct() const {
+    return config_ && config_->useTestStruct;
+}
 
 void GameManagerData::DeserializationTags() {
     itemsData = std::make_shared<model::Categories>();
@@ -95,7 +97,8 @@ bool GameManagerData::ReadCatalog(model::Data& data, bool isUpdate) {
     auto text = engine::Resources::LoadText(name);
     std::string error = "resource not found";
     if (!text || !engine::Xml::Read(*text, data, &error)) {
-        Log::Error(std::string(kCatalogueTag) + "Failed to read the built-in catalogue " + name + ": " + error);
+        Log::Error(std::string(kCatalogueTag) + "Failed to read the built-in catalogue " + name + ": " +
+                   error);
         data = {};
     }
     return true;
@@ -124,22 +127,26 @@ void GameManagerData::LoadSavedData() {
     itemsData->SetSavedData(model::SavedDataFile::Load());
 }
 
-void GameManagerData::LoadRatedImagesData() { LoadRecordFile(Pathes::PathToRatedImagesData(), ratedImagesData); }
+void GameManagerData::LoadRatedImagesData() {
+    LoadRecordFile(Pathes::PathToRatedImagesData(), ratedImagesData);
+}
 
 void GameManagerData::LoadPublishedImagesData() {
     LoadRecordFile(Pathes::PathToPublishedImagesData(), publishedImagesData);
 }
 
-void GameManagerData::AddRatedImageToData(const std::string& pictureId, const std::string& fileNameWithOutExtension,
-                                          bool isOstrel3DImage, bool isQuabel3DImage) {
+void GameManagerData::AddRatedImageToData(const std::string& pictureId,
+                                          const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
+                                          bool isQuabel3DImage) {
     if (!WasCommunityImageRatedBefore(pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage))
-        ratedImagesData.images.push_back({pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage});
+        ratedImagesData.images.push_back(
+            {pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage});
     WriteRecordFile(Pathes::PathToRatedImagesData(), ratedImagesData);
 }
 
 bool GameManagerData::WasCommunityImageRatedBefore(const std::string& pictureId,
-                                                   const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
-                                                   bool isQuabel3DImage) const {
+                                                   const std::string& fileNameWithOutExtension,
+                                                   bool isOstrel3DImage, bool isQuabel3DImage) const {
     const model::RatedImage wanted{pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage};
     const auto& images = ratedImagesData.images;
     return std::find(images.begin(), images.end(), wanted) != images.end();

@@ -59,8 +59,9 @@ public:
     void LoadPublishedImagesData();
     void AddRatedImageToData(const std::string& pictureId, const std::string& fileNameWithOutExtension,
                              bool isOstrel3DImage, bool isQuabel3DImage);
-    bool WasCommunityImageRatedBefore(const std::string& pictureId, const std::string& fileNameWithOutExtension,
-                                      bool isOstrel3DImage, bool isQuabel3DImage) const;
+    bool WasCommunityImageRatedBefore(const std::string& pictureId,
+                                      const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
+                                      bool isQuabel3DImage) const;
     void AddPublishedImageToData(const std::string& url);
     bool WasImagePublishedBefore(const std::string& pictureId) const;
     bool WasImagePublishedBefore(int categoryId, const std::string& picName) const;

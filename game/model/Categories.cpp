@@ -35,7 +35,8 @@ void Categories::BuildCategories(Tags::Tags tags) {
         category.isCommunity = tag.title == "community";
         category.isOffline = tag.title == "offline";
         if (!CategoriesDictionary.emplace(tag.title, static_cast<int>(i)).second)
-            engine::Log::Warning("[Catalogue] Duplicate category title '" + tag.title + "', the first is kept.");
+            engine::Log::Warning("[Catalogue] Duplicate category title '" + tag.title +
+                                 "', the first is kept.");
         categories.push_back(std::move(category));
     }
 }

@@ -54,8 +54,9 @@ bool Collections::IsComplete(const Collection& collection) const {
 }
 
 int Collections::GetCompletedCollectionsCount() const {
-    return static_cast<int>(std::count_if(collections.begin(), collections.end(),
-                                          [&](const Collection& collection) { return IsComplete(collection); }));
+    return static_cast<int>(
+        std::count_if(collections.begin(), collections.end(),
+                      [&](const Collection& collection) { return IsComplete(collection); }));
 }
 
 const Collection* Collections::GetFirstUncompletedCollection() const {
@@ -64,7 +65,9 @@ const Collection* Collections::GetFirstUncompletedCollection() const {
     return collections.empty() ? nullptr : &collections.back();
 }
 
-std::string Collections::ToJson() const { return engine::Json::Write(*this); }
+std::string Collections::ToJson() const {
+    return engine::Json::Write(*this);
+}
 
 bool Collections::FromJson(const std::string& text, std::string* error) {
     Collections fresh;

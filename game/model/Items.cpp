@@ -13,7 +13,9 @@ const SavedData& EmptySavedData() {
 }
 }  // namespace
 
-const SavedData& Items::GetSavedData() const { return savedData_ ? *savedData_ : EmptySavedData(); }
+const SavedData& Items::GetSavedData() const {
+    return savedData_ ? *savedData_ : EmptySavedData();
+}
 
 SavedData& Items::Mutable() {
     if (!savedData_) savedData_.emplace();
@@ -31,7 +33,8 @@ void Items::SetFreeModeProgressItem(int collectionId, const std::string& itemNam
     SaveColoredData();
 }
 
-void Items::SetByNumbersModeProgressItem(int collectionId, const std::string& itemName, int byNumbersProgress) {
+void Items::SetByNumbersModeProgressItem(int collectionId, const std::string& itemName,
+                                         int byNumbersProgress) {
     Mutable().SetByNumbersModeProgressItem(collectionId, itemName, byNumbersProgress);
     SaveColoredData();
 }
@@ -61,7 +64,9 @@ void Items::SetReceivedData(const std::string& date) {
     SaveColoredData();
 }
 
-bool Items::SaveColoredData() { return SavedDataFile::Write(GetSavedData()); }
+bool Items::SaveColoredData() {
+    return SavedDataFile::Write(GetSavedData());
+}
 
 int Items::GetFreeModeItemProgress(int collectionId, const std::string& itemName) const {
     const ColoredItem* item = GetSavedData().GetColoredItem(collectionId, itemName);
@@ -84,9 +89,13 @@ bool Items::HasFinishedItem(int collectionId, const std::string& itemName) const
     return item && item->wasFinished;
 }
 
-int Items::GetStartedItemsCount() const { return static_cast<int>(GetSavedData().coloredItems.size()); }
+int Items::GetStartedItemsCount() const {
+    return static_cast<int>(GetSavedData().coloredItems.size());
+}
 
-int Items::GetFinishedItemsCount() const { return static_cast<int>(GetFinishedItems().size()); }
+int Items::GetFinishedItemsCount() const {
+    return static_cast<int>(GetFinishedItems().size());
+}
 
 std::vector<ColoredItem> Items::GetFinishedItems() const {
     std::vector<ColoredItem> result;
@@ -95,7 +104,9 @@ std::vector<ColoredItem> Items::GetFinishedItems() const {
     return result;
 }
 
-std::vector<ColoredItem> Items::GetStartedItems() const { return GetSavedData().coloredItems; }
+std::vector<ColoredItem> Items::GetStartedItems() const {
+    return GetSavedData().coloredItems;
+}
 
 bool Items::IsByNumbersModeItemWasStarted(int collectionId, const std::string& itemName) const {
     const ColoredItem* item = GetSavedData().GetColoredItem(collectionId, itemName);

@@ -27,7 +27,9 @@ std::string LastSegmentWith(const std::string& url, const std::string& needle) {
 
 }  // namespace
 
-std::string PublishedImage::GetPictureId() const { return LastSegmentWith(url, "_color"); }
+std::string PublishedImage::GetPictureId() const {
+    return LastSegmentWith(url, "_color");
+}
 
 std::string PublishedImage::GetFileName() const {
     std::string segment = LastSegmentWith(url, ".png");

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
-
 #include "game/model/PublishedImage.h"
 
 namespace game::model {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
-
 #include "game/model/RatedImage.h"
 
 namespace game::model {

@@ -83,6 +83,8 @@ void SavedData::SetUnlockedItem(int collectionId, const std::string& itemName) {
     unlockedItems.emplace_back(collectionId, itemName);
 }
 
-void SavedData::SetReceivedData(const std::string& date) { lastReceivedDate = date; }
+void SavedData::SetReceivedData(const std::string& date) {
+    lastReceivedDate = date;
+}
 
 }  // namespace game::model

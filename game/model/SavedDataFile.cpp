@@ -12,7 +12,9 @@ namespace {
 const char* const kTag = "[Saved Data] ";
 }
 
-std::string SavedDataFile::ToJson(const SavedData& data) { return engine::Json::Write(data); }
+std::string SavedDataFile::ToJson(const SavedData& data) {
+    return engine::Json::Write(data);
+}
 
 bool SavedDataFile::FromJson(const std::string& text, SavedData& data, std::string* error) {
     SavedData fresh;
@@ -21,7 +23,9 @@ bool SavedDataFile::FromJson(const std::string& text, SavedData& data, std::stri
     return true;
 }
 
-bool SavedDataFile::Write(const SavedData& data) { return Write(data, game::utils::Pathes::PathToColoredData()); }
+bool SavedDataFile::Write(const SavedData& data) {
+    return Write(data, game::utils::Pathes::PathToColoredData());
+}
 
 bool SavedDataFile::Write(const SavedData& data, const std::string& path) {
     if (engine::Files::WriteText(path, ToJson(data))) return true;
@@ -29,7 +33,9 @@ bool SavedDataFile::Write(const SavedData& data, const std::string& path) {
     return false;
 }
 
-SavedData SavedDataFile::Load() { return Load(game::utils::Pathes::PathToColoredData()); }
+SavedData SavedDataFile::Load() {
+    return Load(game::utils::Pathes::PathToColoredData());
+}
 
 SavedData SavedDataFile::Load(const std::string& path) {
     SavedData data;

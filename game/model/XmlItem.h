@@ -14,9 +14,10 @@ struct XmlItem : Item {
     explicit XmlItem(std::string name) : Item(std::move(name)) {}
 
     static auto XmlFields() {
-        return std::tuple{engine::XmlAttr("name", &XmlItem::itemName), engine::XmlAttr("category", &XmlItem::categoryId),
-                          engine::XmlAttr("type", &XmlItem::type),     engine::XmlAttr("offline", &XmlItem::isOffline),
-                          engine::XmlAttr("new", &XmlItem::isNew),     engine::XmlElement("tags", &XmlItem::tags)};
+        return std::tuple{
+            engine::XmlAttr("name", &XmlItem::itemName), engine::XmlAttr("category", &XmlItem::categoryId),
+            engine::XmlAttr("type", &XmlItem::type),     engine::XmlAttr("offline", &XmlItem::isOffline),
+            engine::XmlAttr("new", &XmlItem::isNew),     engine::XmlElement("tags", &XmlItem::tags)};
     }
 };
 

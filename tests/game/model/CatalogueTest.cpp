@@ -82,10 +82,11 @@ TEST_F(CatalogueTest, CategoriesFromTheListInItsOrder) {
         int categoryId;
         bool main, my, community, offline;
     };
-    const Expected expected[] = {{"all", 0, true, false, false, false},       {"my", 100, false, true, false, false},
-                                 {"community", 101, false, false, true, false}, {"offline", 102, false, false, false, true},
-                                 {"animals", 3, false, false, false, false},    {"flowers", 2, false, false, false, false},
-                                 {"My", 7, false, false, false, false}};
+    const Expected expected[] = {
+        {"all", 0, true, false, false, false},         {"my", 100, false, true, false, false},
+        {"community", 101, false, false, true, false}, {"offline", 102, false, false, false, true},
+        {"animals", 3, false, false, false, false},    {"flowers", 2, false, false, false, false},
+        {"My", 7, false, false, false, false}};
     for (size_t i = 0; i < categories.size(); ++i) {
         SCOPED_TRACE(expected[i].title);
         EXPECT_EQ(categories[i].categoryTitle, expected[i].title);
@@ -132,7 +133,8 @@ TEST_F(CatalogueTest, PicturesPlacedAndSortedPerCategory) {
 }
 
 TEST_F(CatalogueTest, FirstLoadReadsProgressBeforeRaisingTheEvent) {
-    ASSERT_TRUE(Files::WriteText(Data("cdata.cd"), R"({"coloredItems":[{"collectionId":3,"itemName":"a"}]})"));
+    ASSERT_TRUE(
+        Files::WriteText(Data("cdata.cd"), R"({"coloredItems":[{"collectionId":3,"itemName":"a"}]})"));
     GameManagerData manager(&config_);
     int deserialized = 0, updated = 0;
     manager.onDataDeserialized.Add([&] {
@@ -179,7 +181,8 @@ TEST_F(CatalogueTest, UpdateKeepsCommunityAndMyGalleryAndRaisesOnlyUpdated) {
 }
 
 TEST_F(CatalogueTest, SourceOfThePictures) {
-    const char* cached = R"(<data><picture name="cached" category="3"><tags><tag name="all"/></tags></picture></data>)";
+    const char* cached =
+        R"(<data><picture name="cached" category="3"><tags><tag name="all"/></tags></picture></data>)";
     struct Case {
         const char* name;
         bool offlineConfig;
@@ -216,7 +219,8 @@ TEST_F(CatalogueTest, SourceOfThePictures) {
 
 TEST_F(CatalogueTest, UnreadableCacheFallsBackAndIsDropped) {
     GameManagerData manager(&config_);
-    engine::Preferences::SetString(game::utils::CommonStrings::LastModifiedDataXmlKey, "Mon, 05 Jan 2026 10:00:00 GMT");
+    engine::Preferences::SetString(game::utils::CommonStrings::LastModifiedDataXmlKey,
+                                   "Mon, 05 Jan 2026 10:00:00 GMT");
     ASSERT_TRUE(Files::WriteText(manager.CachedCatalogPath(), "<html><body>Sign in to the Wi-Fi"));
     manager.LoadLocalItemsData();
     EXPECT_EQ(manager.itemsData->allItems.size(), 5u);
@@ -225,7 +229,8 @@ TEST_F(CatalogueTest, UnreadableCacheFallsBackAndIsDropped) {
     EXPECT_TRUE(GameSessionData::wasDataDeserialised);
 
     // A bad copy arriving later keeps the catalogue in use.
-    ASSERT_TRUE(Files::WriteText(manager.CachedCatalogPath(), R"(<data><picture name="x" category="abc"/></data>)"));
+    ASSERT_TRUE(
+        Files::WriteText(manager.CachedCatalogPath(), R"(<data><picture name="x" category="abc"/></data>)"));
     int updated = 0;
     manager.onDataUpdated.Add([&] { ++updated; });
     manager.UpdateItemsData();

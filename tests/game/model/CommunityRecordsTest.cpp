@@ -79,8 +79,9 @@ TEST_F(CommunityRecordsTest, PublishedRecordsByPictureId) {
     EXPECT_TRUE(manager.WasImagePublishedBefore(3, "7_color"));
     EXPECT_TRUE(manager.WasImagePublishedBefore("3_7_color"));
     EXPECT_FALSE(manager.WasImagePublishedBefore(7, "3_color"));
-    EXPECT_EQ(*Files::ReadText(Pathes::PathToPublishedImagesData()),
-              R"({"files":[{"url":"https://host/d/3_7_color/a.png"},{"url":"https://host/d/folder/c.png"}]})");
+    EXPECT_EQ(
+        *Files::ReadText(Pathes::PathToPublishedImagesData()),
+        R"({"files":[{"url":"https://host/d/3_7_color/a.png"},{"url":"https://host/d/folder/c.png"}]})");
 
     GameManagerData restarted(&config_);
     restarted.LoadPublishedImagesData();
@@ -97,7 +98,8 @@ TEST_F(CommunityRecordsTest, BadRecordFilesStartEmpty) {
     EXPECT_TRUE(manager.publishedImagesData.files.empty());
     EXPECT_EQ(engine::Log::Memory().Count("[Community] Failed to load"), 2u);
     // A bad rated file does not stop the published one from loading.
-    ASSERT_TRUE(Files::WriteText(Pathes::PathToPublishedImagesData(), R"({"files":[{"url":"h/1_2_color/x.png"}]})"));
+    ASSERT_TRUE(
+        Files::WriteText(Pathes::PathToPublishedImagesData(), R"({"files":[{"url":"h/1_2_color/x.png"}]})"));
     manager.LoadRatedImagesData();
     manager.LoadPublishedImagesData();
     EXPECT_TRUE(manager.WasImagePublishedBefore(1, "2_color"));

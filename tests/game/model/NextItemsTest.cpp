@@ -61,13 +61,21 @@ TEST(NextItemsTest, PickRules) {
         {"only the current picture", {{1, "cur", F}}, {}, false, {}},
         {"one candidate", {{1, "cur", F}, {2, "a", A}}, {}, false, {"2/a"}},
         {"two ad pictures", {{1, "cur", F}, {2, "a", A}, {2, "b", A}}, {}, false, {"2/a", "2/b"}},
-        {"free ones first for picks 0 and 1", ten, {}, false, {"1/p1", "1/p3", "1/p0", "1/p2", "1/p4", "1/p5"}},
+        {"free ones first for picks 0 and 1",
+         ten,
+         {},
+         false,
+         {"1/p1", "1/p3", "1/p0", "1/p2", "1/p4", "1/p5"}},
         {"tablet takes nine",
          ten,
          {},
          true,
          {"1/p1", "1/p3", "1/p0", "1/p2", "1/p4", "1/p5", "1/p6", "1/p7", "1/p8"}},
-        {"a 0 percent record still counts as started", {{1, "a", F}, {1, "b", F}}, {{1, "a"}}, false, {"1/b"}},
+        {"a 0 percent record still counts as started",
+         {{1, "a", F}, {1, "b", F}},
+         {{1, "a"}},
+         false,
+         {"1/b"}},
         {"the current picture is matched by category and name",
          {{1, "cur", F}, {2, "cur", F}, {1, "x", A}},
          {},
@@ -83,7 +91,8 @@ TEST(NextItemsTest, PickRules) {
         SCOPED_TRACE(c.name);
         SavedData saved;
         for (const auto& [id, name] : c.started) saved.SetFreeModeProgressItem(id, name, 0);
-        auto picks = NextItems::Pick(Catalogue(c.catalogue), saved, 1, "cur", c.isTablet, [] { return 0.5f; });
+        auto picks =
+            NextItems::Pick(Catalogue(c.catalogue), saved, 1, "cur", c.isTablet, [] { return 0.5f; });
         EXPECT_EQ(Keys(picks), c.expected);
     }
 }

@@ -157,7 +157,8 @@ TEST_F(SavedDataTest, LoadingDoesNotRewriteAndMissingFileGivesEmptyProgress) {
     EXPECT_EQ(manager.itemsData->GetStartedItemsCount(), 0);
     EXPECT_FALSE(Files::Exists(Pathes::PathToColoredData()));
 
-    const std::string text = R"({"coloredItems":[{"collectionId":1,"itemName":"a","freeModeProgress":7,"extra":1}]})";
+    const std::string text =
+        R"({"coloredItems":[{"collectionId":1,"itemName":"a","freeModeProgress":7,"extra":1}]})";
     ASSERT_TRUE(Files::WriteText(Pathes::PathToColoredData(), text));
     manager.itemsData = std::make_shared<Categories>();
     manager.LoadSavedData();
