@@ -65,12 +65,13 @@ def main():
         files["assets/content/Previews/%d/%s.png" % (pic.collection, pic.name)] = png
         counts.append({"collectionId": pic.collection, "name": pic.name, "title": pic.title,
                        "width": pic.W, "height": pic.H, "regions": len(pic.regions),
-                       "layers": len(pic.regions) + 1})
+                       "layers": len(pic.regions) + 1,
+                       "regionArea": round(sum(r.area for r in pic.regions), 1)})
         print("%d/%s %-28s %3d regions  %.1fs" % (pic.collection, pic.name, pic.title, len(pic.regions),
                                                  time.time() - t0))
     if not args.only:
         doc = {"comment": "regions: filled elements after the back plate; layers: every filled element, "
-                          "the back plate included",
+                          "the back plate included; regionArea: their summed area in square canvas units",
                "gap": designs.GAP, "pictures": counts}
         files["assets/content/regions.json"] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode()
         for path, text in catalogue.files(designs.ENTRIES).items():

@@ -361,6 +361,261 @@ def butterfly(pic):
         del side
 
 
+# ---------------------------------------------------------------- patterns
+
+def hex_points(cx, cy, R, rot=0.0):
+    return [(cx + R * math.cos(rot + TAU * k / 6), cy + R * math.sin(rot + TAU * k / 6)) for k in range(6)]
+
+
+def honeycomb(pic):
+    x0, y0, x1, y1 = frame(pic)
+    box = rect_points(x0, y0, x1, y1)
+    R = 78.0
+    dx, dy = 1.5 * R, math.sqrt(3) * R
+    col = 0
+    x = x0 - R * 0.3
+    while x < x1 + R:
+        y = y0 + (dy / 2 if col % 2 else 0) - dy * 0.2
+        row = 0
+        while y < y1 + dy:
+            hexp = hex_points(x, y, R)
+            inside = all(x0 < px < x1 and y0 < py < y1 for (px, py) in hexp)
+            if inside:
+                if (col + row) % 3 == 0:
+                    pic.poly(hexp, holes=[("circle", x, y, R * 0.5)], where="hex")
+                    pic.ring(x, y, R * 0.25, R * 0.5)
+                    pic.circle(x, y, R * 0.25)
+                else:
+                    inner = hex_points(x, y, R * 0.55)
+                    pic.poly(hexp, holes=[inner], where="hex")
+                    pic.polygon(inner, where="inner hex")
+            else:
+                cut = clip_convex(hexp, box)
+                if len(cut) >= 3 and abs(sum(px * qy - qx * py for (px, py), (qx, qy) in zip(cut, cut[1:] + cut[:1]))) / 2 > 400:
+                    pic.polygon(cut, where="edge hex")
+            y += dy
+            row += 1
+        x += dx
+        col += 1
+
+
+def stained_glass(pic):
+    x0, y0, x1, y1 = frame(pic)
+    rnd = random.Random(1312)
+    n = 11
+    step = (x1 - x0) / n
+    seeds = []
+    for j in range(n):
+        for i in range(n):
+            seeds.append((x0 + (i + 0.5 + rnd.uniform(-0.33, 0.33)) * step,
+                          y0 + (j + 0.5 + rnd.uniform(-0.33, 0.33)) * step))
+    cells = voronoi_cells(seeds, rect_points(x0, y0, x1, y1))
+    for k, cell in enumerate(cells):
+        sx, sy = seeds[k]
+        r = dist_to_boundary(cell, sx, sy) - 14 if point_in(cell, sx, sy) else 0
+        if k % 4 == 0 and r > 14:
+            r = min(r, 26)
+            pic.poly(cell, holes=[("circle", sx, sy, r)], where="glass")
+            pic.circle(sx, sy, r)
+        else:
+            pic.polygon(cell, where="glass")
+
+
+def waves(pic):
+    x0, y0, x1, y1 = frame(pic)
+    nb = 12
+    h = (y1 - y0) / nb
+    amp = 22.0
+
+    def curve(k):
+        if k == 0:
+            return lambda x: y0
+        if k == nb:
+            return lambda x: y1
+        ph = 0.55 * k
+        return lambda x: y0 + k * h + amp * math.sin(TAU * (x - x0) / 330.0 + ph)
+
+    for k in range(nb):
+        top = curve(k)
+        bot = curve(k + 1)
+        band = polyline_between(top, x0, x1, 5.0) + polyline_between(bot, x1, x0, 5.0)
+        cuts = [x0 + 160 * (i + 0.5 * (k % 2)) + 40 for i in range(7)]
+        cuts = [c for c in cuts if x0 + 60 < c < x1 - 60]
+        rest = band
+        for c in cuts:
+            lean = 30 if k % 2 else -30
+            left, rest = split_line(rest, c - lean, 0, c + lean, 1000)
+            pic.poly(left, where="wave")
+        pic.poly(rest, where="wave")
+
+
+def kaleidoscope(pic):
+    c = pic.W / 2
+    x0, y0, x1, y1 = frame(pic)
+    n = 16
+    big = 2000.0
+    # Nested squares, alternately upright and turned; r is the inradius.
+    squares = [(52, False), (90, True), (143, False), (218, True), (325, False)]
+
+    def sq(r, turned):
+        if turned:
+            return [(c + r * math.sqrt(2) * math.cos(a), c + r * math.sqrt(2) * math.sin(a))
+                    for a in (0, math.pi / 2, math.pi, 3 * math.pi / 2)]
+        return rect_points(c - r, c - r, c + r, c + r)
+
+    pic.polygon(sq(*squares[0]), where="centre")
+    for k in range(n):
+        a0 = TAU * k / n
+        a1 = TAU * (k + 1) / n
+        wedge = [(c, c), (c + big * math.cos(a0), c + big * math.sin(a0)), (c + big * math.cos(a1), c + big * math.sin(a1))]
+        wedge = clip_convex(wedge, rect_points(x0, y0, x1, y1))
+        mid = 0.5 * (a0 + a1)
+        for i in range(len(squares)):
+            pr, pt = squares[i]
+            # Outside square i: the half-plane of its edge that faces this wedge.
+            if pt:
+                edge_a = math.pi / 4 + math.pi / 2 * math.floor((mid - math.pi / 4) / (math.pi / 2) + 0.5)
+            else:
+                edge_a = math.pi / 2 * math.floor(mid / (math.pi / 2) + 0.5)
+            nx, ny = math.cos(edge_a), math.sin(edge_a)
+            piece = clip_halfplane(wedge, c + nx * pr, c + ny * pr, nx, ny)
+            if i + 1 < len(squares):
+                piece = clip_convex(piece, sq(*squares[i + 1]))
+            if len(piece) >= 3:
+                pic.polygon(piece, where="kaleidoscope")
+
+
+# ---------------------------------------------------------------- landscapes
+
+def tree(tx, ty, R, tw, trunk, scallops=9):
+    """A round tree: (outline for the hole it leaves, crown polygon, trunk polygon)."""
+    P = Polar(tx, ty)
+    crown = Scallop(R, R * 0.1, scallops, -math.pi / 2)
+    # Where the trunk's sides meet the crown, near its bottom.
+    def side_angle(sign):
+        lo, hi = math.pi / 2, math.pi / 2 - sign * 1.2
+        for _ in range(60):
+            mid = 0.5 * (lo + hi)
+            x = tx + crown.r(mid) * math.cos(mid)
+            if (x - tx) * sign < tw:
+                lo = mid
+            else:
+                hi = mid
+        return 0.5 * (lo + hi)
+    ar, al = side_angle(1), side_angle(-1)
+    yb = ty + R + trunk
+    arc = P.sample(crown, ar, al)
+    trunk_poly = [(tx + tw, yb), (tx + tw, arc[0][1])] + arc[1:-1] + [(tx - tw, arc[-1][1]), (tx - tw, yb)]
+    top = P.sample(crown, ar, al - TAU)
+    outline = top + [(tx - tw, yb), (tx + tw, yb)]
+    return outline, P.closed(crown), trunk_poly
+
+
+def band(top, bottom, x0, x1):
+    return polyline_between(top, x0, x1, 5.0) + polyline_between(bottom, x1, x0, 5.0)
+
+
+def cut_band(pic, poly, cuts, holes_for=lambda piece: [], where="field"):
+    rest = poly
+    pieces = []
+    for (xa, xb) in cuts:
+        left, rest = split_line(rest, xa, 0, xb, 1000)
+        pieces.append(left)
+    pieces.append(rest)
+    for p in pieces:
+        pic.poly(p, holes=holes_for(p), where=where)
+
+
+def hills(pic):
+    x0, y0, x1, y1 = frame(pic)
+    h1 = lambda x: 520 + 60 * math.sin((x - 80) / 160.0) + 25 * math.sin(x / 61.0)
+    h2 = lambda x: 640 + 45 * math.sin((x + 300) / 120.0)
+    h3 = lambda x: 780 + 35 * math.sin((x + 40) / 95.0)
+    # Sky with the sun and two clouds as holes, cut in two between them.
+    sun = Bands(pic, 760, 210)
+    sun.disc(62)
+    sun.sectors(85, 12, 0.0)
+    rays = sun.flower(16, 70, 0.0, kind="pointed", floor=0.0)
+    sun_outline = sun.polar.closed(rays)
+    clouds = []
+    for (cx, cy, R, n) in ((230, 160, 70, 7), (470, 300, 52, 6)):
+        cp = Polar(cx, cy)
+        sc = Scallop(R, R * 0.22, n, -math.pi / 2)
+        shape = [(x, cy + (y - cy) * 0.62) for (x, y) in cp.closed(sc)]
+        clouds.append(shape)
+        pic.poly(shape, where="cloud")
+    sky = band(lambda x: y0, h1, x0, x1)
+    left, right = split_line(sky, 600, 0, 610, 1000)
+    pic.poly(left, holes=clouds, where="sky")
+    pic.poly(right, holes=[sun_outline], where="sky")
+    trees = [tree(150, 700, 40, 9, 30), tree(860, 690, 36, 8, 28), tree(420, 870, 42, 10, 32),
+             tree(560, 880, 34, 8, 28), tree(90, 880, 36, 8, 30)]
+    pieces = []
+    for (poly, cuts) in ((band(h1, h2, x0, x1), [(330, 360), (690, 660)]),
+                         (band(h2, h3, x0, x1), [(240, 270), (520, 500), (760, 790)]),
+                         (band(h3, lambda x: y1, x0, x1), [(260, 240), (700, 730)])):
+        rest = poly
+        for (xa, xb) in cuts:
+            left, rest = split_line(rest, xa, 0, xb, 1000)
+            pieces.append([left, []])
+        pieces.append([rest, []])
+    for t in trees:
+        for piece in pieces:
+            if all(point_in(piece[0], x, y) and dist_to_boundary(piece[0], x, y) > 10 for (x, y) in t[0][::5]):
+                piece[1].append(t)
+                break
+    for poly, ts in pieces:
+        pic.poly(poly, holes=[t[0] for t in ts], where="hill")
+        for (_, crown, trunk) in ts:
+            pic.poly(crown, where="crown")
+            pic.poly(trunk, where="trunk")
+
+
+def mountains(pic):
+    x0, y0, x1, y1 = frame(pic)
+    peaks = [(x0, 420), (140, 250), (260, 400), (400, 170), (560, 380), (700, 230), (850, 360), (x1, 280)]
+    ridge = lambda x: next(py0 + (py1 - py0) * (x - px0) / (px1 - px0)
+                           for (px0, py0), (px1, py1) in zip(peaks, peaks[1:]) if px0 <= x <= px1)
+    lake_top = 640.0
+    # Sky: sun (disc and ring) and birds as slits.
+    birds = []
+    for (bx, by, s) in ((180, 110, 1.0), (250, 150, 0.7), (560, 90, 0.9), (630, 130, 0.6)):
+        birds.append(slit([(bx - 26 * s, by - 6 * s), (bx - 12 * s, by - 10 * s), (bx, by),
+                           (bx + 12 * s, by - 10 * s), (bx + 26 * s, by - 6 * s)]))
+    sky = [(x0, y0), (x1, y0)] + [(x, y) for (x, y) in peaks[::-1]]
+    left, right = split_line(sky, 480, 0, 480, 1000)
+    pic.poly(left, holes=birds[:2], where="sky")
+    pic.poly(right, holes=birds[2:] + [("circle", 860, 130, 60)], where="sky")
+    pic.circle(860, 130, 40)
+    pic.ring(860, 130, 40, 60)
+    # Mountains from valley to valley, each split into a lit and a shaded face, snow on the high ones.
+    base = 520.0
+    foot_y = base + 40
+    for (i0, ip, i1) in ((0, 1, 2), (2, 3, 4), (4, 5, 6)):
+        (lx, ly), (px, py), (rx, ry) = peaks[i0], peaks[ip], peaks[i1]
+        mount = [(lx, ly), (px, py), (rx, ry), (rx, foot_y), (lx, foot_y)]
+        foot = px + (40 if ip % 4 == 1 else -40)
+        faces = split_line(mount, px, py, foot, foot_y)
+        for face in faces:
+            if py < 260:
+                sl = py + 80
+                pic.polygon(clip_halfplane(face, 0, sl, 0, -1), where="snow")
+                pic.polygon(clip_halfplane(face, 0, sl, 0, 1), where="slope")
+            else:
+                pic.polygon(face, where="slope")
+    pic.polygon([peaks[6], peaks[7], (x1, foot_y), (peaks[6][0], foot_y)], where="slope")
+    # Between the faces' feet and the lake: a strip of forest, cut in pieces.
+    cut_band(pic, band(lambda x: base + 40, lambda x: lake_top, x0, x1),
+             [(160, 160), (330, 330), (500, 500), (680, 680), (840, 840)], where="forest")
+    # Lake with ripples.
+    ripples = [slit([(x, y), (x + 40, y - 4), (x + 80, y)]) for (x, y) in
+               ((80, 700), (200, 760), (700, 700), (820, 770), (120, 880), (300, 920), (680, 900), (840, 930))]
+    lake = rect_points(x0, lake_top, x1, y1)
+    left, right = split_line(lake, 500, 0, 500, 1000)
+    pic.poly(left, holes=ripples[:2] + ripples[4:6], where="lake")
+    pic.poly(right, holes=ripples[2:4] + ripples[6:], where="lake")
+
+
 ENTRIES = [
     Entry(1, 1, "Simple mandala", mandala_simple, "Free", offline=True),
     Entry(2, 1, "Wave mandala", mandala_waves, "Free", offline=True),
@@ -373,4 +628,10 @@ ENTRIES = [
     Entry(9, 3, "Turtle", turtle, "Free"),
     Entry(10, 3, "Cat", cat_face, "Ads", offline=True),
     Entry(11, 3, "Butterfly", butterfly, "Ads", new=True),
+    Entry(12, 4, "Honeycomb", honeycomb, "Free", offline=True),
+    Entry(13, 4, "Stained glass", stained_glass, "Free"),
+    Entry(14, 4, "Waves", waves, "Ads"),
+    Entry(15, 4, "Kaleidoscope", kaleidoscope, "Ads", new=True),
+    Entry(16, 5, "Hills", hills, "Free", offline=True),
+    Entry(17, 5, "Mountains", mountains, "Free", new=True),
 ]

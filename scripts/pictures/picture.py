@@ -15,10 +15,14 @@ def fmt(v):
 
 
 class Region:
-    def __init__(self, svg, rings, kind):
+    def __init__(self, svg, rings, kind, area=None):
         self.svg = svg  # builds the element text given the group offset
         self.rings = rings  # flattened boundaries in canvas coordinates, even-odd
         self.kind = kind
+        # Exact area of the written element (holes are nested and disjoint, so even-odd subtracts them).
+        if area is None:
+            area = abs(signed_area(rings[0])) - sum(abs(signed_area(r)) for r in rings[1:])
+        self.area = area
 
 
 class Picture:
@@ -93,7 +97,7 @@ class Picture:
         def svg(tx, ty):
             return '<circle fill="%s" cx="%s" cy="%s" r="%s"/>' % (FILL, fmt(cx - tx), fmt(cy - ty), fmt(rr))
 
-        self.regions.append(Region(svg, [circle_points(cx, cy, rr, 0.05)], "circle"))
+        self.regions.append(Region(svg, [circle_points(cx, cy, rr, 0.05)], "circle", math.pi * rr * rr))
 
     def ellipse(self, cx, cy, rx, ry):
         ax, ay = rx - self.d, ry - self.d
@@ -102,7 +106,7 @@ class Picture:
             return '<ellipse fill="%s" cx="%s" cy="%s" rx="%s" ry="%s"/>' % (
                 FILL, fmt(cx - tx), fmt(cy - ty), fmt(ax), fmt(ay))
 
-        self.regions.append(Region(svg, [ellipse_points(cx, cy, ax, ay, 0.05)], "ellipse"))
+        self.regions.append(Region(svg, [ellipse_points(cx, cy, ax, ay, 0.05)], "ellipse", math.pi * ax * ay))
 
     def rect(self, x0, y0, x1, y1):
         d = self.d
@@ -128,7 +132,8 @@ class Picture:
                     fmt(x + r), fmt(y), fmt(r), fmt(r), fmt(x - r), fmt(y), fmt(r), fmt(r), fmt(x + r), fmt(y)))
             return '<path fill-rule="evenodd" fill="%s" d="%s"/>' % (FILL, " ".join(parts))
 
-        self.regions.append(Region(svg, [circle_points(cx, cy, b, 0.05), circle_points(cx, cy, a, 0.05)], "ring"))
+        self.regions.append(Region(svg, [circle_points(cx, cy, b, 0.05), circle_points(cx, cy, a, 0.05)], "ring",
+                                   math.pi * (b * b - a * a)))
 
     # ----- output -----
 
