@@ -1,0 +1,49 @@
+#pragma once
+// Base of everything a camera draws: a draw layer 0-31 that culling masks select, a world depth
+// for the far-to-near sort and a content key that tells the renderer when it must redraw.
+// Every drawable is listed from construction to destruction; the renderer reads the list.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/DrawContext.h"
+
+namespace engine {
+
+class Drawable : public Component {
+public:
+    Drawable();
+    Drawable(const Drawable& o);
+    Drawable& operator=(const Drawable&) = delete;
+    ~Drawable() override;
+
+    int layer() const { return layer_; }
+    // Clamped to 0..31.
+    void SetLayer(int layer);
+
+    // Creation order, the tie-break of the depth sort.
+    uint64_t sequence() const { return sequence_; }
+
+    // World z the sort uses; larger is farther and drawn first.
+    virtual float SortDepth() const;
+    // World bounding rectangle; false when unknown (never culled by position).
+    virtual bool WorldBounds(Rect& out) const { return false; }
+    // Changes whenever what Draw would produce changes, apart from the node's transform.
+    virtual uint64_t ContentKey() const = 0;
+    virtual void Draw(DrawContext& ctx) = 0;
+
+    static const std::vector<Drawable*>& All() { return all_; }
+
+protected:
+    // The world rectangle around local bounds under the node's transform (false without a node).
+    bool LocalToWorldBounds(const Bounds& local, Rect& out) const;
+
+private:
+    static inline std::vector<Drawable*> all_;
+    size_t index_ = 0;
+    uint64_t sequence_ = 0;
+    int layer_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Draws the frame: every enabled camera in depth order, render-texture cameras first, then the
+// screen cameras into the screen. Per camera the drawables it sees (culling mask, clip range,
+// view rectangle) are drawn from far to near by world depth, ties in creation order.
+//
+// A camera whose view, drawables and their contents are the same as last time is not redrawn;
+// the screen cameras' result is kept so an unchanged scene costs one copy into the screen.
+// UI composites into the screen after RenderFrame.
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Rasterizer.h"
+
+namespace engine {
+
+class Camera;
+class Drawable;
+
+class Renderer {
+public:
+    struct Stats {
+        uint64_t camerasDrawn = 0;   // camera passes that drew
+        uint64_t camerasReused = 0;  // camera passes skipped because nothing changed
+        uint64_t drawables = 0;      // drawables drawn
+    };
+
+    // The App's render slot. The screen image follows Screen's size.
+    static void RenderFrame(Image& screen);
+    // Draws one camera into its target now, changed or not (a render texture, else the screen layer
+    // that the next RenderFrame shows).
+    static void RenderCamera(Camera& camera);
+
+    // The screen image of the last RenderFrame, after whatever was composited onto it since; null
+    // before the first frame. It must outlive its use here.
+    static const Image* screen();
+    // Read-back of that screen, top-down rows, RGBA8 or RGB8; false when there is none.
+    static bool ReadScreen(std::vector<uint8_t>& out, bool withAlpha);
+
+    // Forces the next frame to redraw every camera (for content the keys cannot see).
+    static void Invalidate();
+    static void SetCaching(bool on);
+    static const Stats& stats();
+    static void ResetStats();
+
+private:
+    struct Item {
+        float depth;
+        uint64_t sequence;
+        Drawable* drawable;
+    };
+    struct Cache {
+        std::vector<uint64_t> key;
+        uint64_t targetRevision = 0;
+    };
+
+    static Renderer& Get();
+    void Frame(Image& screen);
+    void Gather(const Camera& camera);
+    void BuildKey(const Camera& camera, std::vector<uint64_t>& key) const;
+    void Draw(const Camera& camera, Image& target);
+    void DrawRenderTextureCamera(Camera& camera, bool force);
+    void PruneCaches();
+
+    Rasterizer rasterizer_;
+    std::vector<Camera*> cameras_;
+    std::vector<Item> items_;
+    std::vector<uint64_t> key_;
+    std::vector<uint64_t> screenKey_;
+    std::vector<uint64_t> lastScreenKey_;
+    std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
+    Image layer_;                                 // the screen cameras' result
+    bool layerValid_ = false;
+    bool caching_ = true;
+    const Image* screen_ = nullptr;
+    Stats stats_;
+};
+
+}  // namespace engine

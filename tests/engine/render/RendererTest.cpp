@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/App.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SpriteRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Mesh> Square(float half) {
+    auto m = std::make_shared<Mesh>();
+    m->SetPositions({{-half, -half, 0}, {half, -half, 0}, {half, half, 0}, {-half, half, 0}});
+    m->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+    m->SetTriangles({0, 1, 2, 0, 2, 3});
+    return m;
+}
+
+class RendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(40, 40);
+        Renderer::Invalidate();
+        Renderer::ResetStats();
+    }
+    void TearDown() override { Screen::SetSize(720, 1280); }
+
+    // Camera at z = -10 seeing 10x10 world units on the 40x40 screen (4 px per unit).
+    Camera* MakeCamera(Vec3 pos = {0, 0, -10}, float size = 5) {
+        Node* n = Node::Create("camera");
+        n->SetLocalPosition(pos);
+        Camera* c = n->AddComponent<Camera>();
+        c->SetOrthographicSize(size);
+        c->SetBackgroundColor(Color::Black());
+        return c;
+    }
+    MeshRenderer* MakeQuad(const char* name, Vec3 pos, Color color, float half = 2, int layer = 0) {
+        Node* n = Node::Create(name);
+        n->SetLocalPosition(pos);
+        n->AddComponent<MeshFilter>(Square(half));
+        auto mat = std::make_shared<Material>(Shaders::Flat());
+        mat->SetColor(color);
+        MeshRenderer* r = n->AddComponent<MeshRenderer>(mat);
+        r->SetLayer(layer);
+        return r;
+    }
+    // World point to the screen pixel under it.
+    Color32 At(const Image& img, const Camera& cam, Vec2 world) {
+        Vec3 s = cam.WorldToScreenPoint({world.x, world.y, 0});
+        return img.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    }
+
+    App app;
+    Image screen;
+};
+
+}  // namespace
+
+TEST_F(RendererTest, CameraScreenWorldRoundTrip) {
+    Screen::SetSize(720, 1280);
+    Camera* cam = MakeCamera({1, 2, -10}, 5);
+    cam->SetRect({0, 0.25f, 1, 0.75f});  // the area above a bottom panel
+    // The view centre lands in the middle of the viewport: 480 px from the top of a 1280 screen.
+    Vec3 c = cam->WorldToScreenPoint({1, 2, 0});
+    EXPECT_NEAR(c.x, 360, 1e-3);
+    EXPECT_NEAR(c.y, 480, 1e-3);
+    EXPECT_NEAR(c.z, 10, 1e-5);
+    // y up in the world is up on the screen; the viewport height spans 2 * size world units.
+    Vec3 top = cam->WorldToScreenPoint({1, 7, 0});
+    EXPECT_NEAR(top.y, 0, 1e-3);
+    EXPECT_NEAR(cam->aspect(), 720.0f / 960.0f, 1e-6);
+    for (Vec3 w : {Vec3{0, 0, 0}, Vec3{-3.3f, 6.1f, -2}, Vec3{4.5f, -1.25f, 5}}) {
+        Vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(w));
+        EXPECT_NEAR(back.x, w.x, 1e-4);
+        EXPECT_NEAR(back.y, w.y, 1e-4);
+        EXPECT_NEAR(back.z, w.z, 1e-4);
+        Vec3 vp = cam->ScreenToViewportPoint(cam->WorldToScreenPoint(w));
+        Vec3 vw = cam->ViewportToWorldPoint(vp);
+        EXPECT_NEAR(vw.x, w.x, 1e-4);
+        EXPECT_NEAR(vw.y, w.y, 1e-4);
+        Vec3 vp2 = cam->WorldToViewportPoint(w);
+        EXPECT_NEAR(vp2.x, vp.x, 1e-5);
+        EXPECT_NEAR(vp2.y, vp.y, 1e-5);
+    }
+    // A render-texture target measures against the texture, not the screen.
+    cam->SetRect({0, 0, 1, 1});
+    cam->SetTargetTexture(std::make_shared<RenderTexture>(100, 50));
+    EXPECT_EQ(cam->pixelWidth(), 100);
+    EXPECT_NEAR(cam->ViewportToScreenPoint({1, 0, 0}).y, 50, 1e-4);
+}
+
+TEST_F(RendererTest, FarToNearByWorldDepthThenCreationOrder) {
+    Camera* cam = MakeCamera();
+    // Created near-first, so only the depth sort can put the far one underneath.
+    MakeQuad("near", {-1, 0, -3}, Color::Green());
+    MakeQuad("far", {1, 0, -1}, Color::Red());
+    // Equal depth: the later one is on top.
+    MakeQuad("tieA", {0, 3, 0}, Color::Blue(), 1);
+    MakeQuad("tieB", {0.5f, 3, 0}, Color::White(), 1);
+    // A child's depth adds to its parent's.
+    MeshRenderer* child = MakeQuad("child", {0, -3, 0}, Color(1, 1, 0), 1);
+    Node* parent = Node::Create("parent");
+    parent->SetLocalPosition({0, 0, -5});
+    child->node()->SetParent(parent);
+    MakeQuad("under", {0, -3, -4}, Color(0, 1, 1), 1);
+
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {2.5f, 0}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {0.25f, 3}), Color32(255, 255, 255, 255));
+    EXPECT_EQ(At(screen, *cam, {-0.75f, 3}), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(screen, *cam, {0, -3}), Color32(255, 255, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {-4.5f, -4.5f}), Color32(0, 0, 0, 255));  // background
+}
+
+TEST_F(RendererTest, CullingMasksClipRangeAndInactiveObjects) {
+    Camera* cam = MakeCamera();
+    cam->SetCullingMask((1u << 0) | (1u << 12));
+    MakeQuad("layer8", {-3, 0, 0}, Color::Red(), 1, 8);
+    MakeQuad("layer12", {0, 0, 0}, Color::Green(), 1, 12);
+    MakeQuad("behind", {3, 0, -20}, Color::Blue(), 1, 0);  // behind the camera
+    MeshRenderer* off = MakeQuad("off", {0, 3, 0}, Color::White(), 1, 0);
+    off->node()->SetActive(false);
+    MeshRenderer* disabled = MakeQuad("disabled", {0, -3, 0}, Color::White(), 1, 0);
+    disabled->SetEnabled(false);
+
+    Renderer::RenderFrame(screen);
+    const Color32 black(0, 0, 0, 255);
+    EXPECT_EQ(At(screen, *cam, {-3, 0}), black);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {3, 0}), black);
+    EXPECT_EQ(At(screen, *cam, {0, 3}), black);
+    EXPECT_EQ(At(screen, *cam, {0, -3}), black);
+
+    // A second camera drawing after the first with only layer 8 adds it, over the first's result.
+    Camera* second = MakeCamera();
+    second->SetCullingMask(1u << 8);
+    second->SetDepth(1);
+    second->SetClearFlags(CameraClearFlags::Nothing);
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {-3, 0}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 255, 0, 255));
+}
+
+TEST_F(RendererTest, RenderTextureReadBack) {
+    Camera* cam = MakeCamera();
+    auto rt = std::make_shared<RenderTexture>(8, 8);
+    cam->SetTargetTexture(rt);
+    cam->SetEnabled(false);  // renders only when asked, as a preview camera does
+    cam->SetBackgroundColor(Color(0.2f, 0.4f, 0.6f, 0));
+    MakeQuad("left", {-2.5f, 0, 0}, Color::Red(), 2.5f);
+
+    Renderer::RenderFrame(screen);
+    EXPECT_FALSE(rt->isCreated());
+    cam->Render();
+    ASSERT_TRUE(rt->isCreated());
+    std::vector<uint8_t> rgb, rgba;
+    rt->ReadRGB8(rgb);
+    rt->ReadRGBA8(rgba);
+    ASSERT_EQ(rgb.size(), 8u * 8 * 3);
+    // Row 3: left half the quad, right half the clear colour with alpha dropped.
+    const uint8_t* row = rgb.data() + 3 * 8 * 3;
+    EXPECT_EQ(row[0], 255);
+    EXPECT_EQ(row[2], 0);
+    EXPECT_EQ(row[7 * 3 + 0], 51);
+    EXPECT_EQ(row[7 * 3 + 1], 102);
+    EXPECT_EQ(row[7 * 3 + 2], 153);
+    EXPECT_EQ(rgba[(3 * 8 + 7) * 4 + 3], 0);
+    EXPECT_EQ(rgba[(3 * 8 + 0) * 4 + 3], 255);
+    // The screen never saw it.
+    EXPECT_EQ(screen.At(5, 20), Color32(0, 0, 0, 255));
+}
+
+TEST_F(RendererTest, UnchangedFramesAreReusedAndChangesRedrawn) {
+    Camera* cam = MakeCamera();
+    MeshRenderer* quad = MakeQuad("quad", {0, 0, 0}, Color::Red());
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(Renderer::stats().camerasDrawn, 1u);
+
+    // Something scribbles on the screen (as the UI does); the next frame restores the cameras' result.
+    screen.Fill(Color32(9, 9, 9, 255));
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(Renderer::stats().camerasDrawn, 1u);
+    EXPECT_EQ(Renderer::stats().camerasReused, 1u);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(255, 0, 0, 255));
+
+    // Each kind of change redraws: material, transform, mesh, camera.
+    quad->material()->SetColor(Color::Green());
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 255, 0, 255));
+    quad->node()->SetLocalPosition({3, 0, 0});
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 0, 0, 255));
+    quad->node()->GetComponent<MeshFilter>()->mesh()->SetPositions(
+        {{-5, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-5, 1, 0}});
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {0, 0}), Color32(0, 255, 0, 255));
+    cam->SetOrthographicSize(2);
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(Renderer::stats().camerasDrawn, 5u);
+
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(Renderer::ReadScreen(rgba, true));
+    EXPECT_EQ(rgba.size(), 40u * 40 * 4);
+}
+
+TEST_F(RendererTest, SpritesAndInstancedMaterials) {
+    Camera* cam = MakeCamera();
+    auto tex = std::make_shared<Texture>(2, 1);
+    tex->EditImage().At(0, 0) = Color32(255, 0, 0);
+    tex->EditImage().At(1, 0) = Color32(0, 0, 255);
+    tex->SetFilterMode(FilterMode::Point);
+    Sprite sprite{tex, {}, {0.5f, 0.5f}, 0.5f};  // 2x1 texels at 0.5 px per unit: 4 x 2 world units
+    Node* n = Node::Create("sprite");
+    SpriteRenderer* sr = n->AddComponent<SpriteRenderer>(sprite);
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {-1, 0}), Color32(255, 0, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {1, 0}), Color32(0, 0, 255, 255));
+    EXPECT_EQ(At(screen, *cam, {0, 1.5f}), Color32(0, 0, 0, 255));
+    sr->SetFlip(true, false);
+    sr->SetColor(Color(1, 1, 1, 0.5f));
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {-1, 0}), Color32(0, 0, 128, 255));
+
+    // The renderer's own material is a copy: the shared one and other users keep their colour.
+    MeshRenderer* a = MakeQuad("a", {-3, -3, 0}, Color::Red(), 1);
+    Node* bn = Node::Create("b");
+    bn->SetLocalPosition({3, -3, 0});
+    bn->AddComponent<MeshFilter>(Square(1));
+    MeshRenderer* b = bn->AddComponent<MeshRenderer>(a->sharedMaterial());
+    a->material()->SetColor(Color::Green());
+    EXPECT_EQ(b->sharedMaterial()->color(), Color::Red());
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {-3, -3}), Color32(0, 255, 0, 255));
+    EXPECT_EQ(At(screen, *cam, {3, -3}), Color32(255, 0, 0, 255));
+}
