@@ -1,0 +1,193 @@
+#include "game/scenes/DemoScene.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
+#include "engine/platform/Resources.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/vector/SvgImporter.h"
+#include "engine/vector/VectorModifier.h"
+#include "engine/vector/VectorRenderer.h"
+#include "game/utils/CommonUtils.h"
+
+namespace game::scenes {
+
+using namespace engine;
+
+namespace {
+
+struct DemoConfig {
+    std::string picture = "content/1/1_color.svg";
+    std::vector<std::string> palette;
+    float fadeSeconds = 0.35f;
+    std::string background = "#2B2D42";
+    float viewMargin = 1.1f;
+    float minZoom = 1.0f;
+    float maxZoom = 6.0f;
+    float wheelZoomStep = 1.15f;
+    float tapSlopPixels = 12.0f;
+    VELMO_FIELDS(DemoConfig, picture, palette, fadeSeconds, background, viewMargin, minZoom, maxZoom,
+                 wheelZoomStep, tapSlopPixels)
+};
+
+Color ToColor(const std::string& html) {
+    Color32 c = game::utils::CommonUtils::ParseHtmlToColor32(html);
+    return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+}
+
+bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+    float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+// Colours the layers the player has tapped; the others keep the picture's own fill.
+class DemoColours : public VectorModifier {
+public:
+    std::vector<std::optional<Color>> colours;
+    void ModifyLayers(std::vector<VectorLayer>* layers) override {
+        if (!layers) return;
+        for (size_t i = 0; i < layers->size() && i < colours.size(); ++i)
+            if (colours[i])
+                for (auto& s : (*layers)[i].shapes) s.fill = *colours[i];
+    }
+};
+
+class DemoController : public Component {
+public:
+    DemoConfig config;
+    Ref<Camera> camera;
+    Ref<VectorRenderer> picture;
+    Ref<DemoColours> colours;
+    float baseSize = 5;
+
+    void Update() override {
+        Camera* cam = camera.get();
+        if (!cam || !picture) return;
+        float zoomDelta = 1;
+        if (Input::ScrollDelta() != 0) zoomDelta = std::pow(config.wheelZoomStep, -Input::ScrollDelta());
+        if (Input::TouchCount() >= 2) {
+            const Touch& a = Input::GetTouch(0);
+            const Touch& b = Input::GetTouch(1);
+            float now = Vec2::Distance(a.position, b.position);
+            float before = Vec2::Distance(a.position - a.deltaPosition, b.position - b.deltaPosition);
+            if (now > 1 && before > 1) zoomDelta *= before / now;
+            moved_ = true;
+        } else if (Input::TouchCount() == 1) {
+            const Touch& t = Input::GetTouch(0);
+            if (t.phase == TouchPhase::Began) moved_ = false;
+            if (Vec2::Distance(t.position, t.startPosition) > config.tapSlopPixels) moved_ = true;
+            if (moved_ && (t.phase == TouchPhase::Moved)) {
+                float unitsPerPixel = cam->orthographicSize() * 2 / float(Screen::Height());
+                Vec3 p = cam->node()->localPosition();
+                p.x -= t.deltaPosition.x * unitsPerPixel;
+                p.y += t.deltaPosition.y * unitsPerPixel;
+                cam->node()->SetLocalPosition(ClampToPicture(p));
+            }
+            if (t.phase == TouchPhase::Ended && !moved_) Tap(t.position);
+        }
+        if (zoomDelta != 1) {
+            float size = std::clamp(cam->orthographicSize() * zoomDelta, baseSize / config.maxZoom,
+                                    baseSize / config.minZoom);
+            cam->SetOrthographicSize(size);
+            cam->node()->SetLocalPosition(ClampToPicture(cam->node()->localPosition()));
+        }
+    }
+
+private:
+    Vec3 ClampToPicture(Vec3 p) const {
+        Rect c = picture->picture()->canvas;
+        p.x = std::clamp(p.x, c.xMin(), c.xMax());
+        p.y = std::clamp(p.y, c.yMin(), c.yMax());
+        return p;
+    }
+
+    void Tap(Vec2 screen) {
+        Vec2 w = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
+        Vec2 local = picture->node()->WorldMatrix().Inverse().Apply(w);
+        const auto& layers = picture->picture()->layers;
+        // The first layer is the dark back plate: regions lie above it.
+        for (size_t i = layers.size(); i-- > 1;) {
+            for (const auto& s : layers[i].shapes) {
+                if (!s.bounds.Contains(local)) continue;
+                for (size_t t = 0; t + 2 < s.triangles.size(); t += 3)
+                    if (InTriangle(local, s.vertices[s.triangles[t]], s.vertices[s.triangles[t + 1]],
+                                   s.vertices[s.triangles[t + 2]])) {
+                        Recolour(i, s.fill);
+                        return;
+                    }
+            }
+        }
+    }
+
+    void Recolour(size_t layer, Color current) {
+        if (config.palette.empty()) return;
+        auto& list = colours->colours;
+        if (list.size() <= layer) list.resize(layer + 1);
+        Color from = list[layer].value_or(current);
+        Color to = ToColor(config.palette[next_++ % config.palette.size()]);
+        Ref<DemoColours> mod = colours;
+        Ref<VectorRenderer> renderer = picture;
+        Tweens::To([from] { return from; },
+                   [mod, renderer, layer](Color c) {
+                       if (!mod || !renderer) return;
+                       mod->colours[layer] = c;
+                       renderer->Rebuild();
+                   },
+                   to, config.fadeSeconds)
+            .SetTarget(colours.get());
+        Log::Info("[Demo] region " + std::to_string(layer) + " coloured");
+    }
+
+    bool moved_ = false;
+    size_t next_ = 0;
+};
+
+void BuildDemo(Scene&) {
+    DemoConfig cfg;
+    Config::Read("DemoConfig", cfg);
+
+    auto picture = std::make_shared<VectorPicture>();
+    SvgImporter importer;
+    auto text = Resources::LoadBytes(cfg.picture);
+    std::string svg = text ? std::string(text->begin(), text->end()) : std::string();
+    if (svg.empty() || !importer.Import(svg, *picture)) {
+        Log::Error("[Demo] cannot load the picture " + cfg.picture);
+        picture->canvas = Rect(-5, -5, 10, 10);
+    }
+
+    Node* camNode = Node::Create("Main Camera");
+    camNode->SetLocalPosition({0, 0, -10});
+    Camera* cam = camNode->AddComponent<Camera>();
+    float aspect = float(Screen::Width()) / float(Screen::Height());
+    float half = std::max(picture->canvas.height * 0.5f, picture->canvas.width * 0.5f / aspect) * cfg.viewMargin;
+    cam->SetOrthographicSize(half);
+    cam->SetBackgroundColor(ToColor(cfg.background));
+
+    Node* picNode = Node::Create("Picture");
+    auto* colours = picNode->AddComponent<DemoColours>();
+    auto* renderer = picNode->AddComponent<VectorRenderer>();
+    renderer->SetPicture(picture);
+
+    Node* ctlNode = Node::Create("Demo Controller");
+    auto* ctl = ctlNode->AddComponent<DemoController>();
+    ctl->config = cfg;
+    ctl->camera = cam;
+    ctl->picture = renderer;
+    ctl->colours = colours;
+    ctl->baseSize = half;
+    Log::Info("[Demo] picture with " + std::to_string(picture->layers.size()) + " layers");
+}
+
+}  // namespace
+
+void RegisterDemoScene(SceneManager& scenes) { scenes.RegisterBuilder(kDemoSceneName, BuildDemo); }
+
+}  // namespace game::scenes
