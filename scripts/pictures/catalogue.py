@@ -20,7 +20,7 @@ COLLECTIONS = [
 ]
 
 TEST_COLLECTIONS = (1, 2, 3, 4)
-TEST_PER_COLLECTION = 2
+TEST_PER_COLLECTION = 3
 
 
 def collection_title(cid):
