@@ -15,8 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Rasterizer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
 
@@ -85,8 +85,6 @@ struct PictureScene {
     App app;
     std::vector<Region> regions = MakeRegions();
     std::shared_ptr<Texture> overlay = OverlayTexture();
-    Material overlayMaterial{Shaders::Ui()};
-    Rasterizer ui;
     Image screen;
 
     PictureScene() {
@@ -119,7 +117,24 @@ struct PictureScene {
             m->SetColor(r.color);
             n->AddComponent<MeshRenderer>(m);
         }
-        overlayMaterial.SetMainTexture(overlay);
+        // The overlay: textured quads nearer the camera, placed in screen pixels.
+        auto ui = std::make_shared<Material>(Shaders::Ui());
+        ui->SetMainTexture(overlay);
+        for (const Quad& q : kOverlay) {
+            auto X = [](float px) { return (px - kW / 2.0f) / kPpu; };
+            auto Y = [](float py) { return (kH / 2.0f - py) / kPpu; };
+            auto mesh = std::make_shared<Mesh>();
+            mesh->SetPositions({{X(q.x), Y(q.y + q.h), 0}, {X(q.x + q.w), Y(q.y + q.h), 0}, {X(q.x + q.w), Y(q.y), 0},
+                                {X(q.x), Y(q.y), 0}});
+            mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+            Color c(1, 1, 1, q.alpha);
+            mesh->SetColors({c, c, c, c});
+            mesh->SetTriangles({0, 1, 2, 0, 2, 3});
+            Node* n = Node::Create("overlay");
+            n->SetLocalPosition({0, 0, -20});
+            n->AddComponent<MeshFilter>(mesh);
+            n->AddComponent<MeshRenderer>(ui);
+        }
         Renderer::SetCaching(false);
     }
     ~PictureScene() {
@@ -127,20 +142,8 @@ struct PictureScene {
         Screen::SetSize(720, 1280);
     }
 
-    void DrawOverlay() {
-        for (const Quad& q : kOverlay) {
-            Vec2 pos[4] = {{q.x, q.y + q.h}, {q.x + q.w, q.y + q.h}, {q.x + q.w, q.y}, {q.x, q.y}};
-            Vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            Color col[4] = {Color(1, 1, 1, q.alpha), Color(1, 1, 1, q.alpha), Color(1, 1, 1, q.alpha),
-                            Color(1, 1, 1, q.alpha)};
-            uint32_t idx[6] = {0, 1, 2, 0, 2, 3};
-            Rasterizer::Vertices v{pos, uv, col, 4, idx, 6};
-            ui.Draw(screen, v, overlayMaterial);
-        }
-    }
     void Frame() {
         Renderer::RenderFrame(screen);
-        DrawOverlay();
     }
 };
 
@@ -220,10 +223,14 @@ static void BM_PictureFrame1080x1920(benchmark::State& state) {
         benchmark::DoNotOptimize(scene.screen.data());
     }
     state.counters["ours_ms"] = MillisPerFrame([&] { scene.Frame(); }, 10);
+    RenderWorkers::SetCount(1);
+    state.counters["ours_1thread_ms"] = MillisPerFrame([&] { scene.Frame(); }, 5);
+    RenderWorkers::SetCount(0);
 #ifdef VELMO_HAVE_CAIRO
     CairoScene cairo;
     state.counters["cairo_ms"] = MillisPerFrame([&] { cairo.Frame(); }, 10);
     state.counters["ratio_vs_cairo"] = state.counters["ours_ms"] / state.counters["cairo_ms"];
+    state.counters["ratio_1thread_vs_cairo"] = state.counters["ours_1thread_ms"] / state.counters["cairo_ms"];
 #endif
 }
 BENCHMARK(BM_PictureFrame1080x1920)->Unit(benchmark::kMillisecond);

@@ -31,7 +31,10 @@ public:
     virtual bool WorldBounds(Rect& out) const { return false; }
     // Changes whenever what Draw would produce changes, apart from the node's transform.
     virtual uint64_t ContentKey() const = 0;
-    virtual void Draw(DrawContext& ctx) = 0;
+    // Runs on the main thread before a pass; the place to resolve and cache what Draw reads.
+    virtual void PrepareDraw() {}
+    // Runs on render workers, concurrently for separate bands of one target: read only.
+    virtual void Draw(DrawContext& ctx) const = 0;
 
     static const std::vector<Drawable*>& All() { return all_; }
 

@@ -52,8 +52,10 @@ uint64_t MeshRenderer::ContentKey() const {
     return k * 31 + static_cast<uint64_t>(reinterpret_cast<uintptr_t>(m));
 }
 
-void MeshRenderer::Draw(DrawContext& ctx) {
-    const Mesh* m = mesh();
+void MeshRenderer::PrepareDraw() { drawMesh_ = mesh(); }
+
+void MeshRenderer::Draw(DrawContext& ctx) const {
+    const Mesh* m = drawMesh_;
     if (!m || m->triangleCount() == 0 || !node()) return;
     Rasterizer::Options o;
     o.clip = ctx.clip;

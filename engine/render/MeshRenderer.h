@@ -38,12 +38,14 @@ public:
     float SortDepth() const override;
     bool WorldBounds(Rect& out) const override;
     uint64_t ContentKey() const override;
-    void Draw(DrawContext& ctx) override;
+    void PrepareDraw() override;
+    void Draw(DrawContext& ctx) const override;
 
 private:
     std::shared_ptr<Material> material_;
     std::shared_ptr<Mesh> mesh_;
     mutable Ref<MeshFilter> filter_;
+    const Mesh* drawMesh_ = nullptr;
     bool ownsMaterial_ = false;
 };
 

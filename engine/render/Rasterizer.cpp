@@ -1,7 +1,6 @@
 #include "engine/render/Rasterizer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 #include "engine/render/Material.h"
@@ -38,6 +37,14 @@ inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
 inline int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
     int64_t q = a / b;
     return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+// Portable: std::popcount becomes a library call without a -m flag for the instruction.
+inline int PopCount16(uint32_t m) {
+    m = m - ((m >> 1) & 0x5555u);
+    m = (m & 0x3333u) + ((m >> 2) & 0x3333u);
+    m = (m + (m >> 4)) & 0x0F0Fu;
+    return static_cast<int>((m + (m >> 8)) & 0x1Fu);
 }
 
 inline uint8_t Byte(float v) { return Color32::ToByte(v); }
@@ -141,7 +148,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     s.y1 = std::min(target.height(), options.clip.y1) - 1;
     if (s.x1 < s.x0 || s.y1 < s.y0) return;
 
-    BeginDraw(target);
+    BeginDraw(target, s.y0, s.y1);
     const size_t n = v.indexCount - v.indexCount % 3;
     for (size_t t = 0; t < n; t += 3) {
         uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
@@ -151,8 +158,10 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     Resolve(target);
 }
 
-void Rasterizer::BeginDraw(const Image& target) {
-    const size_t pixels = static_cast<size_t>(target.width()) * target.height();
+void Rasterizer::BeginDraw(const Image& target, int y0, int y1) {
+    // Slots cover only the clipped rows, so a band of a target costs a band of memory.
+    slotBase_ = static_cast<size_t>(y0) * target.width();
+    const size_t pixels = static_cast<size_t>(y1 - y0 + 1) * target.width();
     if (slots_.size() < pixels) slots_.resize(pixels, PixelSlot{0, 0});
     entries_.clear();
     if (++stamp_ == 0) {  // wrapped: forget every old stamp
@@ -162,7 +171,7 @@ void Rasterizer::BeginDraw(const Image& target) {
 }
 
 void Rasterizer::Accumulate(uint32_t pixel, float coverage, const Color& c) {
-    PixelSlot& slot = slots_[pixel];
+    PixelSlot& slot = slots_[pixel - slotBase_];
     if (slot.stamp != stamp_) {
         slot.stamp = stamp_;
         slot.entry = static_cast<uint32_t>(entries_.size());
@@ -312,7 +321,7 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
                     if (b + E.off[k] < 0) mask &= ~(1u << k);
             }
             if (!mask) return;
-            const int n = std::popcount(mask);
+            const int n = PopCount16(mask);
             Color c;
             if (s.uniform) {
                 c = s.flat;

@@ -69,7 +69,7 @@ private:
     };
     struct DrawState;
 
-    void BeginDraw(const Image& target);
+    void BeginDraw(const Image& target, int y0, int y1);
     void Triangle(DrawState& s, int i0, int i1, int i2);
     void Accumulate(uint32_t pixel, float coverage, const Color& c);
     void Resolve(Image& target);
@@ -77,6 +77,7 @@ private:
     std::vector<Vec2> scratch_;
     std::vector<PixelSlot> slots_;
     std::vector<Entry> entries_;
+    size_t slotBase_ = 0;
     uint32_t stamp_ = 0;
 };
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorkers.h"
 
 namespace engine {
 
@@ -112,13 +114,52 @@ void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const 
     }
 }
 
+namespace {
+struct PassJob {
+    Image* target;
+    std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
+    const void* items;
+    size_t count;
+    size_t stride;
+    Affine2 worldToPixels;
+    Rasterizer::Clip clip;
+    Rect view;
+    int bands;
+};
+}  // namespace
+
 void Renderer::Draw(const Camera& camera, Image& target) {
-    DrawContext ctx{target, rasterizer_, camera.WorldToPixelMatrix(), ViewportClip(camera), camera.WorldView()};
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        const Rasterizer::Clip& c = ctx.clip;
-        target.FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, Color32(camera.backgroundColor()));
-    }
-    for (const Item& it : items_) it.drawable->Draw(ctx);
+    const Rasterizer::Clip clip = ViewportClip(camera);
+    const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
+    const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    if (camera.clearFlags() == CameraClearFlags::SolidColor)
+        target.FillRect(x0, y0, x1 - x0, y1 - y0, Color32(camera.backgroundColor()));
+    for (const Item& it : items_) it.drawable->PrepareDraw();
+
+    // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
+    // so the result does not depend on the number of workers.
+    const int workers = RenderWorkers::Count();
+    while (static_cast<int>(rasterizers_.size()) < workers) rasterizers_.push_back(std::make_unique<Rasterizer>());
+    const int rows = y1 - y0;
+    const long long area = static_cast<long long>(rows) * (x1 - x0);
+    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 4);
+    PassJob job{&target, &rasterizers_, items_.data(), items_.size(), sizeof(Item), camera.WorldToPixelMatrix(),
+                {x0, y0, x1, y1}, camera.WorldView(), bands};
+    RenderWorkers::Run(
+        bands,
+        [](void* ctx, int band, int worker) {
+            const PassJob& j = *static_cast<const PassJob*>(ctx);
+            const int h = j.clip.y1 - j.clip.y0;
+            Rasterizer::Clip c = j.clip;
+            c.y0 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * band / j.bands);
+            c.y1 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * (band + 1) / j.bands);
+            if (c.y1 <= c.y0) return;
+            DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
+            const Item* items = static_cast<const Item*>(j.items);
+            for (size_t i = 0; i < j.count; ++i) items[i].drawable->Draw(dc);
+        },
+        &job);
     ++stats_.camerasDrawn;
     stats_.drawables += items_.size();
 }

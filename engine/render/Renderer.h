@@ -7,6 +7,7 @@
 // the screen cameras' result is kept so an unchanged scene costs one copy into the screen.
 // UI composites into the screen after RenderFrame.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -63,7 +64,8 @@ private:
     void DrawRenderTextureCamera(Camera& camera, bool force);
     void PruneCaches();
 
-    Rasterizer rasterizer_;
+    static constexpr long long kMinParallelArea = 128 * 128;
+    std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
     std::vector<uint64_t> key_;

@@ -60,7 +60,7 @@ bool SpriteRenderer::WorldBounds(Rect& out) const { return LocalToWorldBounds(qu
 
 uint64_t SpriteRenderer::ContentKey() const { return quad_.revision() * 0x9E3779B97F4A7C15ull ^ material_.ContentKey(); }
 
-void SpriteRenderer::Draw(DrawContext& ctx) {
+void SpriteRenderer::Draw(DrawContext& ctx) const {
     if (!node() || !sprite_.texture) return;
     Rasterizer::Options o;
     o.clip = ctx.clip;

@@ -31,7 +31,7 @@ public:
 
     bool WorldBounds(Rect& out) const override;
     uint64_t ContentKey() const override;
-    void Draw(DrawContext& ctx) override;
+    void Draw(DrawContext& ctx) const override;
 
 private:
     void Rebuild();

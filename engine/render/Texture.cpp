@@ -59,6 +59,12 @@ inline int WrapIndex(int i, int n, WrapMode mode) {
     return i < 0 ? 0 : (i >= n ? n - 1 : i);
 }
 
+// std::floor is a library call on baseline x86-64; this inlines.
+inline int FastFloor(float v) {
+    int i = static_cast<int>(v);
+    return v < static_cast<float>(i) ? i - 1 : i;
+}
+
 // Keeps huge or NaN coordinates from overflowing the integer conversion.
 inline float Tame(float v) {
     if (!(v == v)) return 0.0f;
@@ -73,15 +79,14 @@ Color Texture::Sample(Vec2 uv) const {
     float x = Tame(uv.x) * w;
     float y = (1.0f - Tame(uv.y)) * h;
     if (filter_ == FilterMode::Point) {
-        int i = WrapIndex(static_cast<int>(std::floor(x)), w, wrap_);
-        int j = WrapIndex(static_cast<int>(std::floor(y)), h, wrap_);
+        int i = WrapIndex(FastFloor(x), w, wrap_);
+        int j = WrapIndex(FastFloor(y), h, wrap_);
         return image_.At(i, j).ToColor();
     }
     x -= 0.5f;
     y -= 0.5f;
-    float fx0 = std::floor(x), fy0 = std::floor(y);
-    float tx = x - fx0, ty = y - fy0;
-    int x0 = static_cast<int>(fx0), y0 = static_cast<int>(fy0);
+    int x0 = FastFloor(x), y0 = FastFloor(y);
+    float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
     int i0 = WrapIndex(x0, w, wrap_), i1 = WrapIndex(x0 + 1, w, wrap_);
     int j0 = WrapIndex(y0, h, wrap_), j1 = WrapIndex(y0 + 1, h, wrap_);
     const Color32 &p00 = image_.At(i0, j0), &p10 = image_.At(i1, j0);

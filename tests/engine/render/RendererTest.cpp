@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SpriteRenderer.h"
@@ -239,4 +242,24 @@ TEST_F(RendererTest, SpritesAndInstancedMaterials) {
     Renderer::RenderFrame(screen);
     EXPECT_EQ(At(screen, *cam, {-3, -3}), Color32(0, 255, 0, 255));
     EXPECT_EQ(At(screen, *cam, {3, -3}), Color32(255, 0, 0, 255));
+}
+
+TEST_F(RendererTest, ParallelBandsMatchOneThread) {
+    Screen::SetSize(300, 400);  // large enough to be split into bands
+    MakeCamera({0, 0, -10}, 5);
+    for (int i = 0; i < 12; ++i) {
+        MeshRenderer* r = MakeQuad("q", {-3.7f + i * 0.61f, -4.1f + i * 0.73f, -0.1f * i}, Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
+        r->node()->SetLocalRotation(17.0f * i);
+    }
+    Renderer::SetCaching(false);
+    RenderWorkers::SetCount(1);
+    Image one;
+    Renderer::RenderFrame(one);
+    RenderWorkers::SetCount(4);
+    Image four;
+    Renderer::RenderFrame(four);
+    RenderWorkers::SetCount(0);
+    Renderer::SetCaching(true);
+    ASSERT_EQ(one.width(), 300);
+    EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * 400 * 4));
 }
