@@ -29,18 +29,18 @@ std::vector<std::string> MakeThousandPaths() {
         std::string d = "M" + num(x + 1) + " " + num(y + 1);
         switch (i % 4) {
             case 0:  // curved blob
-                d += " C" + num(x + w / 3 + jitter(rng)) + " " + num(y - 4) + " " + num(x + w) + " " + num(y + jitter(rng)) +
-                     " " + num(x + w) + " " + num(y + h / 2) + " S" + num(x + w / 2) + " " + num(y + h + 4) + " " +
-                     num(x + 1) + " " + num(y + h) + " Q" + num(x - 3) + " " + num(y + h / 2) + " " + num(x + 1) +
-                     " " + num(y + 1) + "Z";
+                d += " C" + num(x + w / 3 + jitter(rng)) + " " + num(y - 4) + " " + num(x + w) + " " +
+                     num(y + jitter(rng)) + " " + num(x + w) + " " + num(y + h / 2) + " S" + num(x + w / 2) +
+                     " " + num(y + h + 4) + " " + num(x + 1) + " " + num(y + h) + " Q" + num(x - 3) + " " +
+                     num(y + h / 2) + " " + num(x + 1) + " " + num(y + 1) + "Z";
                 break;
             case 1:  // rounded by arcs
-                d += " h" + num(w - 8) + " a4 4 0 0 1 4 4 v" + num(h - 8) + " a4 4 0 0 1 -4 4 h-" + num(w - 8) +
-                     " a4 4 0 0 1 -4 -4z";
+                d += " h" + num(w - 8) + " a4 4 0 0 1 4 4 v" + num(h - 8) + " a4 4 0 0 1 -4 4 h-" +
+                     num(w - 8) + " a4 4 0 0 1 -4 -4z";
                 break;
             case 2:  // ring: outer and inner outline
-                d += " h" + num(w) + " v" + num(h) + " h-" + num(w) + "z M" + num(x + w / 2) + " " + num(y + h / 4) +
-                     " a" + num(w / 4) + " " + num(w / 4) + " 0 1 0 0.01 0z";
+                d += " h" + num(w) + " v" + num(h) + " h-" + num(w) + "z M" + num(x + w / 2) + " " +
+                     num(y + h / 4) + " a" + num(w / 4) + " " + num(w / 4) + " 0 1 0 0.01 0z";
                 break;
             default:  // self-overlapping zigzag
                 for (int k = 1; k <= 12; ++k)
@@ -62,12 +62,13 @@ const std::vector<std::string>& ThousandPaths() {
 const std::string& ThousandPathSvg() {
     static const std::string svg = [] {
         std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'><style>";
-        for (int c = 0; c < 8; ++c) s += ".c" + std::to_string(c) + "{fill:#" + std::to_string(100000 + c * 111111) + "}";
+        for (int c = 0; c < 8; ++c)
+            s += ".c" + std::to_string(c) + "{fill:#" + std::to_string(100000 + c * 111111) + "}";
         s += "</style>";
         const auto& paths = ThousandPaths();
         for (size_t i = 0; i < paths.size(); ++i)
-            s += "<path class='c" + std::to_string(i % 8) + "'" + (i % 4 == 3 ? " fill-rule='evenodd'" : "") + " d='" +
-                 paths[i] + "'/>";
+            s += "<path class='c" + std::to_string(i % 8) + "'" + (i % 4 == 3 ? " fill-rule='evenodd'" : "") +
+                 " d='" + paths[i] + "'/>";
         return s + "</svg>";
     }();
     return svg;

@@ -27,7 +27,9 @@ void PathFlattener::EmitWorld(Vec2 p) {
     ++points_;
 }
 
-void PathFlattener::Emit(double lx, double ly) { EmitWorld(toWorld_.ApplyToVec2(lx, ly)); }
+void PathFlattener::Emit(double lx, double ly) {
+    EmitWorld(toWorld_.ApplyToVec2(lx, ly));
+}
 
 void PathFlattener::EnsureContour() {
     // A drawing command after a close starts a new sub-path at the closed one's start.

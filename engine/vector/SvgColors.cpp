@@ -18,6 +18,7 @@ struct NamedColor {
 };
 
 // Sorted by name for binary search.
+// clang-format off
 constexpr NamedColor kNamed[] = {
     {"aliceblue", 0xf0f8ff}, {"antiquewhite", 0xfaebd7}, {"aqua", 0x00ffff}, {"aquamarine", 0x7fffd4},
     {"azure", 0xf0ffff}, {"beige", 0xf5f5dc}, {"bisque", 0xffe4c4}, {"black", 0x000000},
@@ -60,6 +61,7 @@ constexpr NamedColor kNamed[] = {
     {"turquoise", 0x40e0d0}, {"violet", 0xee82ee}, {"wheat", 0xf5deb3}, {"white", 0xffffff},
     {"whitesmoke", 0xf5f5f5}, {"yellow", 0xffff00}, {"yellowgreen", 0x9acd32},
 };
+// clang-format on
 
 int HexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -112,16 +114,16 @@ bool ParseFunctional(SvgNumberReader& r, Color& out) {
 }  // namespace
 
 bool SvgColors::FindNamed(std::string_view lowerName, Color& out) {
-    auto it = std::lower_bound(std::begin(kNamed), std::end(kNamed), lowerName,
-                               [](const NamedColor& c, std::string_view n) { return std::string_view(c.name) < n; });
+    auto it = std::lower_bound(
+        std::begin(kNamed), std::end(kNamed), lowerName,
+        [](const NamedColor& c, std::string_view n) { return std::string_view(c.name) < n; });
     if (it == std::end(kNamed) || lowerName != it->name) return false;
     out = Color32((it->rgb >> 16) & 255, (it->rgb >> 8) & 255, it->rgb & 255).ToColor();
     return true;
 }
 
 bool SvgColors::Parse(std::string_view text, Color& out) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
+    text = SvgNumberReader::Trim(text);
     if (text.empty()) return false;
     if (text[0] == '#') return ParseHex(text.substr(1), out);
     std::string lower(text);

@@ -1,9 +1,8 @@
 #include "engine/vector/SvgImportOptions.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 
@@ -16,12 +15,15 @@ void Read(const nlohmann::json& j, const char* key, T& value, T minimum) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_number()) {
-        Log::Warning(std::string("[Svg Importer] setting \"") + key + "\" is not a number; keeping the default");
+        Log::Warning(std::string("[Svg Importer] setting \"") + key +
+                     "\" is not a number; keeping the default");
         return;
     }
     double v = it->get<double>();
-    if (!std::isfinite(v) || v < static_cast<double>(minimum) || v > static_cast<double>(std::numeric_limits<T>::max())) {
-        Log::Warning(std::string("[Svg Importer] setting \"") + key + "\" is out of range; keeping the default");
+    if (!std::isfinite(v) || v < static_cast<double>(minimum) ||
+        v > static_cast<double>(std::numeric_limits<T>::max())) {
+        Log::Warning(std::string("[Svg Importer] setting \"") + key +
+                     "\" is out of range; keeping the default");
         return;
     }
     value = static_cast<T>(v);

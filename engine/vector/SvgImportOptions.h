@@ -2,7 +2,6 @@
 // Placement, precision and input limits of the SVG importer. The defaults match
 // assets/config/VectorConfig.json; FromJson reads that file's object, keeping defaults for absent keys.
 #include <cstddef>
-
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {

@@ -1,10 +1,9 @@
 #include "engine/vector/SvgImporter.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <pugixml.hpp>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -26,7 +25,9 @@ std::string_view LocalName(const pugi::xml_node& n) {
     return colon == std::string_view::npos ? name : name.substr(colon + 1);
 }
 
-bool IsContainer(std::string_view tag) { return tag == "g" || tag == "svg" || tag == "a" || tag == "switch"; }
+bool IsContainer(std::string_view tag) {
+    return tag == "g" || tag == "svg" || tag == "a" || tag == "switch";
+}
 
 bool IsShape(std::string_view tag) {
     return tag == "path" || tag == "rect" || tag == "circle" || tag == "ellipse" || tag == "polygon" ||
@@ -41,14 +42,22 @@ bool ParseLength(std::string_view text, double reference, double& out) {
     if (!r.ReadNumber(v)) return false;
     std::string_view unit = r.ReadIdent();
     double scale = 1;
-    if (unit.empty() && r.Consume('%')) scale = reference / 100.0;
-    else if (unit.empty() || unit == "px") scale = 1;
-    else if (unit == "pt") scale = 4.0 / 3.0;
-    else if (unit == "pc") scale = 16;
-    else if (unit == "mm") scale = 96 / 25.4;
-    else if (unit == "cm") scale = 96 / 2.54;
-    else if (unit == "in") scale = 96;
-    else return false;
+    if (unit.empty() && r.Consume('%'))
+        scale = reference / 100.0;
+    else if (unit.empty() || unit == "px")
+        scale = 1;
+    else if (unit == "pt")
+        scale = 4.0 / 3.0;
+    else if (unit == "pc")
+        scale = 16;
+    else if (unit == "mm")
+        scale = 96 / 25.4;
+    else if (unit == "cm")
+        scale = 96 / 2.54;
+    else if (unit == "in")
+        scale = 96;
+    else
+        return false;
     r.SkipSpaces();
     if (!r.AtEnd()) return false;
     out = v * scale;
@@ -150,8 +159,7 @@ bool SvgImporter::Import(std::string_view text, VectorPicture& out) {
         }
         return true;
     });
-    if (!withinLimit)
-        return Fail("too many elements (limit " + std::to_string(options_.maxElements) + ")");
+    if (!withinLimit) return Fail("too many elements (limit " + std::to_string(options_.maxElements) + ")");
 
     double vx = 0, vy = 0, vw = 0, vh = 0;
     if (const char* vb = root.attribute("viewBox").value(); *vb) {
@@ -216,8 +224,10 @@ bool SvgImporter::Walk(const pugi::xml_node& node, const State& parent, int dept
 
     if (pugi::xml_attribute a = node.attribute("transform")) {
         SvgTransform t;
-        if (SvgTransform::Parse(a.value(), t)) state.ctm = state.ctm * t;
-        else Warn(std::string("ignoring the invalid transform \"") + a.value() + "\"");
+        if (SvgTransform::Parse(a.value(), t))
+            state.ctm = state.ctm * t;
+        else
+            Warn(std::string("ignoring the invalid transform \"") + a.value() + "\"");
     }
     if (tag == "svg" && depth > 0)
         state.ctm = state.ctm * SvgTransform::Translate(Length(node, "x", 0, 0), Length(node, "y", 1, 0));
@@ -231,7 +241,9 @@ bool SvgImporter::Walk(const pugi::xml_node& node, const State& parent, int dept
 double SvgImporter::Length(const pugi::xml_node& node, const char* name, int axis, double fallback) const {
     pugi::xml_attribute a = node.attribute(name);
     if (!a) return fallback;
-    double reference = axis == 0 ? viewW_ : axis == 1 ? viewH_ : std::sqrt((viewW_ * viewW_ + viewH_ * viewH_) / 2);
+    double reference = axis == 0   ? viewW_
+                       : axis == 1 ? viewH_
+                                   : std::sqrt((viewW_ * viewW_ + viewH_ * viewH_) / 2);
     double v;
     return ParseLength(a.value(), reference, v) ? v : fallback;
 }
@@ -282,7 +294,7 @@ bool SvgImporter::ResolvePaint(const State& state, Color& out) {
                 return true;
             }
             if (it == ids_.end()) return false;  // a missing paint server paints nothing
-            out = {0, 0, 0, 1};  // an unsupported paint server still marks a filled region
+            out = {0, 0, 0, 1};                  // an unsupported paint server still marks a filled region
             return true;
         }
     }
@@ -302,8 +314,8 @@ bool SvgImporter::Shape(const pugi::xml_node& node, std::string_view tag, const 
     if (tag == "path") {
         std::string_view d = node.attribute("d").value();
         if (d.size() > options_.maxPathData)
-            return Fail("path data of " + what + " is too long (" + std::to_string(d.size()) + " characters, limit " +
-                        std::to_string(options_.maxPathData) + ")");
+            return Fail("path data of " + what + " is too long (" + std::to_string(d.size()) +
+                        " characters, limit " + std::to_string(options_.maxPathData) + ")");
         size_t at = 0;
         if (!SvgPathParser::Parse(d, path, &at) && !path.Overflowed())
             Warn("bad path data in " + what + " at offset " + std::to_string(at) + "; drawing up to it");
@@ -351,8 +363,8 @@ bool SvgImporter::Shape(const pugi::xml_node& node, std::string_view tag, const 
     } else {  // polygon, polyline: both fill as closed outlines
         std::string_view pts = node.attribute("points").value();
         if (pts.size() > options_.maxPathData)
-            return Fail("points of " + what + " are too long (" + std::to_string(pts.size()) + " characters, limit " +
-                        std::to_string(options_.maxPathData) + ")");
+            return Fail("points of " + what + " are too long (" + std::to_string(pts.size()) +
+                        " characters, limit " + std::to_string(options_.maxPathData) + ")");
         SvgNumberReader r(pts);
         bool first = true;
         r.SkipSpaces();
@@ -362,8 +374,10 @@ bool SvgImporter::Shape(const pugi::xml_node& node, std::string_view tag, const 
             r.SkipSeparators();
             if (!r.ReadNumber(y)) break;
             r.SkipSeparators();
-            if (first) path.MoveTo(x, y);
-            else path.LineTo(x, y);
+            if (first)
+                path.MoveTo(x, y);
+            else
+                path.LineTo(x, y);
             first = false;
         }
         if (!r.AtEnd() && !path.Overflowed()) Warn("bad points in " + what + "; drawing up to the fault");

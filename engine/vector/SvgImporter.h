@@ -2,11 +2,10 @@
 // Reads an SVG document into a VectorPicture: one layer per filled element, in document order,
 // each holding one shape. World placement: the viewBox centre at the origin, y up, a fixed number
 // of SVG user units per world unit. Strokes, text and images are not imported.
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-
-#include <pugixml.hpp>
 
 #include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgStyleSheet.h"

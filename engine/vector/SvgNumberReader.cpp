@@ -1,14 +1,20 @@
 #include "engine/vector/SvgNumberReader.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 
 namespace engine {
 
 namespace {
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsAlpha(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 }  // namespace
 
 void SvgNumberReader::SkipSpaces() {
@@ -37,10 +43,16 @@ bool SvgNumberReader::ReadNumber(double& out) {
     bool plus = p < n && text_[p] == '+';
     if (p < n && (text_[p] == '+' || text_[p] == '-')) ++p;
     bool digits = false;
-    while (p < n && IsDigit(text_[p])) { ++p; digits = true; }
+    while (p < n && IsDigit(text_[p])) {
+        ++p;
+        digits = true;
+    }
     if (p < n && text_[p] == '.') {
         ++p;
-        while (p < n && IsDigit(text_[p])) { ++p; digits = true; }
+        while (p < n && IsDigit(text_[p])) {
+            ++p;
+            digits = true;
+        }
     }
     if (!digits) return false;
     // An exponent only counts when digits follow, so "2em" or "1e" leave the 'e' in place.
@@ -70,13 +82,19 @@ bool SvgNumberReader::ReadFlag(bool& out) {
     return true;
 }
 
+std::string_view SvgNumberReader::Trim(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back())) s.remove_suffix(1);
+    return s;
+}
+
 std::string_view SvgNumberReader::ReadIdent() {
     size_t start = pos_;
     if (AtEnd() || !IsAlpha(text_[pos_])) return {};
-    while (!AtEnd() && (IsAlpha(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '-' || text_[pos_] == '_'))
+    while (!AtEnd() &&
+           (IsAlpha(text_[pos_]) || IsDigit(text_[pos_]) || text_[pos_] == '-' || text_[pos_] == '_'))
         ++pos_;
     return text_.substr(start, pos_ - start);
 }
 
 }  // namespace engine
-

@@ -13,7 +13,9 @@ public:
     bool AtEnd() const { return pos_ >= text_.size(); }
     size_t Position() const { return pos_; }
     char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
-    void Advance() { if (!AtEnd()) ++pos_; }
+    void Advance() {
+        if (!AtEnd()) ++pos_;
+    }
 
     void SkipSpaces();
     // Spaces and at most one comma.
@@ -26,6 +28,9 @@ public:
     bool ReadFlag(bool& out);
     // Letters, digits, '-' and '_' starting with a letter.
     std::string_view ReadIdent();
+
+    // Without leading and trailing white space.
+    static std::string_view Trim(std::string_view s);
 
 private:
     std::string_view text_;

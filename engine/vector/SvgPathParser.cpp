@@ -9,7 +9,9 @@ namespace engine {
 
 namespace {
 
-bool IsCommand(char c) { return std::strchr("MmZzLlHhVvCcSsQqTtAa", c) != nullptr && c != '\0'; }
+bool IsCommand(char c) {
+    return std::strchr("MmZzLlHhVvCcSsQqTtAa", c) != nullptr && c != '\0';
+}
 
 }  // namespace
 

@@ -11,28 +11,23 @@ namespace engine {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 std::string Lower(std::string_view s) {
     std::string r(s);
-    std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(r.begin(), r.end(), r.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return r;
 }
 
 // "!important" carries no weight here; dropping it keeps the value usable.
 std::string_view StripImportant(std::string_view v) {
     size_t bang = v.find('!');
-    return bang == std::string_view::npos ? v : Trim(v.substr(0, bang));
+    return bang == std::string_view::npos ? v : SvgNumberReader::Trim(v.substr(0, bang));
 }
 
 }  // namespace
 
 bool SvgStyle::ParsePaint(std::string_view text, SvgPaint& out) {
-    text = Trim(text);
+    text = SvgNumberReader::Trim(text);
     std::string lower = Lower(text);
     SvgPaint p;
     if (lower == "none") {
@@ -42,12 +37,13 @@ bool SvgStyle::ParsePaint(std::string_view text, SvgPaint& out) {
     } else if (lower.rfind("url(", 0) == 0) {
         size_t close = text.find(')');
         if (close == std::string_view::npos) return false;
-        std::string_view ref = Trim(text.substr(4, close - 4));
-        if (ref.size() >= 2 && (ref.front() == '\'' || ref.front() == '"')) ref = ref.substr(1, ref.size() - 2);
+        std::string_view ref = SvgNumberReader::Trim(text.substr(4, close - 4));
+        if (ref.size() >= 2 && (ref.front() == '\'' || ref.front() == '"'))
+            ref = ref.substr(1, ref.size() - 2);
         if (ref.empty() || ref.front() != '#') return false;
         p.kind = SvgPaint::Kind::Url;
         p.url = std::string(ref.substr(1));
-        std::string_view rest = Trim(text.substr(close + 1));
+        std::string_view rest = SvgNumberReader::Trim(text.substr(close + 1));
         if (!rest.empty()) {
             std::string restLower = Lower(rest);
             if (restLower == "none") {
@@ -65,7 +61,7 @@ bool SvgStyle::ParsePaint(std::string_view text, SvgPaint& out) {
 }
 
 bool SvgStyle::ParseAlpha(std::string_view text, float& out) {
-    text = Trim(text);
+    text = SvgNumberReader::Trim(text);
     SvgNumberReader r(text);
     double v;
     if (!r.ReadNumber(v)) return false;
@@ -76,8 +72,8 @@ bool SvgStyle::ParseAlpha(std::string_view text, float& out) {
 }
 
 void SvgStyle::Set(std::string_view name, std::string_view value) {
-    name = Trim(name);
-    value = StripImportant(Trim(value));
+    name = SvgNumberReader::Trim(name);
+    value = StripImportant(SvgNumberReader::Trim(value));
     std::string n = Lower(name);
     std::string lv = Lower(value);
     // "inherit" on an inherited property is the same as leaving it unset.
@@ -92,8 +88,10 @@ void SvgStyle::Set(std::string_view name, std::string_view value) {
         float a;
         if (ParseAlpha(value, a)) opacity = a;
     } else if (n == "fill-rule") {
-        if (lv == "evenodd") fillRule = FillRule::EvenOdd;
-        else if (lv == "nonzero") fillRule = FillRule::NonZero;
+        if (lv == "evenodd")
+            fillRule = FillRule::EvenOdd;
+        else if (lv == "nonzero")
+            fillRule = FillRule::NonZero;
     } else if (n == "display") {
         if (!lv.empty()) displayNone = lv == "none";
     } else if (n == "color") {

@@ -6,16 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "engine/vector/Tessellator.h"
 #include "engine/render/Color.h"
+#include "engine/vector/Tessellator.h"
 
 namespace engine {
 
 struct SvgPaint {
     enum class Kind { None, Color, CurrentColor, Url };
     Kind kind = Kind::Color;
-    Color color;         // for Color, and the fallback of Url when hasFallback
-    std::string url;           // element id without '#'
+    Color color;      // for Color, and the fallback of Url when hasFallback
+    std::string url;  // element id without '#'
     bool hasFallback = false;
 };
 

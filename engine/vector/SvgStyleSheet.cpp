@@ -3,18 +3,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/vector/SvgNumberReader.h"
+
 namespace engine {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
-}
-
 bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 
 std::string StripComments(std::string_view css) {
@@ -38,8 +35,10 @@ std::string StripComments(std::string_view css) {
 size_t SkipBlock(std::string_view s, size_t open) {
     int depth = 0;
     for (size_t i = open; i < s.size(); ++i) {
-        if (s[i] == '{') ++depth;
-        else if (s[i] == '}' && --depth == 0) return i + 1;
+        if (s[i] == '{')
+            ++depth;
+        else if (s[i] == '}' && --depth == 0)
+            return i + 1;
     }
     return std::string_view::npos;
 }
@@ -47,7 +46,7 @@ size_t SkipBlock(std::string_view s, size_t open) {
 }  // namespace
 
 bool SvgStyleSheet::ParseSelector(std::string_view text, Selector& out) {
-    text = Trim(text);
+    text = SvgNumberReader::Trim(text);
     if (text.empty()) return false;
     Selector sel;
     size_t i = 0;
@@ -88,7 +87,7 @@ void SvgStyleSheet::Parse(std::string_view cssIn) {
     while (pos < s.size()) {
         size_t open = s.find_first_of("{;", pos);
         if (open == std::string_view::npos) break;
-        std::string_view prelude = Trim(s.substr(pos, open - pos));
+        std::string_view prelude = SvgNumberReader::Trim(s.substr(pos, open - pos));
         if (s[open] == ';') {  // "@import ...;" or stray text
             pos = open + 1;
             continue;

@@ -9,12 +9,21 @@ namespace engine {
 
 SvgTransform SvgTransform::Matrix(double a, double b, double c, double d, double e, double f) {
     SvgTransform m;
-    m.a = a; m.b = b; m.c = c; m.d = d; m.e = e; m.f = f;
+    m.a = a;
+    m.b = b;
+    m.c = c;
+    m.d = d;
+    m.e = e;
+    m.f = f;
     return m;
 }
 
-SvgTransform SvgTransform::Translate(double x, double y) { return Matrix(1, 0, 0, 1, x, y); }
-SvgTransform SvgTransform::Scale(double x, double y) { return Matrix(x, 0, 0, y, 0, 0); }
+SvgTransform SvgTransform::Translate(double x, double y) {
+    return Matrix(1, 0, 0, 1, x, y);
+}
+SvgTransform SvgTransform::Scale(double x, double y) {
+    return Matrix(x, 0, 0, y, 0, 0);
+}
 
 SvgTransform SvgTransform::Rotate(double degrees) {
     double r = degrees * M_PI / 180.0;
@@ -44,8 +53,8 @@ double SvgTransform::MaxScale() const {
 }
 
 bool SvgTransform::IsFinite() const {
-    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) &&
-           std::isfinite(e) && std::isfinite(f);
+    return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d) && std::isfinite(e) &&
+           std::isfinite(f);
 }
 
 bool SvgTransform::Parse(std::string_view text, SvgTransform& out) {

@@ -22,8 +22,12 @@ struct CallbackContext {
 };
 
 // Vertex data handed to GLU is the vertex index plus one, so no vertex is a null pointer.
-void* DataOf(uint32_t index) { return reinterpret_cast<void*>(static_cast<uintptr_t>(index) + 1); }
-uint32_t IndexOf(void* data) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data) - 1); }
+void* DataOf(uint32_t index) {
+    return reinterpret_cast<void*>(static_cast<uintptr_t>(index) + 1);
+}
+uint32_t IndexOf(void* data) {
+    return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(data) - 1);
+}
 
 void OnBegin(GLenum type, void* user) {
     // The edge-flag callback forces plain triangles; anything else would be a GLU surprise.

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 
 Rect Transformed(const Affine2& m, const Rect& r) {
-    const Vec2 c[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply(r.max())};
+    const Vec2 c[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}),
+                       m.Apply(r.max())};
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (const Vec2& p : c) {
         x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
@@ -68,11 +69,17 @@ void VectorRenderer::Rebuild() {
     revision_.Bump();
 }
 
-bool VectorRenderer::WorldBounds(Rect& out) const { return !shapes_.empty() && LocalToWorldBounds(bounds_, out); }
+bool VectorRenderer::WorldBounds(Rect& out) const {
+    return !shapes_.empty() && LocalToWorldBounds(bounds_, out);
+}
 
-uint64_t VectorRenderer::ContentKey() const { return revision_.value(); }
+uint64_t VectorRenderer::ContentKey() const {
+    return revision_.value();
+}
 
-void VectorRenderer::PrepareDraw() { world_ = node() ? node()->WorldMatrix() : Affine2{}; }
+void VectorRenderer::PrepareDraw() {
+    world_ = node() ? node()->WorldMatrix() : Affine2{};
+}
 
 void VectorRenderer::Draw(DrawContext& ctx) const {
     if (shapes_.empty()) return;

@@ -1,14 +1,12 @@
-#include "engine/vector/SvgImporter.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/render/Color32.h"
+#include "engine/vector/SvgImporter.h"
 
 namespace engine {
 namespace {
@@ -69,26 +67,30 @@ TEST_F(SvgImporterTest, TrianglesCoverEachFixtureArea) {
     std::string starPoints;
     for (int k = 0; k < 5; ++k) {
         double a = (-90 + 144 * k) * kPi / 180;
-        starPoints += std::to_string(500 + R * std::cos(a)) + "," + std::to_string(500 + R * std::sin(a)) + " ";
+        starPoints +=
+            std::to_string(500 + R * std::cos(a)) + "," + std::to_string(500 + R * std::sin(a)) + " ";
     }
     // Chord of length r on a circle of radius r: a 60 degree segment.
     const double segment = r * r / 2 * (kPi / 3 - std::sin(kPi / 3));
     const AreaCase cases[] = {
         {"square with a hole (nonzero, hole reversed)",
          "<path d='M100 100 H900 V900 H100 Z M300 300 V700 H700 V300 Z'/>", 800.0 * 800 - 400.0 * 400},
-        {"square with a hole (evenodd)", "<path fill-rule='evenodd' d='M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z'/>",
+        {"square with a hole (evenodd)",
+         "<path fill-rule='evenodd' d='M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z'/>",
          800.0 * 800 - 400.0 * 400},
-        {"nested squares, nonzero fills the hole", "<path d='M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z'/>",
-         800.0 * 800},
+        {"nested squares, nonzero fills the hole",
+         "<path d='M100 100 H900 V900 H100 Z M300 300 H700 V700 H300 Z'/>", 800.0 * 800},
         {"self-intersecting bow-tie", "<path d='M0 0 L1000 1000 L1000 0 L0 1000 Z'/>", 500000},
         {"star, nonzero", "<polygon points='" + starPoints + "'/>", star},
         {"star, evenodd", "<polygon fill-rule='evenodd' points='" + starPoints + "'/>", star - pentagon},
         {"circle", "<circle cx='500' cy='500' r='300'/>", kPi * r * r},
         {"ellipse", "<ellipse cx='500' cy='500' rx='400' ry='100'/>", kPi * 400 * 100},
-        {"circle from two arcs", "<path d='M200 500 A300 300 0 0 0 800 500 A300 300 0 0 0 200 500 Z'/>", kPi * r * r},
+        {"circle from two arcs", "<path d='M200 500 A300 300 0 0 0 800 500 A300 300 0 0 0 200 500 Z'/>",
+         kPi * r * r},
         {"small arc segment", "<path d='M200 500 A300 300 0 0 1 500 500 Z'/>", segment},
         {"large arc segment", "<path d='M200 500 A300 300 0 1 1 500 500 Z'/>", kPi * r * r - segment},
-        {"radius too small grows to a half circle", "<path d='M200 500 A10 10 0 0 0 800 500 Z'/>", kPi * r * r / 2},
+        {"radius too small grows to a half circle", "<path d='M200 500 A10 10 0 0 0 800 500 Z'/>",
+         kPi * r * r / 2},
         {"rounded rect", "<rect x='100' y='100' width='600' height='400' rx='50'/>",
          600.0 * 400 - (4 - kPi) * 50 * 50},
         {"rounded rect, radii clamped", "<rect x='0' y='0' width='200' height='100' rx='500' ry='500'/>",
@@ -98,12 +100,12 @@ TEST_F(SvgImporterTest, TrianglesCoverEachFixtureArea) {
         // Quadratic with apex control at height 300 over a 300 base: area 2/3 * base * height/2.
         {"quadratic", "<path d='M100 500 Q250 200 400 500 Z'/>", 2.0 / 3 * 300 * 150},
         {"polyline fills closed", "<polyline points='0,0 400,0 400,400'/>", 80000},
-        {"transformed rect", "<rect width='100' height='100' transform='translate(500 500) rotate(30) scale(2 3)'/>",
-         60000},
+        {"transformed rect",
+         "<rect width='100' height='100' transform='translate(500 500) rotate(30) scale(2 3)'/>", 60000},
         {"group transform and skew keep area",
          "<g transform='scale(2)'><rect width='100' height='100' transform='skewX(30)'/></g>", 40000},
-        {"mirrored rect still counter-clockwise", "<rect width='100' height='100' transform='matrix(-1 0 0 1 600 0)'/>",
-         10000},
+        {"mirrored rect still counter-clockwise",
+         "<rect width='100' height='100' transform='matrix(-1 0 0 1 600 0)'/>", 10000},
     };
     for (const AreaCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,10 +135,13 @@ TEST_F(SvgImporterTest, CurvesStayWithinTolerance) {
     EXPECT_LT(small.VertexCount() * 3, v.size());
 
     // A cubic under a group scale: the true curve stays within the tolerance of the polygon.
-    VectorPicture cubic = Load(Svg("<g transform='scale(3)'><path d='M10 100 C10 10 200 10 200 100 Z'/></g>"));
+    VectorPicture cubic =
+        Load(Svg("<g transform='scale(3)'><path d='M10 100 C10 10 200 10 200 100 Z'/></g>"));
     ASSERT_EQ(cubic.layers.size(), 1u);
     const auto& cv = cubic.layers[0].shapes[0].vertices;
-    auto toWorld = [](double x, double y) { return Vec2(float((3 * x - 500) / kPpu), float(-(3 * y - 500) / kPpu)); };
+    auto toWorld = [](double x, double y) {
+        return Vec2(float((3 * x - 500) / kPpu), float(-(3 * y - 500) / kPpu));
+    };
     auto distToPolygon = [&](Vec2 p) {
         double best = 1e9;
         for (size_t i = 0; i < cv.size(); ++i) {
@@ -206,8 +211,8 @@ TEST_F(SvgImporterTest, TransformsCompose) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.transform);
-        VectorPicture pic =
-            Load(Svg(std::string("<rect width='1' height='1' transform='") + c.transform + "'/>", "0 0 100 100"));
+        VectorPicture pic = Load(
+            Svg(std::string("<rect width='1' height='1' transform='") + c.transform + "'/>", "0 0 100 100"));
         ASSERT_EQ(pic.layers.size(), 1u);
         Rect b = pic.layers[0].shapes[0].bounds;
         EXPECT_NEAR(b.xMin(), c.bounds.xMin(), 1e-5);
@@ -290,15 +295,23 @@ TEST_F(SvgImporterTest, ColourSyntaxes) {
         Color32 expected;
     };
     const Case cases[] = {
-        {"#abc", {0xaa, 0xbb, 0xcc, 255}},     {"#AbCdEf", {0xab, 0xcd, 0xef, 255}},
-        {"#11223380", {0x11, 0x22, 0x33, 0x80}}, {"#fff8", {255, 255, 255, 0x88}},
-        {"rgb(10,20,30)", {10, 20, 30, 255}},  {"RGB( 10 , 20 , 30 )", {10, 20, 30, 255}},
-        {"rgb(100%, 50%, 0%)", {255, 128, 0, 255}}, {"rgba(10,20,30,0.5)", {10, 20, 30, 128}},
-        {"rgb(300,-5,20)", {255, 0, 20, 255}}, {"rebeccapurple", {0x66, 0x33, 0x99, 255}},
-        {"  Navy ", {0, 0, 128, 255}},         {"transparent", {0, 0, 0, 0}},
+        {"#abc", {0xaa, 0xbb, 0xcc, 255}},
+        {"#AbCdEf", {0xab, 0xcd, 0xef, 255}},
+        {"#11223380", {0x11, 0x22, 0x33, 0x80}},
+        {"#fff8", {255, 255, 255, 0x88}},
+        {"rgb(10,20,30)", {10, 20, 30, 255}},
+        {"RGB( 10 , 20 , 30 )", {10, 20, 30, 255}},
+        {"rgb(100%, 50%, 0%)", {255, 128, 0, 255}},
+        {"rgba(10,20,30,0.5)", {10, 20, 30, 128}},
+        {"rgb(300,-5,20)", {255, 0, 20, 255}},
+        {"rebeccapurple", {0x66, 0x33, 0x99, 255}},
+        {"  Navy ", {0, 0, 128, 255}},
+        {"transparent", {0, 0, 0, 0}},
         // Unusable values are ignored and the inherited black applies.
-        {"#12", {0, 0, 0, 255}},               {"rgb(1,2)", {0, 0, 0, 255}},
-        {"notacolour", {0, 0, 0, 255}},        {"#ggg", {0, 0, 0, 255}},
+        {"#12", {0, 0, 0, 255}},
+        {"rgb(1,2)", {0, 0, 0, 255}},
+        {"notacolour", {0, 0, 0, 255}},
+        {"#ggg", {0, 0, 0, 255}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fill);
@@ -315,14 +328,14 @@ TEST_F(SvgImporterTest, PathDataSyntax) {
     };
     const Case cases[] = {
         {"M0 0 L100 0 L100 100 L0 100 Z", 10000},
-        {"M0,0 100,0 100,100 0,100z", 10000},              // implicit line-tos after a move
+        {"M0,0 100,0 100,100 0,100z", 10000},  // implicit line-tos after a move
         {"m0 0 h100 v100 h-100 z", 10000},
-        {"M0-0H1e2V.1e3H-0Z", 10000},                      // packed numbers
+        {"M0-0H1e2V.1e3H-0Z", 10000},                   // packed numbers
         {"M0 0 L50 0 L50 50 Z l-50 0 l0 -50 z", 2500},  // after z, relative to the sub-path start
         {"M0 0 a300 300 0 1 1 600 0 a300 300 0 1 1 -600 0", kPi * 90000},
         {"M0 0a300,300 0 1,1 600,0a300 300 0 11-600 0z", kPi * 90000},  // compact arc flags
-        {"M0 0 H100 V100 H0 Z L 10", 10000},                // bad tail: drawn up to it
-        {"M0 0 A0 50 0 0 1 100 0 L100 100 Z", 5000},        // zero radius: a line
+        {"M0 0 H100 V100 H0 Z L 10", 10000},                            // bad tail: drawn up to it
+        {"M0 0 A0 50 0 0 1 100 0 L100 100 Z", 5000},                    // zero radius: a line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.d);
@@ -422,8 +435,8 @@ TEST_F(SvgImporterTest, SizeLimitsGiveClearErrors) {
 }
 
 TEST(SvgImportOptions, ReadsSettingsAndKeepsDefaultsForBadOnes) {
-    SvgImportOptions o = SvgImportOptions::FromJson(
-        nlohmann::json::parse(R"({"svgUnitsPerWorldUnit": 50, "flattenTolerance": "fine", "maxVertices": -5})"));
+    SvgImportOptions o = SvgImportOptions::FromJson(nlohmann::json::parse(
+        R"({"svgUnitsPerWorldUnit": 50, "flattenTolerance": "fine", "maxVertices": -5})"));
     EXPECT_EQ(o.unitsPerWorldUnit, 50);
     EXPECT_EQ(o.flattenTolerance, SvgImportOptions{}.flattenTolerance);
     EXPECT_EQ(o.maxVertices, SvgImportOptions{}.maxVertices);

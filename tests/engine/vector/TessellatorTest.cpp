@@ -1,11 +1,11 @@
-#include "engine/vector/Tessellator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <map>
 #include <utility>
+
+#include "engine/vector/Tessellator.h"
 
 namespace engine {
 namespace {
@@ -30,7 +30,9 @@ void ExpectCounterClockwise(const Tessellator::Result& r) {
 // is the outline. Returns the outline length.
 double OutlineLength(const Tessellator::Result& r) {
     std::map<std::pair<float, float>, int> ids;
-    auto id = [&](Vec2 v) { return ids.emplace(std::make_pair(v.x, v.y), static_cast<int>(ids.size())).first->second; };
+    auto id = [&](Vec2 v) {
+        return ids.emplace(std::make_pair(v.x, v.y), static_cast<int>(ids.size())).first->second;
+    };
     std::map<std::pair<int, int>, int> edges;
     std::map<std::pair<int, int>, double> lengths;
     for (size_t i = 0; i < r.triangles.size(); i += 3)
@@ -106,10 +108,10 @@ TEST(Tessellator, DegenerateInputGivesNothing) {
     const std::vector<Contour> inputs[] = {
         {},
         {{}},
-        {{{1, 1}, {2, 2}}},                    // two points
-        {{{0, 0}, {1, 1}, {2, 2}}},            // collinear
-        {{{3, 3}, {3, 3}, {3, 3}, {3, 3}}},    // one repeated point
-        {{{0, 0}, {5, 0}, {5, 0}, {0, 0}}},    // repeated points only span a line
+        {{{1, 1}, {2, 2}}},                  // two points
+        {{{0, 0}, {1, 1}, {2, 2}}},          // collinear
+        {{{3, 3}, {3, 3}, {3, 3}, {3, 3}}},  // one repeated point
+        {{{0, 0}, {5, 0}, {5, 0}, {0, 0}}},  // repeated points only span a line
     };
     for (const auto& in : inputs) {
         ASSERT_TRUE(tess.Tessellate(in, FillRule::NonZero, r)) << tess.Error();

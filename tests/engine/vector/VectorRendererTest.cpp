@@ -1,5 +1,3 @@
-#include "engine/vector/VectorRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/App.h"
@@ -10,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorModifier.h"
+#include "engine/vector/VectorRenderer.h"
 
 namespace engine {
 namespace {
@@ -27,7 +26,8 @@ public:
             return;
         }
         for (size_t i = 0; i < layers->size(); ++i)
-            for (VectorShape& s : (*layers)[i].shapes) s.fill = i < colors.size() ? colors[i] : Color::White();
+            for (VectorShape& s : (*layers)[i].shapes)
+                s.fill = i < colors.size() ? colors[i] : Color::White();
     }
 };
 
