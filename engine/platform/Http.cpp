@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Png.h"
 
 namespace engine {
 
@@ -275,11 +276,14 @@ std::string TransportErrorText(CURLcode result, bool overCap, const char* errorB
     return curl_easy_strerror(result);
 }
 
-void DecodeTexture(HttpRequest::Texture& out, bool& ok, std::string& error, const std::string& body) {
-    ok = false;
-    error = "PNG decoding is not available";
-    (void)out;
-    (void)body;
+std::shared_ptr<Texture> DecodeTexture(const std::string& body, std::string& error) {
+    PngImage png = Png::Decode(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+    Image image;
+    if (!png.Ok() || !image.LoadRGBA8(png.width, png.height, png.pixels.data(), png.pixels.size())) {
+        error = "Not a PNG picture: " + (png.Ok() ? std::string("bad size") : png.error);
+        return nullptr;
+    }
+    return std::make_shared<Texture>(std::move(image));
 }
 
 }  // namespace
@@ -316,10 +320,8 @@ void Http::Poll(int waitMs) {
             r->error_ = r->statusLine_.empty() ? "HTTP error " + std::to_string(code) : r->statusLine_;
         r->state_ = HttpRequest::State::Done;
         if (r->wantTexture_ && r->IsSuccess() && code != 304) {
-            bool ok = false;
-            DecodeTexture(r->texture_, ok, r->error_, r->body_);
-            r->hasTexture_ = ok;
-            r->decodeError_ = !ok;
+            r->texture_ = DecodeTexture(r->body_, r->error_);
+            r->decodeError_ = !r->texture_;
         }
         if (!r->IsSuccess())
             Log::Warning(std::string(kTag) + r->method_ + " " + RedactedUrl(r->url_) + " failed: " + r->error_);

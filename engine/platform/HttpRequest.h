@@ -13,6 +13,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/platform/HttpHeaders.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -23,13 +24,6 @@ public:
     using Callback = std::function<void(HttpRequest&)>;
 
     enum class State { Running, Done, Aborted };
-
-    // Pixels of a texture download: width x height RGBA8, rows top to bottom.
-    struct Texture {
-        int width = 0;
-        int height = 0;
-        std::vector<uint8_t> rgba;
-    };
 
     ~HttpRequest();
     HttpRequest(const HttpRequest&) = delete;
@@ -54,7 +48,7 @@ public:
     // Empty on success; otherwise a readable reason ("Timeout was reached ...", "HTTP/1.1 500 ...").
     const std::string& Error() const { return error_; }
     // Set for successful texture downloads; a body that is not a PNG fails the request.
-    const Texture* GetTexture() const { return hasTexture_ ? &texture_ : nullptr; }
+    const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
 
     uint64_t DownloadedBytes() const { return downloaded_; }
     // From Content-Length; 0 while unknown.
@@ -93,9 +87,8 @@ private:
     bool overCap_ = false;
     bool decodeError_ = false;
     bool wantTexture_ = false;
-    bool hasTexture_ = false;
     bool doneCalled_ = false;
-    Texture texture_;
+    std::shared_ptr<Texture> texture_;
     std::vector<Callback> onDone_;
     Callback onProgress_;
 

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Png.h"
 
 using namespace engine;
 using support::FakeDataHost;
@@ -227,6 +228,28 @@ TEST_F(HttpTest, ProgressAbortAndLateCallbacks) {
     EXPECT_EQ(Http::ActiveCount(), 0u);
     Http::Poll();
     EXPECT_FALSE(called);
+}
+
+TEST_F(HttpTest, TextureDownloadDecodesPngOrFails) {
+    std::vector<uint8_t> px = {255, 0, 0, 255, 0, 0, 255, 128};
+    auto png = Png::Encode(2, 1, 4, px);
+    host.SetFile("/p.png", std::string(png.begin(), png.end()), "image/png");
+    host.SetFile("/not.png", "<html>captive portal</html>", "image/png");
+    auto good = Http::GetTexture(host.UrlOf("/p.png"));
+    auto bad = Http::GetTexture(host.UrlOf("/not.png"));
+    ASSERT_TRUE(Finish(good));
+    ASSERT_TRUE(Finish(bad));
+    ASSERT_TRUE(good->IsSuccess()) << good->Error();
+    ASSERT_NE(good->GetTexture(), nullptr);
+    EXPECT_EQ(good->GetTexture()->width(), 2);
+    EXPECT_EQ(good->GetTexture()->height(), 1);
+    EXPECT_EQ(good->GetTexture()->image().At(1, 0).b, 255);
+    EXPECT_EQ(good->GetTexture()->image().At(1, 0).a, 128);
+    EXPECT_FALSE(bad->IsSuccess());
+    EXPECT_FALSE(bad->IsTransportError());
+    EXPECT_EQ(bad->Code(), 200);
+    EXPECT_EQ(bad->GetTexture(), nullptr);
+    EXPECT_FALSE(bad->Error().empty());
 }
 
 TEST_F(HttpTest, RoutineAwaitsRequest) {
