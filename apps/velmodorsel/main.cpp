@@ -18,6 +18,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "game/scenes/DemoScene.h"
 
 using namespace engine;
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
         App app;
         InstallModules(app);
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
+        game::scenes::RegisterDemoScene(app.scenes());
+        app.scenes().LoadScene(game::scenes::kDemoSceneName);
         std::unique_ptr<ScriptRunner> runner;
         if (script) {
             runner = std::make_unique<ScriptRunner>(std::move(*script));

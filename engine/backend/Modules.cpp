@@ -6,10 +6,12 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 
 void InstallModules(App& app, const ModuleOptions& options) {
+    Tweens::Install(app);
     app.AddHook(FrameSlot::Input, [] {
         Input::BeginFrame();
         Http::Poll();
