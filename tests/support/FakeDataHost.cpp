@@ -1,6 +1,5 @@
 #include "tests/support/FakeDataHost.h"
 
-#include <openssl/evp.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -9,6 +8,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/platform/ContentPackHash.h"
 
 namespace support {
 
@@ -368,16 +369,8 @@ void FakeDataHost::ServeFile(const httplib::Request& req, httplib::Response& res
 }
 
 std::string FakeDataHost::Sha256Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &len, EVP_sha256(), nullptr);
-    static const char* hex = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < len; ++i) {
-        out += hex[digest[i] >> 4];
-        out += hex[digest[i] & 15];
-    }
-    return out;
+    return engine::ContentPackHash::Sha256Hex(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::string FakeDataHost::HttpDate(int64_t unixSeconds) {

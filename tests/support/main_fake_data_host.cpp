@@ -1,11 +1,15 @@
 // fake-data-host [--port N] [--root DIR]
 // Serves the data host on 127.0.0.1 until interrupted, so the game can be pointed at it with
 // --config. With --root, files below DIR are served as they are (DIR/data/my_data.xml is the
-// picture catalogue) and DIR/content/ is published as the content pack.
+// picture catalogue, else DIR/data/my_data_android.xml stands in) and DIR/content/ is published as
+// the content pack. "fake-data-host --root assets" serves a checkout's built-in data.
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -46,6 +50,16 @@ int main(int argc, char** argv) {
     size_t packed = 0;
     if (!root.empty() && std::filesystem::is_directory(std::filesystem::path(root) / "content"))
         packed = host.AddPackDirectory((std::filesystem::path(root) / "content").string());
+    // Without a catalogue of its own, the built-in one stands in, so a checkout's assets/ serves as is.
+    namespace fs = std::filesystem;
+    if (!root.empty() && !fs::exists(fs::path(root) / "data/my_data.xml") &&
+        fs::is_regular_file(fs::path(root) / "data/my_data_android.xml")) {
+        std::ifstream in(fs::path(root) / "data/my_data_android.xml", std::ios::binary);
+        std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        auto modified = std::chrono::file_clock::to_sys(fs::last_write_time(fs::path(root) / "data/my_data_android.xml"));
+        host.SetCatalogue(std::move(xml), support::FakeDataHost::HttpDate(
+                                              std::chrono::duration_cast<std::chrono::seconds>(modified.time_since_epoch()).count()));
+    }
     if (!host.Start(port)) {
         std::fprintf(stderr, "fake-data-host: cannot listen on 127.0.0.1:%d\n", port);
         return 1;
