@@ -1,0 +1,21 @@
+#include "engine/services/JsonLines.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace engine {
+
+std::string JsonLines::PathOf(const std::string& relativeName) { return Files::InData(relativeName); }
+
+bool JsonLines::Append(const std::string& relativeName, const OrderedJson& record) {
+    const std::string path = PathOf(relativeName);
+    std::string text = Files::ReadText(path).value_or("");
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    text += record.dump();
+    text += '\n';
+    if (Files::WriteText(path, text)) return true;
+    Log::Error("[Device Services] Could not write " + path);
+    return false;
+}
+
+}  // namespace engine
