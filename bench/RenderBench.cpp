@@ -15,8 +15,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Renderer.h"
 #include "engine/render/RenderWorkers.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/Texture.h"
 
@@ -53,11 +53,14 @@ std::vector<Region> MakeRegions() {
                 float a = 2 * kPi * k / n + 0.1f * (r * cols + c);
                 // Squircle-like: fills most of the cell.
                 float ca = std::cos(a), sa = std::sin(a);
-                float px = std::copysign(std::pow(std::fabs(ca), 0.5f), ca), py = std::copysign(std::pow(std::fabs(sa), 0.5f), sa);
+                float px = std::copysign(std::pow(std::fabs(ca), 0.5f), ca),
+                      py = std::copysign(std::pow(std::fabs(sa), 0.5f), sa);
                 reg.points.push_back({cx + rx * px, cy + ry * py});
             }
-            for (int k = 1; k + 1 < n; ++k) reg.triangles.insert(reg.triangles.end(), {0u, uint32_t(k), uint32_t(k + 1)});
-            reg.color = Color((r * 37 % 255) / 255.0f, (c * 53 % 255) / 255.0f, ((r + c) * 29 % 255) / 255.0f, 1);
+            for (int k = 1; k + 1 < n; ++k)
+                reg.triangles.insert(reg.triangles.end(), {0u, uint32_t(k), uint32_t(k + 1)});
+            reg.color =
+                Color((r * 37 % 255) / 255.0f, (c * 53 % 255) / 255.0f, ((r + c) * 29 % 255) / 255.0f, 1);
             out.push_back(std::move(reg));
         }
     }
@@ -67,7 +70,7 @@ std::vector<Region> MakeRegions() {
 struct Quad {
     float x, y, w, h, alpha;
 };
-const Quad kOverlay[] = {{0, 0, 1080, 160, 1},       {0, 1500, 1080, 420, 0.9f}, {60, 1560, 200, 200, 1},
+const Quad kOverlay[] = {{0, 0, 1080, 160, 1},     {0, 1500, 1080, 420, 0.9f}, {60, 1560, 200, 200, 1},
                          {320, 1560, 200, 200, 1}, {580, 1560, 200, 200, 1},   {840, 1560, 200, 200, 1}};
 
 std::shared_ptr<Texture> OverlayTexture() {
@@ -124,7 +127,9 @@ struct PictureScene {
             auto X = [](float px) { return (px - kW / 2.0f) / kPpu; };
             auto Y = [](float py) { return (kH / 2.0f - py) / kPpu; };
             auto mesh = std::make_shared<Mesh>();
-            mesh->SetPositions({{X(q.x), Y(q.y + q.h), 0}, {X(q.x + q.w), Y(q.y + q.h), 0}, {X(q.x + q.w), Y(q.y), 0},
+            mesh->SetPositions({{X(q.x), Y(q.y + q.h), 0},
+                                {X(q.x + q.w), Y(q.y + q.h), 0},
+                                {X(q.x + q.w), Y(q.y), 0},
                                 {X(q.x), Y(q.y), 0}});
             mesh->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
             Color c(1, 1, 1, q.alpha);
@@ -142,9 +147,7 @@ struct PictureScene {
         Screen::SetSize(720, 1280);
     }
 
-    void Frame() {
-        Renderer::RenderFrame(screen);
-    }
+    void Frame() { Renderer::RenderFrame(screen); }
 };
 
 #ifdef VELMO_HAVE_CAIRO
@@ -161,7 +164,8 @@ struct CairoScene {
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
                 bool in = (x - 32) * (x - 32) + (y - 32) * (y - 32) < 28 * 28;
-                uint32_t px = in ? (0xFFu << 24) | (uint32_t(x * 4) << 16) | (uint32_t(y * 4) << 8) | 200u : 0u;
+                uint32_t px =
+                    in ? (0xFFu << 24) | (uint32_t(x * 4) << 16) | (uint32_t(y * 4) << 8) | 200u : 0u;
                 *reinterpret_cast<uint32_t*>(d + y * stride + x * 4) = px;
             }
         cairo_surface_mark_dirty(overlay);
@@ -182,7 +186,8 @@ struct CairoScene {
         auto Y = [](float y) { return kH / 2.0 - y * kPpu; };
         for (const Region& r : regions) {
             for (size_t t = 0; t < r.triangles.size(); t += 3) {
-                const Vec2 &a = r.points[r.triangles[t]], &b = r.points[r.triangles[t + 1]], &c = r.points[r.triangles[t + 2]];
+                const Vec2 &a = r.points[r.triangles[t]], &b = r.points[r.triangles[t + 1]],
+                           &c = r.points[r.triangles[t + 2]];
                 cairo_move_to(cr, X(a.x), Y(a.y));
                 cairo_line_to(cr, X(b.x), Y(b.y));
                 cairo_line_to(cr, X(c.x), Y(c.y));

@@ -17,11 +17,13 @@ uint64_t NextSequence() {
 constexpr float kTiny = 1e-6f;
 }  // namespace
 
-Camera::Camera() : index_(all_.size()), sequence_(NextSequence()) { all_.push_back(this); }
+Camera::Camera() : index_(List().size()), sequence_(NextSequence()) {
+    List().push_back(this);
+}
 
 Camera::Camera(const Camera& o)
     : Component(o),
-      index_(all_.size()),
+      index_(List().size()),
       sequence_(NextSequence()),
       size_(o.size_),
       rect_(o.rect_),
@@ -32,18 +34,22 @@ Camera::Camera(const Camera& o)
       near_(o.near_),
       far_(o.far_),
       target_(o.target_) {
-    all_.push_back(this);
+    List().push_back(this);
 }
 
 Camera::~Camera() {
-    Camera* last = all_.back();
-    all_[index_] = last;
+    Camera* last = List().back();
+    List()[index_] = last;
     last->index_ = index_;
-    all_.pop_back();
+    List().pop_back();
 }
 
-int Camera::targetWidth() const { return target_ ? target_->width() : Screen::Width(); }
-int Camera::targetHeight() const { return target_ ? target_->height() : Screen::Height(); }
+int Camera::targetWidth() const {
+    return target_ ? target_->width() : Screen::Width();
+}
+int Camera::targetHeight() const {
+    return target_ ? target_->height() : Screen::Height();
+}
 
 Rect Camera::ClippedRect() const {
     float x0 = math::Clamp01(rect_.x), y0 = math::Clamp01(rect_.y);
@@ -57,15 +63,21 @@ Rect Camera::pixelRect() const {
     return {r.x * w, r.y * h, r.width * w, r.height * h};
 }
 
-int Camera::pixelWidth() const { return math::RoundToInt(pixelRect().width); }
-int Camera::pixelHeight() const { return math::RoundToInt(pixelRect().height); }
+int Camera::pixelWidth() const {
+    return math::RoundToInt(pixelRect().width);
+}
+int Camera::pixelHeight() const {
+    return math::RoundToInt(pixelRect().height);
+}
 
 float Camera::aspect() const {
     Rect p = pixelRect();
     return p.height > kTiny ? p.width / p.height : 1.0f;
 }
 
-Vec3 Camera::Position() const { return node() ? node()->position() : Vec3{}; }
+Vec3 Camera::Position() const {
+    return node() ? node()->position() : Vec3{};
+}
 
 Rect Camera::WorldView() const {
     Vec3 c = Position();
@@ -115,11 +127,13 @@ Vec3 Camera::ViewportToScreenPoint(Vec3 v) const {
     return {p.x + v.x * p.width, static_cast<float>(targetHeight()) - (p.y + v.y * p.height), v.z};
 }
 
-void Camera::Render() { Renderer::RenderCamera(*this); }
+void Camera::Render() {
+    Renderer::RenderCamera(*this);
+}
 
 void Camera::Enabled(std::vector<Camera*>& out) {
     out.clear();
-    for (Camera* c : all_)
+    for (Camera* c : List())
         if (c->node() && !c->pendingDestroy() && c->isActiveAndEnabled()) out.push_back(c);
     std::sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) {
         return a->depth_ != b->depth_ ? a->depth_ < b->depth_ : a->sequence_ < b->sequence_;
@@ -128,9 +142,10 @@ void Camera::Enabled(std::vector<Camera*>& out) {
 
 Camera* Camera::Main() {
     Camera* best = nullptr;
-    for (Camera* c : all_) {
+    for (Camera* c : List()) {
         if (!c->node() || c->pendingDestroy() || !c->isActiveAndEnabled() || c->target_) continue;
-        if (!best || c->depth_ < best->depth_ || (c->depth_ == best->depth_ && c->sequence_ < best->sequence_))
+        if (!best || c->depth_ < best->depth_ ||
+            (c->depth_ == best->depth_ && c->sequence_ < best->sequence_))
             best = c;
     }
     return best;

@@ -85,14 +85,18 @@ public:
     static void Enabled(std::vector<Camera*>& out);
     // The first enabled camera that draws to the screen, or null.
     static Camera* Main();
-    static const std::vector<Camera*>& All() { return all_; }
+    static const std::vector<Camera*>& All() { return List(); }
     uint64_t sequence() const { return sequence_; }
 
 private:
     Vec3 Position() const;
     Rect ClippedRect() const;
 
-    static inline std::vector<Camera*> all_;
+    // Never destroyed, so objects that outlive static destruction can still unlist themselves.
+    static std::vector<Camera*>& List() {
+        static auto* list = new std::vector<Camera*>();
+        return *list;
+    }
     size_t index_ = 0;
     uint64_t sequence_ = 0;
     float size_ = 5.0f;

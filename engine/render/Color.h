@@ -20,7 +20,9 @@ struct Color {
     Vec4 ToVec4() const { return {r, g, b, a}; }
     static constexpr Color FromVec4(const Vec4& v) { return {v.x, v.y, v.z, v.w}; }
 
-    static Color Lerp(const Color& x, const Color& y, float t) { return LerpUnclamped(x, y, math::Clamp01(t)); }
+    static Color Lerp(const Color& x, const Color& y, float t) {
+        return LerpUnclamped(x, y, math::Clamp01(t));
+    }
     static constexpr Color LerpUnclamped(const Color& x, const Color& y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }

@@ -13,21 +13,26 @@ uint64_t NextSequence() {
 }
 }  // namespace
 
-Drawable::Drawable() : index_(all_.size()), sequence_(NextSequence()) { all_.push_back(this); }
+Drawable::Drawable() : index_(List().size()), sequence_(NextSequence()) {
+    List().push_back(this);
+}
 
-Drawable::Drawable(const Drawable& o) : Component(o), index_(all_.size()), sequence_(NextSequence()), layer_(o.layer_) {
-    all_.push_back(this);
+Drawable::Drawable(const Drawable& o)
+    : Component(o), index_(List().size()), sequence_(NextSequence()), layer_(o.layer_) {
+    List().push_back(this);
 }
 
 Drawable::~Drawable() {
     // Swap-remove; the list order carries no meaning.
-    Drawable* last = all_.back();
-    all_[index_] = last;
+    Drawable* last = List().back();
+    List()[index_] = last;
     last->index_ = index_;
-    all_.pop_back();
+    List().pop_back();
 }
 
-void Drawable::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void Drawable::SetLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 bool Drawable::LocalToWorldBounds(const Bounds& b, Rect& out) const {
     if (!node()) return false;
@@ -43,6 +48,8 @@ bool Drawable::LocalToWorldBounds(const Bounds& b, Rect& out) const {
     return true;
 }
 
-float Drawable::SortDepth() const { return node() ? node()->WorldDepth() : 0.0f; }
+float Drawable::SortDepth() const {
+    return node() ? node()->WorldDepth() : 0.0f;
+}
 
 }  // namespace engine

@@ -36,14 +36,18 @@ public:
     // Runs on render workers, concurrently for separate bands of one target: read only.
     virtual void Draw(DrawContext& ctx) const = 0;
 
-    static const std::vector<Drawable*>& All() { return all_; }
+    static const std::vector<Drawable*>& All() { return List(); }
 
 protected:
     // The world rectangle around local bounds under the node's transform (false without a node).
     bool LocalToWorldBounds(const Bounds& local, Rect& out) const;
 
 private:
-    static inline std::vector<Drawable*> all_;
+    // Never destroyed, so objects that outlive static destruction can still unlist themselves.
+    static std::vector<Drawable*>& List() {
+        static auto* list = new std::vector<Drawable*>();
+        return *list;
+    }
     size_t index_ = 0;
     uint64_t sequence_ = 0;
     int layer_ = 0;

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Image::Image(int width, int height, Color32 fill) { Resize(width, height, fill); }
+Image::Image(int width, int height, Color32 fill) {
+    Resize(width, height, fill);
+}
 
 void Image::Resize(int width, int height, Color32 fill) {
     width_ = std::max(0, width);
@@ -14,7 +16,9 @@ void Image::Resize(int width, int height, Color32 fill) {
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }
 
-void Image::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+void Image::Fill(Color32 c) {
+    std::fill(pixels_.begin(), pixels_.end(), c);
+}
 
 void Image::FillRect(int x, int y, int w, int h, Color32 c) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -27,8 +31,12 @@ Color32 Image::Get(int x, int y) const {
     return At(x, y);
 }
 
-void Image::ReadRGBA8(std::vector<uint8_t>& out) const { ReadRGBA8(0, 0, width_, height_, out); }
-void Image::ReadRGB8(std::vector<uint8_t>& out) const { ReadRGB8(0, 0, width_, height_, out); }
+void Image::ReadRGBA8(std::vector<uint8_t>& out) const {
+    ReadRGBA8(0, 0, width_, height_, out);
+}
+void Image::ReadRGB8(std::vector<uint8_t>& out) const {
+    ReadRGB8(0, 0, width_, height_, out);
+}
 
 void Image::ReadRGBA8(int x, int y, int w, int h, std::vector<uint8_t>& out) const {
     int x0 = std::max(0, x), y0 = std::max(0, y);
@@ -37,7 +45,8 @@ void Image::ReadRGBA8(int x, int y, int w, int h, std::vector<uint8_t>& out) con
     out.resize(static_cast<size_t>(cw) * ch * 4);
     static_assert(sizeof(Color32) == 4);
     for (int row = 0; row < ch; ++row)
-        std::memcpy(out.data() + static_cast<size_t>(row) * cw * 4, Row(y0 + row) + x0, static_cast<size_t>(cw) * 4);
+        std::memcpy(out.data() + static_cast<size_t>(row) * cw * 4, Row(y0 + row) + x0,
+                    static_cast<size_t>(cw) * 4);
 }
 
 void Image::ReadRGB8(int x, int y, int w, int h, std::vector<uint8_t>& out) const {

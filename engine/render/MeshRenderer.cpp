@@ -52,7 +52,9 @@ uint64_t MeshRenderer::ContentKey() const {
     return k * 31 + static_cast<uint64_t>(reinterpret_cast<uintptr_t>(m));
 }
 
-void MeshRenderer::PrepareDraw() { drawMesh_ = mesh(); }
+void MeshRenderer::PrepareDraw() {
+    drawMesh_ = mesh();
+}
 
 void MeshRenderer::Draw(DrawContext& ctx) const {
     const Mesh* m = drawMesh_;

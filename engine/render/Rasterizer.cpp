@@ -30,13 +30,32 @@ struct SamplePattern {
 };
 constexpr SamplePattern kPattern;
 
-inline int64_t FloorDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
+// llround is a library call on baseline x86-64; halves round away from zero as it does.
+inline int64_t Round(float v) {
+    return static_cast<int64_t>(v + (v >= 0 ? 0.5f : -0.5f));
 }
-inline int64_t CeilDiv(int64_t a, int64_t b) {  // b > 0
-    int64_t q = a / b;
-    return (a % b != 0 && a > 0) ? q + 1 : q;
+
+// Row spans solve a * i + b >= 0 for the pixel column i. A 64-bit division per edge and row is
+// slow, so a floating-point estimate (off by at most one) is corrected with exact integer checks.
+// First i in [lo, hi + 1] that satisfies it, for a > 0 (hi + 1 when none does).
+inline int64_t FirstInside(int64_t a, int64_t b, double inv, int64_t lo, int64_t hi) {
+    const double q = -static_cast<double>(b) * inv;
+    int64_t i = q <= static_cast<double>(lo)
+                    ? lo
+                    : (q >= static_cast<double>(hi + 1) ? hi + 1 : static_cast<int64_t>(q));
+    while (i > lo && a * (i - 1) + b >= 0) --i;
+    while (i <= hi && a * i + b < 0) ++i;
+    return i;
+}
+// Last i in [lo - 1, hi] that satisfies it, for a < 0 (lo - 1 when none does).
+inline int64_t LastInside(int64_t a, int64_t b, double inv, int64_t lo, int64_t hi) {
+    const double q = -static_cast<double>(b) * inv;
+    int64_t i = q <= static_cast<double>(lo - 1)
+                    ? lo - 1
+                    : (q >= static_cast<double>(hi) ? hi : static_cast<int64_t>(q));
+    while (i < hi && a * (i + 1) + b >= 0) ++i;
+    while (i >= lo && a * i + b < 0) --i;
+    return i;
 }
 
 // Portable: std::popcount becomes a library call without a -m flag for the instruction.
@@ -47,7 +66,9 @@ inline int PopCount16(uint32_t m) {
     return static_cast<int>((m + (m >> 8)) & 0x1Fu);
 }
 
-inline uint8_t Byte(float v) { return Color32::ToByte(v); }
+inline uint8_t Byte(float v) {
+    return Color32::ToByte(v);
+}
 
 // Src-over of a premultiplied source onto a straight-alpha pixel.
 inline void BlendPremultiplied(Color32& d, float pr, float pg, float pb, float sa) {
@@ -97,13 +118,16 @@ struct Rasterizer::DrawState {
     int x0, y0, x1, y1;  // inclusive pixel bounds of the draw
 };
 
-void Rasterizer::Blend(Color32& dst, const Color& src) { Store(dst, src); }
+void Rasterizer::Blend(Color32& dst, const Color& src) {
+    Store(dst, src);
+}
 
 void Rasterizer::Draw(Image& target, const Vertices& vertices, const Material& material) {
     Draw(target, vertices, material, Options());
 }
 
-void Rasterizer::DrawMesh(Image& target, const Mesh& mesh, const Affine2& toPixels, const Material& material) {
+void Rasterizer::DrawMesh(Image& target, const Mesh& mesh, const Affine2& toPixels,
+                          const Material& material) {
     DrawMesh(target, mesh, toPixels, material, Options());
 }
 
@@ -203,8 +227,8 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
     int64_t X[3], Y[3];
     for (int k = 0; k < 3; ++k) {
         if (!std::isfinite(p[k].x) || !std::isfinite(p[k].y)) return;
-        X[k] = std::llround(math::Clamp(p[k].x, -kMaxCoord, kMaxCoord) * kSub);
-        Y[k] = std::llround(math::Clamp(p[k].y, -kMaxCoord, kMaxCoord) * kSub);
+        X[k] = Round(math::Clamp(p[k].x, -kMaxCoord, kMaxCoord) * kSub);
+        Y[k] = Round(math::Clamp(p[k].y, -kMaxCoord, kMaxCoord) * kSub);
     }
     int64_t area = (X[1] - X[0]) * (Y[2] - Y[0]) - (X[2] - X[0]) * (Y[1] - Y[0]);
     if (area == 0) return;
@@ -227,7 +251,39 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
     // Edge functions E = A x + B y + C, positive inside; C carries the top-left bias.
     struct Edge {
         int64_t A, B, C, minOff, maxOff;
+        double inv;  // 1 / (A * kSub)
         int64_t off[kSamples];
+        // Offsets in ascending order and, for each position, the samples from there on, so the
+        // samples an edge keeps are found by a binary search instead of sixteen tests.
+        bool sorted;
+        int64_t sortedOff[kSamples];
+        uint32_t suffix[kSamples + 1];
+        void Sort() {
+            int ids[kSamples];
+            for (int k = 0; k < kSamples; ++k) {
+                int p = k;
+                while (p > 0 && off[ids[p - 1]] > off[k]) {
+                    ids[p] = ids[p - 1];
+                    --p;
+                }
+                ids[p] = k;
+            }
+            suffix[kSamples] = 0;
+            for (int p = kSamples - 1; p >= 0; --p) {
+                sortedOff[p] = off[ids[p]];
+                suffix[p] = suffix[p + 1] | (1u << ids[p]);
+            }
+            sorted = true;
+        }
+        // Samples with b + off >= 0.
+        uint32_t Mask(int64_t b) {
+            if (!sorted) Sort();
+            const int64_t t = -b;
+            int p = 0;
+            for (int step = kSamples / 2; step >= 1; step /= 2)
+                if (sortedOff[p + step - 1] < t) p += step;
+            return suffix[p];
+        }
     } edges[3];
     for (int e = 0; e < 3; ++e) {
         const int a = e, b = (e + 1) % 3;
@@ -237,6 +293,8 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
         E.B = dx;
         const bool topLeft = dy < 0 || (dy == 0 && dx > 0);
         E.C = dy * X[a] - dx * Y[a] - (topLeft ? 0 : 1);
+        E.inv = E.A != 0 ? 1.0 / static_cast<double>(E.A * kSub) : 0.0;
+        E.sorted = false;
         E.minOff = INT64_MAX;
         E.maxOff = INT64_MIN;
         for (int k = 0; k < kSamples; ++k) {
@@ -289,11 +347,11 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
             rowBase[e] = E.B * (static_cast<int64_t>(j) * kSub) + E.C;
             const int64_t a = E.A * kSub, bF = rowBase[e] + E.minOff, bT = rowBase[e] + E.maxOff;
             if (a > 0) {
-                loF = std::max(loF, CeilDiv(-bF, a));
-                loT = std::max(loT, CeilDiv(-bT, a));
+                loF = FirstInside(a, bF, E.inv, loF, hiF);
+                loT = FirstInside(a, bT, E.inv, loT, hiT);
             } else if (a < 0) {
-                hiF = std::min(hiF, FloorDiv(bF, -a));
-                hiT = std::min(hiT, FloorDiv(bT, -a));
+                hiF = LastInside(a, bF, E.inv, loF, hiF);
+                hiT = LastInside(a, bT, E.inv, loT, hiT);
             } else {
                 if (bF < 0) loF = hiF + 1;
                 if (bT < 0) empty = true;
@@ -310,15 +368,14 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
         auto partial = [&](int i) {
             uint32_t mask = (1u << kSamples) - 1;
             for (int e = 0; e < 3 && mask; ++e) {
-                const Edge& E = edges[e];
+                Edge& E = edges[e];
                 const int64_t b = E.A * (static_cast<int64_t>(i) * kSub) + rowBase[e];
                 if (b + E.minOff >= 0) continue;
                 if (b + E.maxOff < 0) {
                     mask = 0;
                     break;
                 }
-                for (int k = 0; k < kSamples; ++k)
-                    if (b + E.off[k] < 0) mask &= ~(1u << k);
+                mask &= E.Mask(b);
             }
             if (!mask) return;
             const int n = PopCount16(mask);
@@ -348,7 +405,8 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
                     std::fill(row + f0, row + f1 + 1, s.flat32);
                 } else {
                     const Color& c = s.flat;
-                    for (int i = f0; i <= f1; ++i) BlendPremultiplied(row[i], c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+                    for (int i = f0; i <= f1; ++i)
+                        BlendPremultiplied(row[i], c.r * c.a, c.g * c.a, c.b * c.a, c.a);
                 }
             } else {
                 const float py = j + 0.5f;

@@ -9,7 +9,9 @@ RenderWorkers& RenderWorkers::Get() {
     return w;
 }
 
-RenderWorkers::~RenderWorkers() { Stop(); }
+RenderWorkers::~RenderWorkers() {
+    Stop();
+}
 
 int RenderWorkers::Count() {
     RenderWorkers& w = Get();
@@ -24,7 +26,8 @@ void RenderWorkers::SetCount(int threads) {
 }
 
 void RenderWorkers::Start(int threads) {
-    if (threads <= 0) threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    if (threads <= 0)
+        threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     count_ = threads;
     stop_ = false;
     for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i] { Loop(i); });

@@ -16,7 +16,9 @@ namespace engine {
 
 namespace {
 
-inline uint64_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+inline uint64_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
 
 Rasterizer::Clip ViewportClip(const Camera& camera) {
     Rect p = camera.pixelRect();
@@ -32,7 +34,9 @@ Renderer& Renderer::Get() {
     return r;
 }
 
-void Renderer::RenderFrame(Image& screen) { Get().Frame(screen); }
+void Renderer::RenderFrame(Image& screen) {
+    Get().Frame(screen);
+}
 
 void Renderer::RenderCamera(Camera& camera) {
     Renderer& r = Get();
@@ -49,7 +53,9 @@ void Renderer::RenderCamera(Camera& camera) {
     r.lastScreenKey_.clear();  // the layer no longer matches any frame key
 }
 
-const Image* Renderer::screen() { return Get().screen_; }
+const Image* Renderer::screen() {
+    return Get().screen_;
+}
 
 bool Renderer::ReadScreen(std::vector<uint8_t>& out, bool withAlpha) {
     const Image* s = Get().screen_;
@@ -73,21 +79,26 @@ void Renderer::SetCaching(bool on) {
     if (!on) Invalidate();
 }
 
-const Renderer::Stats& Renderer::stats() { return Get().stats_; }
-void Renderer::ResetStats() { Get().stats_ = {}; }
+const Renderer::Stats& Renderer::stats() {
+    return Get().stats_;
+}
+void Renderer::ResetStats() {
+    Get().stats_ = {};
+}
 
 void Renderer::Gather(const Camera& camera) {
     items_.clear();
     const float camZ = camera.node() ? camera.node()->WorldDepth() : 0.0f;
     const Rect view = camera.WorldView();
     for (Drawable* d : Drawable::All()) {
-        if (!d->node() || d->pendingDestroy() || !d->isActiveAndEnabled() || !camera.Sees(d->layer())) continue;
+        if (!d->node() || d->pendingDestroy() || !d->isActiveAndEnabled() || !camera.Sees(d->layer()))
+            continue;
         const float depth = d->SortDepth();
         const float rel = depth - camZ;
         if (!(rel >= camera.nearClip() && rel <= camera.farClip())) continue;
         Rect b;
-        if (d->WorldBounds(b) &&
-            (b.xMax() < view.xMin() || b.xMin() > view.xMax() || b.yMax() < view.yMin() || b.yMin() > view.yMax()))
+        if (d->WorldBounds(b) && (b.xMax() < view.xMin() || b.xMin() > view.xMax() ||
+                                  b.yMax() < view.yMin() || b.yMin() > view.yMax()))
             continue;
         items_.push_back({depth, d->sequence(), d});
     }
@@ -100,12 +111,14 @@ void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const 
     const Vec3 p = camera.node() ? camera.node()->position() : Vec3{};
     const Rect r = camera.rect();
     const Color bg = camera.backgroundColor();
-    key.insert(key.end(), {camera.sequence(), Bits(p.x) << 32 | Bits(p.y), Bits(camera.orthographicSize()),
-                           Bits(r.x) << 32 | Bits(r.y), Bits(r.width) << 32 | Bits(r.height),
-                           static_cast<uint64_t>(camera.cullingMask()) << 8 | static_cast<uint64_t>(camera.clearFlags()),
-                           Bits(bg.r) << 32 | Bits(bg.g), Bits(bg.b) << 32 | Bits(bg.a),
-                           static_cast<uint64_t>(camera.targetWidth()) << 32 | static_cast<uint64_t>(camera.targetHeight()),
-                           items_.size()});
+    key.insert(
+        key.end(),
+        {camera.sequence(), Bits(p.x) << 32 | Bits(p.y), Bits(camera.orthographicSize()),
+         Bits(r.x) << 32 | Bits(r.y), Bits(r.width) << 32 | Bits(r.height),
+         static_cast<uint64_t>(camera.cullingMask()) << 8 | static_cast<uint64_t>(camera.clearFlags()),
+         Bits(bg.r) << 32 | Bits(bg.g), Bits(bg.b) << 32 | Bits(bg.a),
+         static_cast<uint64_t>(camera.targetWidth()) << 32 | static_cast<uint64_t>(camera.targetHeight()),
+         items_.size()});
     for (const Item& it : items_) {
         const Affine2 m = it.drawable->node()->WorldMatrix();
         key.insert(key.end(), {it.sequence, it.drawable->ContentKey(), Bits(m.a) << 32 | Bits(m.b),
@@ -140,11 +153,13 @@ void Renderer::Draw(const Camera& camera, Image& target) {
     // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
     // so the result does not depend on the number of workers.
     const int workers = RenderWorkers::Count();
-    while (static_cast<int>(rasterizers_.size()) < workers) rasterizers_.push_back(std::make_unique<Rasterizer>());
+    while (static_cast<int>(rasterizers_.size()) < workers)
+        rasterizers_.push_back(std::make_unique<Rasterizer>());
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
     const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 4);
-    PassJob job{&target, &rasterizers_, items_.data(), items_.size(), sizeof(Item), camera.WorldToPixelMatrix(),
+    PassJob job{&target,          &rasterizers_,      items_.data(),
+                items_.size(),    sizeof(Item),       camera.WorldToPixelMatrix(),
                 {x0, y0, x1, y1}, camera.WorldView(), bands};
     RenderWorkers::Run(
         bands,
@@ -171,7 +186,8 @@ void Renderer::DrawRenderTextureCamera(Camera& camera, bool force) {
     key_.clear();
     BuildKey(camera, key_);
     Cache& cache = caches_[camera.sequence()];
-    if (!force && caching_ && rt->isCreated() && cache.targetRevision == rt->revision() && cache.key == key_) {
+    if (!force && caching_ && rt->isCreated() && cache.targetRevision == rt->revision() &&
+        cache.key == key_) {
         ++stats_.camerasReused;
         return;
     }
@@ -222,7 +238,8 @@ void Renderer::Frame(Image& screen) {
         lastScreenKey_.assign(screenKey_.begin(), screenKey_.end());
         layerValid_ = true;
     }
-    if (!screen.empty()) std::memcpy(screen.data(), layer_.data(), static_cast<size_t>(w) * h * sizeof(Color32));
+    if (!screen.empty())
+        std::memcpy(screen.data(), layer_.data(), static_cast<size_t>(w) * h * sizeof(Color32));
 }
 
 }  // namespace engine

@@ -23,7 +23,9 @@ Registry& Reg() {
     return r;
 }
 
-Color WhiteFragment(const FragmentIn&, const ShaderParams& p) { return p.color; }
+Color WhiteFragment(const FragmentIn&, const ShaderParams& p) {
+    return p.color;
+}
 
 }  // namespace
 

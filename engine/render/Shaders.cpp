@@ -12,9 +12,13 @@ void BindColorAndTexture(const Material& m, ShaderParams& p) {
     p.textures[0] = m.mainTexture().get();
 }
 
-Color FlatFragment(const FragmentIn&, const ShaderParams& p) { return p.color; }
+Color FlatFragment(const FragmentIn&, const ShaderParams& p) {
+    return p.color;
+}
 
-Color VertexColorFragment(const FragmentIn& in, const ShaderParams& p) { return in.color * p.color; }
+Color VertexColorFragment(const FragmentIn& in, const ShaderParams& p) {
+    return in.color * p.color;
+}
 
 Color TexturedFragment(const FragmentIn& in, const ShaderParams& p) {
     return p.textures[0] ? p.textures[0]->Sample(in.uv) * p.color : p.color;

@@ -8,12 +8,21 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() : material_(Shaders::Ui()) { Rebuild(); }
+SpriteRenderer::SpriteRenderer() : material_(Shaders::Ui()) {
+    Rebuild();
+}
 
-SpriteRenderer::SpriteRenderer(Sprite sprite) : sprite_(std::move(sprite)), material_(Shaders::Ui()) { Rebuild(); }
+SpriteRenderer::SpriteRenderer(Sprite sprite) : sprite_(std::move(sprite)), material_(Shaders::Ui()) {
+    Rebuild();
+}
 
 SpriteRenderer::SpriteRenderer(const SpriteRenderer& o)
-    : Drawable(o), sprite_(o.sprite_), color_(o.color_), flipX_(o.flipX_), flipY_(o.flipY_), material_(o.material_) {
+    : Drawable(o),
+      sprite_(o.sprite_),
+      color_(o.color_),
+      flipX_(o.flipX_),
+      flipY_(o.flipY_),
+      material_(o.material_) {
     Rebuild();
 }
 
@@ -56,9 +65,13 @@ void SpriteRenderer::Rebuild() {
     quad_.SetTriangles({0, 1, 2, 0, 2, 3});
 }
 
-bool SpriteRenderer::WorldBounds(Rect& out) const { return LocalToWorldBounds(quad_.bounds(), out); }
+bool SpriteRenderer::WorldBounds(Rect& out) const {
+    return LocalToWorldBounds(quad_.bounds(), out);
+}
 
-uint64_t SpriteRenderer::ContentKey() const { return quad_.revision() * 0x9E3779B97F4A7C15ull ^ material_.ContentKey(); }
+uint64_t SpriteRenderer::ContentKey() const {
+    return quad_.revision() * 0x9E3779B97F4A7C15ull ^ material_.ContentKey();
+}
 
 void SpriteRenderer::Draw(DrawContext& ctx) const {
     if (!node() || !sprite_.texture) return;

@@ -7,7 +7,8 @@ using namespace engine;
 
 TEST(ColorTest, ByteFloatByteIsExactForEveryValue) {
     for (int v = 0; v < 256; ++v) {
-        Color32 c(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v), static_cast<uint8_t>(v));
+        Color32 c(static_cast<uint8_t>(v), static_cast<uint8_t>(255 - v), static_cast<uint8_t>(v),
+                  static_cast<uint8_t>(v));
         EXPECT_EQ(Color32(c.ToColor()), c) << v;
     }
 }
@@ -16,8 +17,8 @@ TEST(ColorTest, FloatToByteRoundsAndClamps) {
     struct Case {
         float in;
         uint8_t out;
-    } cases[] = {{-0.5f, 0}, {0.0f, 0}, {0.5f / 255, 1}, {0.49f / 255, 0}, {0.5f, 128}, {1.0f, 255}, {7.0f, 255},
-                 {std::nanf(""), 0}};
+    } cases[] = {{-0.5f, 0},  {0.0f, 0},   {0.5f / 255, 1}, {0.49f / 255, 0},
+                 {0.5f, 128}, {1.0f, 255}, {7.0f, 255},     {std::nanf(""), 0}};
     for (const Case& c : cases) EXPECT_EQ(Color32::ToByte(c.in), c.out) << c.in;
 }
 

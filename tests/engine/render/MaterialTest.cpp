@@ -20,7 +20,7 @@ TEST(MaterialTest, PropertiesByIdAndNameAndFallbacks) {
     m.SetColor("_GradientColor1", Color(1, 0.5f, 0, 1));
     EXPECT_FLOAT_EQ(m.GetFloat("_DissolveAmount"), 0.25f);
     EXPECT_EQ(m.GetInt("_IsTexture"), 1);
-    EXPECT_FLOAT_EQ(m.GetFloat("_IsTexture"), 1.0f);  // ints and floats read each other
+    EXPECT_FLOAT_EQ(m.GetFloat("_IsTexture"), 1.0f);          // ints and floats read each other
     EXPECT_FLOAT_EQ(m.GetVector("_GradientColor1").y, 0.5f);  // so do colours and vectors
     EXPECT_FLOAT_EQ(m.GetColor("_TapPosition").g, 0.2f);
     EXPECT_FLOAT_EQ(m.GetFloat("_Missing", 7.0f), 7.0f);

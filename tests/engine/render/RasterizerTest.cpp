@@ -44,7 +44,9 @@ double AlphaSum(const Image& img) {
     return sum;
 }
 
-double TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs(Vec2::Cross(b - a, c - a)) * 0.5; }
+double TriangleArea(Vec2 a, Vec2 b, Vec2 c) {
+    return std::fabs(Vec2::Cross(b - a, c - a)) * 0.5;
+}
 
 }  // namespace
 
@@ -52,10 +54,10 @@ TEST(RasterizerTest, CoverageOfKnownTriangles) {
     struct Case {
         Vec2 a, b, c;
     } cases[] = {
-        {{0, 0}, {16, 0}, {0, 16}},                  // axis-aligned right triangle on pixel corners
+        {{0, 0}, {16, 0}, {0, 16}},                    // axis-aligned right triangle on pixel corners
         {{2.3f, 1.7f}, {29.1f, 9.4f}, {7.8f, 30.2f}},  // arbitrary, fractional
-        {{30, 2}, {1.5f, 3}, {20, 28.75f}},          // clockwise on screen
-        {{0.5f, 0.5f}, {31.5f, 1.0f}, {0.5f, 1.5f}},  // a one-pixel sliver
+        {{30, 2}, {1.5f, 3}, {20, 28.75f}},            // clockwise on screen
+        {{0.5f, 0.5f}, {31.5f, 1.0f}, {0.5f, 1.5f}},   // a one-pixel sliver
     };
     Rasterizer r;
     for (const Case& c : cases) {
@@ -90,7 +92,8 @@ TEST(RasterizerTest, SharedEdgesNeitherDoubleBlendNorLeaveGaps) {
         // Pixels at least 2 px inside the outer boundary, including those crossed by the four
         // interior edges and the one holding the shared centre vertex.
         for (int y = 5; y < 27; ++y)
-            for (int x = 5; x < 27; ++x) ASSERT_EQ(img.At(x, y), expected) << x << "," << y << " alpha " << alpha;
+            for (int x = 5; x < 27; ++x)
+                ASSERT_EQ(img.At(x, y), expected) << x << "," << y << " alpha " << alpha;
         EXPECT_EQ(expected.r, Color32::ToByte(alpha));
     }
 
@@ -110,7 +113,8 @@ TEST(RasterizerTest, SharedEdgesNeitherDoubleBlendNorLeaveGaps) {
 TEST(RasterizerTest, UvAndVertexColourInterpolation) {
     // A plain C++ shader that shows the UV as red/green.
     static const Shader uvShader(
-        "UvDebug", nullptr, [](const FragmentIn& in, const ShaderParams&) { return Color(in.uv.x, in.uv.y, 0, 1); },
+        "UvDebug", nullptr,
+        [](const FragmentIn& in, const ShaderParams&) { return Color(in.uv.x, in.uv.y, 0, 1); },
         Shader::kUsesUv);
     Scene quad;
     quad.pos = {{0, 20}, {40, 20}, {40, 0}, {0, 0}};  // y down: the first vertex is the bottom-left
@@ -155,11 +159,11 @@ TEST(RasterizerTest, StraightAlphaSourceOver) {
         Color src;
         Color32 out;
     } cases[] = {
-        {{0, 0, 255, 255}, {1, 0, 0, 1}, {255, 0, 0, 255}},        // opaque replaces
-        {{0, 0, 255, 255}, {1, 0, 0, 0.5f}, {128, 0, 128, 255}},   // half over opaque
-        {{0, 0, 0, 0}, {1, 0, 0, 0.5f}, {255, 0, 0, 128}},         // over nothing keeps the colour
-        {{0, 0, 255, 128}, {1, 0, 0, 0.5f}, {170, 0, 85, 192}},    // over half-transparent
-        {{10, 20, 30, 40}, {1, 1, 1, 0}, {10, 20, 30, 40}},        // invisible leaves it
+        {{0, 0, 255, 255}, {1, 0, 0, 1}, {255, 0, 0, 255}},       // opaque replaces
+        {{0, 0, 255, 255}, {1, 0, 0, 0.5f}, {128, 0, 128, 255}},  // half over opaque
+        {{0, 0, 0, 0}, {1, 0, 0, 0.5f}, {255, 0, 0, 128}},        // over nothing keeps the colour
+        {{0, 0, 255, 128}, {1, 0, 0, 0.5f}, {170, 0, 85, 192}},   // over half-transparent
+        {{10, 20, 30, 40}, {1, 1, 1, 0}, {10, 20, 30, 40}},       // invisible leaves it
     };
     for (const Case& c : cases) {
         Color32 d = c.dst;
@@ -183,7 +187,8 @@ TEST(RasterizerTest, ClipTintAndBadInputAreSafe) {
 
     // NaN, huge and out-of-range vertices are skipped or clamped, never crash.
     Image img2(8, 8, Color32(0, 0, 0, 0));
-    Scene bad{{{0, 0}, {std::nanf(""), 3}, {1e30f, 1e30f}, {8, 0}, {0, 8}}, {0, 1, 3, 0, 9, 3, 0, 2, 4, 0, 3}};
+    Scene bad{{{0, 0}, {std::nanf(""), 3}, {1e30f, 1e30f}, {8, 0}, {0, 8}},
+              {0, 1, 3, 0, 9, 3, 0, 2, 4, 0, 3}};
     Draw(r, img2, bad, Flat(Color::White()));
     SUCCEED();
 }

@@ -248,7 +248,8 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     Screen::SetSize(300, 400);  // large enough to be split into bands
     MakeCamera({0, 0, -10}, 5);
     for (int i = 0; i < 12; ++i) {
-        MeshRenderer* r = MakeQuad("q", {-3.7f + i * 0.61f, -4.1f + i * 0.73f, -0.1f * i}, Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
+        MeshRenderer* r = MakeQuad("q", {-3.7f + i * 0.61f, -4.1f + i * 0.73f, -0.1f * i},
+                                   Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
         r->node()->SetLocalRotation(17.0f * i);
     }
     Renderer::SetCaching(false);
