@@ -1,0 +1,22 @@
+#pragma once
+// A selectable that raises onClick when a press ends on it without a drag.
+#include "engine/core/Event.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine::ui {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    VELMO_CLONEABLE(Button)
+    Button() = default;
+    // Listeners are not copied to a clone; the cloner wires its own.
+    Button(const Button& o) : Selectable(o) {}
+
+    Event<> onClick;
+
+    void OnPointerClick(PointerEventData& e) override;
+    // Clicks as a tap would (not when not interactable).
+    void Click();
+};
+
+}  // namespace engine::ui
