@@ -5,6 +5,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenState.h"
@@ -150,6 +151,12 @@ Tween Tweens::MaterialColor(Material* m, std::string_view property, engine::Colo
 
 Tween Tweens::MaterialColor(Material* m, engine::Color to, double duration) {
     return To([m] { return m->color(); }, [m](engine::Color c) { m->SetColor(c); }, to, duration).SetTarget(m);
+}
+
+Tween Tweens::OrthoSize(Camera* camera, float to, double duration) {
+    return To([camera] { return camera->orthographicSize(); }, [camera](float s) { camera->SetOrthographicSize(s); },
+              to, duration)
+        .SetTarget(camera);
 }
 
 }  // namespace engine

@@ -25,6 +25,7 @@
 namespace engine {
 
 class App;
+class Camera;
 class Component;
 class Material;
 class Node;
@@ -101,17 +102,17 @@ public:
     static engine::Tween MaterialColor(Material* m, std::string_view property, engine::Color to, double duration);
     static engine::Tween MaterialColor(Material* m, engine::Color to, double duration);
 
-    // Alpha of anything with alpha()/SetAlpha (a canvas group) or else color()/SetColor (an image).
+    // Alpha of a canvas group (GetAlpha/SetAlpha) or of a graphic's colour (color/SetColor).
     template <class G>
     static engine::Tween Fade(G* g, float to, double duration) {
-        if constexpr (requires(G& x) { x.SetAlpha(float{}); static_cast<float>(x.alpha()); }) {
-            return To([g] { return static_cast<float>(g->alpha()); }, [g](float a) { g->SetAlpha(a); }, to, duration)
+        if constexpr (requires(G& x) { x.SetAlpha(float{}); static_cast<float>(x.GetAlpha()); }) {
+            return To([g] { return static_cast<float>(g->GetAlpha()); }, [g](float a) { g->SetAlpha(a); }, to, duration)
                 .SetTarget(g);
         } else {
             static_assert(requires(G& x) { x.SetColor(engine::Color{}); engine::Color(x.color()); },
-                          "Fade needs alpha()/SetAlpha or color()/SetColor");
-            return To([g] { return g->color().a; }, [g](float a) { g->SetColor(engine::Color(g->color()).WithAlpha(a)); },
-                      to, duration)
+                          "Fade needs GetAlpha/SetAlpha or color/SetColor");
+            return To([g] { return engine::Color(g->color()).a; },
+                      [g](float a) { g->SetColor(engine::Color(g->color()).WithAlpha(a)); }, to, duration)
                 .SetTarget(g);
         }
     }
@@ -121,7 +122,7 @@ public:
         return To([g] { return engine::Color(g->color()); }, [g](engine::Color c) { g->SetColor(c); }, to, duration)
             .SetTarget(g);
     }
-    // Rect transforms.
+    // Rect transforms (anchoredPosition/SetAnchoredPosition, sizeDelta/SetSizeDelta).
     template <class R>
         requires requires(R& x) { x.SetAnchoredPosition(Vec2{}); Vec2(x.anchoredPosition()); }
     static engine::Tween AnchorPos(R* r, Vec2 to, double duration) {
@@ -147,14 +148,8 @@ public:
     static engine::Tween SizeDelta(R* r, Vec2 to, double duration) {
         return To([r] { return Vec2(r->sizeDelta()); }, [r](Vec2 s) { r->SetSizeDelta(s); }, to, duration).SetTarget(r);
     }
-    // Cameras.
-    template <class C>
-        requires requires(C& x) { x.SetOrthographicSize(float{}); static_cast<float>(x.orthographicSize()); }
-    static engine::Tween OrthoSize(C* cam, float to, double duration) {
-        return To([cam] { return static_cast<float>(cam->orthographicSize()); },
-                  [cam](float s) { cam->SetOrthographicSize(s); }, to, duration)
-            .SetTarget(cam);
-    }
+    // Cameras: the orthographic size; the position moves the camera's node (Move with the camera).
+    static engine::Tween OrthoSize(Camera* camera, float to, double duration);
 
 private:
     static TweenManager& Manager();

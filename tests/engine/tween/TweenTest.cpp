@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,17 +17,26 @@ using namespace engine;
 
 namespace {
 
+// Shaped like a canvas group and a graphic.
 struct Box : Component {
-    float alpha_ = 1;
-    Color color_ = Color::White();
-    float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = a; }
+    float alpha = 1;
+    float GetAlpha() const { return alpha; }
+    void SetAlpha(float a) { alpha = a; }
 };
 
 struct Tinted : Component {
     Color c = Color::White();
     Color color() const { return c; }
     void SetColor(Color v) { c = v; }
+    void SetAlpha(float a) { c.a = a; }
+};
+
+struct Rect2 : Component {
+    Vec2 pos{}, size{100, 100};
+    Vec2 anchoredPosition() const { return pos; }
+    void SetAnchoredPosition(Vec2 p) { pos = p; }
+    Vec2 sizeDelta() const { return size; }
+    void SetSizeDelta(Vec2 s) { size = s; }
 };
 
 class TweenTest : public ::testing::Test {
@@ -177,15 +187,15 @@ TEST_F(TweenTest, KillSemanticsByIdAndByTarget) {
         t.OnKill([&] { log.push_back("kill"); });
         Linear(other, 1, 1).SetId("other");
         Frame();
-        ASSERT_FLOAT_EQ(box->alpha(), 0.75f);
+        ASSERT_FLOAT_EQ(box->GetAlpha(), 0.75f);
         int killed = c.byId ? Tweens::KillById("fade", c.complete) : Tweens::Kill(box, c.complete);
         EXPECT_EQ(killed, 1);
-        EXPECT_FLOAT_EQ(box->alpha(), c.complete ? 0 : 0.75f);
+        EXPECT_FLOAT_EQ(box->GetAlpha(), c.complete ? 0 : 0.75f);
         EXPECT_EQ(log, c.complete ? (std::vector<std::string>{"complete", "kill"}) : (std::vector<std::string>{"kill"}));
         EXPECT_FALSE(t.IsActive());
         EXPECT_FALSE(Tweens::IsTweening(box));
         Frame();
-        EXPECT_FLOAT_EQ(box->alpha(), c.complete ? 0 : 0.75f);
+        EXPECT_FLOAT_EQ(box->GetAlpha(), c.complete ? 0 : 0.75f);
         EXPECT_FLOAT_EQ(other, 0.5f) << "other tweens keep running";
         EXPECT_EQ(Tweens::Kill(box), 0);
         Tweens::KillAll();
@@ -212,7 +222,7 @@ TEST_F(TweenTest, TweenOnDestroyedTargetNeverRuns) {
     Box* box = n->AddComponent<Box>();
     int calls = 0;
     // Getter, setter and callbacks would all touch the dead object.
-    Tweens::To([&, box] { ++calls; return box->alpha(); }, [&, box](float a) { ++calls; box->SetAlpha(a); }, 0, 1)
+    Tweens::To([&, box] { ++calls; return box->GetAlpha(); }, [&, box](float a) { ++calls; box->SetAlpha(a); }, 0, 1)
         .SetTarget(box)
         .OnStart([&] { ++calls; })
         .OnKill([&] { ++calls; });
@@ -347,6 +357,26 @@ TEST_F(TweenTest, FadeUsesAlphaOrColour) {
     Tweens::ColorTo(tinted, Color::Red(), 0.25).SetEase(Ease::Linear);
     Frame();
     EXPECT_EQ(tinted->c, Color::Red());
+}
+
+TEST_F(TweenTest, RectAndCameraHelpers) {
+    Node* n = Node::Create("n");
+    auto* rect = n->AddComponent<Rect2>();
+    auto* cam = n->AddComponent<Camera>();
+    cam->SetOrthographicSize(5);
+    Tweens::AnchorPosX(rect, 80, 0.5).SetEase(Ease::Linear);
+    Tweens::AnchorPosY(rect, -20, 0.5).SetEase(Ease::Linear);
+    Tweens::SizeDelta(rect, Vec2{240, 0}, 0.5).SetEase(Ease::Linear);
+    Tweens::OrthoSize(cam, 10, 0.5).SetEase(Ease::Linear);
+    Tweens::Move(cam, Vec3{0, 4, -10}, 0.5).SetEase(Ease::Linear);
+    Frame();
+    EXPECT_EQ(rect->pos, (Vec2{40, -10}));
+    EXPECT_EQ(rect->size, (Vec2{170, 50}));
+    EXPECT_FLOAT_EQ(cam->orthographicSize(), 7.5f);
+    EXPECT_EQ(n->position(), (Vec3{0, 2, -5}));
+    // Both camera tweens belong to the camera.
+    EXPECT_EQ(Tweens::Kill(cam), 2);
+    EXPECT_EQ(Tweens::Count(rect), 3);
 }
 
 TEST_F(TweenTest, CapacityIsAHintAndErrorsOnlyHidesTheWarning) {
