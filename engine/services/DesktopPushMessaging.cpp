@@ -35,7 +35,6 @@ void DesktopPushMessaging::Changed() {
     Files::WriteText(filePath(), doc.dump(2) + "\n");
 }
 
-// The token addresses this device; the log gets only its ends.
 void DesktopPushMessaging::Note(const std::string& what) {
     Log::Info("[Push Service] " + what);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop's cloud messaging: a token made once and kept in the data folder, delivered a
 // moment after start; the permission request and every subscription recorded in a JSON file
-// in the data folder ({"token":..., "permissionRequested":..., "topics":[...]}) and logged with the
-// token shortened.
+// in the data folder ({"token":..., "permissionRequested":..., "topics":[...]}) and logged, the
+// token (it addresses this device) kept out of the log.
 #include "engine/services/ScriptedPushMessaging.h"
 #include "engine/services/ServicesSettings.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The current implementation of every device service. Until something else is set, each accessor
 // makes the desktop implementation (settings from DeviceServicesConfig). Tests set scriptable ones
-// (or call UseScripted) and Reset afterwards.
+// (or call UseScripted, including the Scripted*.h headers they script through) and Reset afterwards.
 #include <memory>
 
 #include "engine/services/AdNetwork.h"
