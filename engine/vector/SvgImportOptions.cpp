@@ -5,13 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Config.h"
 
 namespace engine {
 
 namespace {
 
 template <typename T>
-void Read(const nlohmann::json& j, const char* key, T& value, T minimum) {
+void Read(const nlohmann::ordered_json& j, const char* key, T& value, T minimum) {
     auto it = j.find(key);
     if (it == j.end()) return;
     if (!it->is_number()) {
@@ -31,7 +32,7 @@ void Read(const nlohmann::json& j, const char* key, T& value, T minimum) {
 
 }  // namespace
 
-SvgImportOptions SvgImportOptions::FromJson(const nlohmann::json& j) {
+SvgImportOptions SvgImportOptions::FromJson(const nlohmann::ordered_json& j) {
     SvgImportOptions o;
     if (!j.is_object()) return o;
     Read(j, "svgUnitsPerWorldUnit", o.unitsPerWorldUnit, 1e-6);
@@ -42,6 +43,10 @@ SvgImportOptions SvgImportOptions::FromJson(const nlohmann::json& j) {
     Read(j, "maxVertices", o.maxVertices, size_t{3});
     Read(j, "maxDepth", o.maxDepth, 1);
     return o;
+}
+
+SvgImportOptions SvgImportOptions::FromConfig() {
+    return Config::Has("VectorConfig") ? FromJson(Config::Section("VectorConfig")) : SvgImportOptions{};
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // Placement, precision and input limits of the SVG importer. The defaults match
-// assets/config/VectorConfig.json; FromJson reads that file's object, keeping defaults for absent keys.
+// assets/config/VectorConfig.json; FromJson reads such an object, keeping the default for an absent
+// or unusable key, and FromConfig reads the loaded "VectorConfig" section.
 #include <cstddef>
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,7 +18,8 @@ struct SvgImportOptions {
     size_t maxVertices = 4000000;   // over the whole picture, after tessellation
     int maxDepth = 128;             // element nesting
 
-    static SvgImportOptions FromJson(const nlohmann::json& j);
+    static SvgImportOptions FromJson(const nlohmann::ordered_json& j);
+    static SvgImportOptions FromConfig();
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Config.h"
 #include "engine/render/Color32.h"
 #include "engine/vector/SvgImporter.h"
 
@@ -435,11 +436,23 @@ TEST_F(SvgImporterTest, SizeLimitsGiveClearErrors) {
 }
 
 TEST(SvgImportOptions, ReadsSettingsAndKeepsDefaultsForBadOnes) {
-    SvgImportOptions o = SvgImportOptions::FromJson(nlohmann::json::parse(
+    SvgImportOptions o = SvgImportOptions::FromJson(nlohmann::ordered_json::parse(
         R"({"svgUnitsPerWorldUnit": 50, "flattenTolerance": "fine", "maxVertices": -5})"));
     EXPECT_EQ(o.unitsPerWorldUnit, 50);
     EXPECT_EQ(o.flattenTolerance, SvgImportOptions{}.flattenTolerance);
     EXPECT_EQ(o.maxVertices, SvgImportOptions{}.maxVertices);
+}
+
+TEST(SvgImportOptions, ShippedConfigMatchesTheDefaults) {
+    ASSERT_TRUE(Config::Load());
+    const SvgImportOptions shipped = SvgImportOptions::FromConfig(), defaults;
+    EXPECT_EQ(shipped.unitsPerWorldUnit, defaults.unitsPerWorldUnit);
+    EXPECT_EQ(shipped.flattenTolerance, defaults.flattenTolerance);
+    EXPECT_EQ(shipped.maxFileBytes, defaults.maxFileBytes);
+    EXPECT_EQ(shipped.maxElements, defaults.maxElements);
+    EXPECT_EQ(shipped.maxPathData, defaults.maxPathData);
+    EXPECT_EQ(shipped.maxVertices, defaults.maxVertices);
+    EXPECT_EQ(shipped.maxDepth, defaults.maxDepth);
 }
 
 }  // namespace
