@@ -40,6 +40,21 @@ Rect Bounds(const Affine2& m, const Rect& r) {
     }
     return Rect::MinMax(x0, y0, x1, y1);
 }
+// Content space to view space: the chain of local transforms when the view is an ancestor (exact,
+// so a spring can settle on its target), else through UI space.
+Affine2 ContentToView(RectTransform* c, RectTransform* view) {
+    Affine2 m = Affine2::Identity();
+    for (Node* n = c->node(); n; n = n->parent()) {
+        if (n == view->node()) return m;
+        if (auto* rt = n->GetComponent<RectTransform>())
+            rt->Sync(rt->parentRect() ? rt->parentRect()->rect() : Rect{});
+        m = n->LocalMatrix() * m;
+    }
+    return view->LocalToUi().Inverse() * c->LocalToUi();
+}
+
+// Float noise below this is no overscroll.
+constexpr float kSettle = 1e-3f;
 }  // namespace
 
 ScrollRect::ScrollRect(const ScrollRect& o)
@@ -89,8 +104,7 @@ void ScrollRect::UpdateBounds() {
         contentBounds_ = Rect{};
         return;
     }
-    Affine2 m = view->LocalToUi().Inverse() * c->LocalToUi();
-    Rect b = Bounds(m, c->rect());
+    Rect b = Bounds(ContentToView(c, view), c->rect());
     // Content smaller than the view counts as view-sized, grown around its pivot.
     Vec2 pivot = c->pivot();
     if (float ex = viewBounds_.width - b.width; ex > 0) {
@@ -124,6 +138,8 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
         else if (mn.y > viewBounds_.yMin())
             offset.y = viewBounds_.yMin() - mn.y;
     }
+    if (std::fabs(offset.x) < kSettle) offset.x = 0;
+    if (std::fabs(offset.y) < kSettle) offset.y = 0;
     return offset;
 }
 
