@@ -19,7 +19,9 @@ void BM_TweenFrame(benchmark::State& state) {
     Tweens::Install(app, s);
     std::vector<float> values(static_cast<size_t>(state.range(0)));
     for (float& v : values)
-        Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1, 1).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::OutBack);
+        Tweens::To([&v] { return v; }, [&v](float x) { v = x; }, 1, 1)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetEase(Ease::OutBack);
     for (auto _ : state) {
         app.RunFrame(1.0 / 60);
         benchmark::DoNotOptimize(values.data());

@@ -20,7 +20,8 @@ TweenState* TweenHandle::Editable(const char* what) const {
     if (s->nested || (s->IsSequence() && s->started)) {
         if (s->manager)
             s->manager->Write(LogLevel::Warning,
-                              std::string("[Tweens] ") + what + " can't change on a tween inside a sequence or a running sequence");
+                              std::string("[Tweens] ") + what +
+                                  " can't change on a tween inside a sequence or a running sequence");
         return nullptr;
     }
     return s;
@@ -167,11 +168,21 @@ void TweenHandle::DoSetCallback(Callback which, std::function<void()> fn) {
     TweenState* s = Live();
     if (!s) return;
     switch (which) {
-        case Callback::Start: s->onStart = std::move(fn); break;
-        case Callback::Update: s->onUpdate = std::move(fn); break;
-        case Callback::StepComplete: s->onStepComplete = std::move(fn); break;
-        case Callback::Complete: s->onComplete = std::move(fn); break;
-        case Callback::Kill: s->onKill = std::move(fn); break;
+        case Callback::Start:
+            s->onStart = std::move(fn);
+            break;
+        case Callback::Update:
+            s->onUpdate = std::move(fn);
+            break;
+        case Callback::StepComplete:
+            s->onStepComplete = std::move(fn);
+            break;
+        case Callback::Complete:
+            s->onComplete = std::move(fn);
+            break;
+        case Callback::Kill:
+            s->onKill = std::move(fn);
+            break;
     }
 }
 

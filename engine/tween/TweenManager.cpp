@@ -7,7 +7,9 @@
 
 namespace engine {
 
-TweenManager::TweenManager(App* app, const TweenSettings& settings) : app_(app), settings_(settings) { Reserve(); }
+TweenManager::TweenManager(App* app, const TweenSettings& settings) : app_(app), settings_(settings) {
+    Reserve();
+}
 
 TweenManager::~TweenManager() {
     // Handles outlive the manager; they read every tween as gone.
@@ -65,9 +67,9 @@ std::shared_ptr<TweenState> TweenManager::Create(TweenState::Kind kind) {
     size_t& cap = kind == TweenState::Kind::Sequence ? settings_.sequenceCapacity : settings_.tweenCapacity;
     if (++live > cap) {
         size_t raised = std::max<size_t>(cap * 2, live);
-        Write(LogLevel::Warning, std::string("[Tweens] more ") + (kind == TweenState::Kind::Sequence ? "sequences" : "tweens") +
-                                     " than the capacity of " + std::to_string(cap) + "; raised to " +
-                                     std::to_string(raised));
+        Write(LogLevel::Warning,
+              std::string("[Tweens] more ") + (kind == TweenState::Kind::Sequence ? "sequences" : "tweens") +
+                  " than the capacity of " + std::to_string(cap) + "; raised to " + std::to_string(raised));
         cap = raised;
     }
     active_.push_back(s);
@@ -83,7 +85,8 @@ void TweenManager::Update(double scaled, double unscaled) {
         TweenState* s = active_[i].get();
         if (s->killed || s->nested || !s->playing || s->completed) continue;
         if (!s->Alive()) {
-            if (!settings_.safeMode) Write(LogLevel::Warning, "[Tweens] the target of a tween was destroyed; tween dropped");
+            if (!settings_.safeMode)
+                Write(LogLevel::Warning, "[Tweens] the target of a tween was destroyed; tween dropped");
             s->Drop();
             continue;
         }

@@ -50,7 +50,8 @@ void TweenState::Advance(double dt) {
 void TweenState::Startup() {
     started = true;
     if (IsSequence()) {
-        std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+        std::stable_sort(items.begin(), items.end(),
+                         [](const Item& a, const Item& b) { return a.start < b.start; });
     } else {
         std::visit(
             [this](auto& ch) {
@@ -104,7 +105,8 @@ void TweenState::Goto(double to, bool silent) {
 
     // A loop owns its end: landing exactly on a boundary shows the loop's end value and counts
     // the step; the next loop begins with the next step.
-    long target = to >= total ? std::max(loops, 1) - 1 : std::max(0L, static_cast<long>(std::ceil((to - kEps) / duration)) - 1);
+    long target = to >= total ? std::max(loops, 1) - 1
+                              : std::max(0L, static_cast<long>(std::ceil((to - kEps) / duration)) - 1);
     if (target - loop > kMaxLoopSteps) loop = static_cast<int>(target - 1);
     const uint32_t gen = restarts;
     while (loop < target) {
@@ -169,7 +171,8 @@ void TweenState::RenderTimeline(double from, double to, bool silent) {
             if (c.started && local == c.position && (c.completed || local < end)) continue;
             c.Goto(local, silent);
         } else if (!silent && it.callback) {
-            bool crossed = forward ? (from < it.start && it.start <= to) : (to <= it.start && it.start < from);
+            bool crossed =
+                forward ? (from < it.start && it.start <= to) : (to <= it.start && it.start < from);
             if (crossed) Fire(it.callback);
         }
         if (killed) return;
@@ -237,7 +240,9 @@ void TweenState::Kill(bool complete) {
     KillNow(alive);
 }
 
-void TweenState::Drop() { KillNow(false); }
+void TweenState::Drop() {
+    KillNow(false);
+}
 
 void TweenState::KillNow(bool runOnKill) {
     if (killed) return;

@@ -63,7 +63,7 @@ public:
     double delayLeft = 0;
     double position = 0;  // time played, loops included, delay excluded
     int loop = 0;
-    int stepFired = -1;  // the loop whose end was reached exactly and already reported
+    int stepFired = -1;    // the loop whose end was reached exactly and already reported
     double timeline = -1;  // sequences: last rendered position; -1 before the first render of a loop
     uint32_t restarts = 0;
 

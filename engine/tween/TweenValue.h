@@ -26,7 +26,7 @@ struct TweenValueOf {
     using type = T;
 };
 template <class T>
-    requires std::is_arithmetic_v<T>
+requires std::is_arithmetic_v<T>
 struct TweenValueOf<T> {
     using type = float;
 };
@@ -35,7 +35,7 @@ using TweenValueOfT = typename TweenValueOf<std::remove_cvref_t<T>>::type;
 
 template <class T>
 concept TweenableValue = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> ||
-                         std::is_same_v<T, Color>;
+    std::is_same_v<T, Color>;
 
 using TweenValue = std::variant<std::monostate, TweenChannel<float>, TweenChannel<Vec2>, TweenChannel<Vec3>,
                                 TweenChannel<Color>>;

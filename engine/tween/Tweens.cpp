@@ -40,7 +40,9 @@ TweenManager& Tweens::Manager() {
     return *g_manager.lock();
 }
 
-void Tweens::Init(const TweenSettings& settings) { Manager().Apply(settings); }
+void Tweens::Init(const TweenSettings& settings) {
+    Manager().Apply(settings);
+}
 
 void Tweens::SetCapacity(size_t tweens, size_t sequences) {
     TweenSettings s = Manager().settings();
@@ -49,9 +51,13 @@ void Tweens::SetCapacity(size_t tweens, size_t sequences) {
     Manager().Apply(s);
 }
 
-const TweenSettings& Tweens::Settings() { return Manager().settings(); }
+const TweenSettings& Tweens::Settings() {
+    return Manager().settings();
+}
 
-void Tweens::Update(double scaled, double unscaled) { Manager().Update(scaled, unscaled); }
+void Tweens::Update(double scaled, double unscaled) {
+    Manager().Update(scaled, unscaled);
+}
 
 Tween Tweens::Make(TweenValue value, double duration) {
     auto s = Manager().Create(TweenState::Kind::Tweener);
@@ -60,7 +66,9 @@ Tween Tweens::Make(TweenValue value, double duration) {
     return Tween(std::move(s));
 }
 
-engine::Sequence Tweens::Sequence() { return engine::Sequence(Manager().Create(TweenState::Kind::Sequence)); }
+engine::Sequence Tweens::Sequence() {
+    return engine::Sequence(Manager().Create(TweenState::Kind::Sequence));
+}
 
 Tween Tweens::DelayedCall(double seconds, std::function<void()> fn) {
     auto s = Manager().Create(TweenState::Kind::Tweener);
@@ -70,16 +78,31 @@ Tween Tweens::DelayedCall(double seconds, std::function<void()> fn) {
     return Tween(std::move(s));
 }
 
-int Tweens::KillKey(const void* key, bool complete) { return Manager().KillTarget(key, complete); }
-int Tweens::CountKey(const void* key) { return Manager().CountTarget(key); }
-int Tweens::KillById(std::string_view id, bool complete) { return Manager().KillId(id, complete); }
-int Tweens::KillAll(bool complete) { return Manager().KillAll(complete); }
-int Tweens::CountById(std::string_view id) { return Manager().CountId(id); }
-size_t Tweens::ActiveCount() { return Manager().ActiveCount(); }
-size_t Tweens::PooledCount() { return Manager().PooledCount(); }
+int Tweens::KillKey(const void* key, bool complete) {
+    return Manager().KillTarget(key, complete);
+}
+int Tweens::CountKey(const void* key) {
+    return Manager().CountTarget(key);
+}
+int Tweens::KillById(std::string_view id, bool complete) {
+    return Manager().KillId(id, complete);
+}
+int Tweens::KillAll(bool complete) {
+    return Manager().KillAll(complete);
+}
+int Tweens::CountById(std::string_view id) {
+    return Manager().CountId(id);
+}
+size_t Tweens::ActiveCount() {
+    return Manager().ActiveCount();
+}
+size_t Tweens::PooledCount() {
+    return Manager().PooledCount();
+}
 
 Tween Tweens::LocalMove(Node* node, Vec3 to, double duration) {
-    return To([node] { return node->localPosition(); }, [node](Vec3 p) { node->SetLocalPosition(p); }, to, duration)
+    return To([node] { return node->localPosition(); }, [node](Vec3 p) { node->SetLocalPosition(p); }, to,
+              duration)
         .SetTarget(node);
 }
 
@@ -115,11 +138,13 @@ Tween Tweens::Scale(Node* node, Vec3 to, double duration) {
         .SetTarget(node);
 }
 
-Tween Tweens::Scale(Node* node, float to, double duration) { return Scale(node, Vec3{to, to, to}, duration); }
+Tween Tweens::Scale(Node* node, float to, double duration) {
+    return Scale(node, Vec3{to, to, to}, duration);
+}
 
 Tween Tweens::Rotate(Node* node, float degrees, double duration) {
-    return To([node] { return node->localRotation(); }, [node](float r) { node->SetLocalRotation(r); }, degrees,
-              duration)
+    return To([node] { return node->localRotation(); }, [node](float r) { node->SetLocalRotation(r); },
+              degrees, duration)
         .SetTarget(node);
 }
 
@@ -133,9 +158,15 @@ Tween Tweens::LocalMoveX(Component* c, float to, double duration) {
 Tween Tweens::LocalMoveY(Component* c, float to, double duration) {
     return LocalMoveY(c->node(), to, duration).SetTarget(c);
 }
-Tween Tweens::Move(Component* c, Vec3 to, double duration) { return Move(c->node(), to, duration).SetTarget(c); }
-Tween Tweens::Scale(Component* c, Vec3 to, double duration) { return Scale(c->node(), to, duration).SetTarget(c); }
-Tween Tweens::Scale(Component* c, float to, double duration) { return Scale(c->node(), to, duration).SetTarget(c); }
+Tween Tweens::Move(Component* c, Vec3 to, double duration) {
+    return Move(c->node(), to, duration).SetTarget(c);
+}
+Tween Tweens::Scale(Component* c, Vec3 to, double duration) {
+    return Scale(c->node(), to, duration).SetTarget(c);
+}
+Tween Tweens::Scale(Component* c, float to, double duration) {
+    return Scale(c->node(), to, duration).SetTarget(c);
+}
 
 Tween Tweens::MaterialFloat(Material* m, std::string_view property, float to, double duration) {
     return To([m, property = std::string(property)] { return m->GetFloat(property); },
@@ -145,17 +176,19 @@ Tween Tweens::MaterialFloat(Material* m, std::string_view property, float to, do
 
 Tween Tweens::MaterialColor(Material* m, std::string_view property, engine::Color to, double duration) {
     return To([m, property = std::string(property)] { return m->GetColor(property); },
-              [m, property = std::string(property)](engine::Color c) { m->SetColor(property, c); }, to, duration)
+              [m, property = std::string(property)](engine::Color c) { m->SetColor(property, c); }, to,
+              duration)
         .SetTarget(m);
 }
 
 Tween Tweens::MaterialColor(Material* m, engine::Color to, double duration) {
-    return To([m] { return m->color(); }, [m](engine::Color c) { m->SetColor(c); }, to, duration).SetTarget(m);
+    return To([m] { return m->color(); }, [m](engine::Color c) { m->SetColor(c); }, to, duration)
+        .SetTarget(m);
 }
 
 Tween Tweens::OrthoSize(Camera* camera, float to, double duration) {
-    return To([camera] { return camera->orthographicSize(); }, [camera](float s) { camera->SetOrthographicSize(s); },
-              to, duration)
+    return To([camera] { return camera->orthographicSize(); },
+              [camera](float s) { camera->SetOrthographicSize(s); }, to, duration)
         .SetTarget(camera);
 }
 

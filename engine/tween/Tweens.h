@@ -99,54 +99,87 @@ public:
     // Material properties. A material is no engine object: link the tween to its owner with
     // SetLink so it stops with it.
     static engine::Tween MaterialFloat(Material* m, std::string_view property, float to, double duration);
-    static engine::Tween MaterialColor(Material* m, std::string_view property, engine::Color to, double duration);
+    static engine::Tween MaterialColor(Material* m, std::string_view property, engine::Color to,
+                                       double duration);
     static engine::Tween MaterialColor(Material* m, engine::Color to, double duration);
 
     // Alpha of a canvas group (GetAlpha/SetAlpha) or of a graphic's colour (color/SetColor).
     template <class G>
     static engine::Tween Fade(G* g, float to, double duration) {
-        if constexpr (requires(G& x) { x.SetAlpha(float{}); static_cast<float>(x.GetAlpha()); }) {
-            return To([g] { return static_cast<float>(g->GetAlpha()); }, [g](float a) { g->SetAlpha(a); }, to, duration)
+        if constexpr (requires(G & x) {
+                          x.SetAlpha(float{});
+                          static_cast<float>(x.GetAlpha());
+                      }) {
+            return To([g] { return static_cast<float>(g->GetAlpha()); }, [g](float a) { g->SetAlpha(a); }, to,
+                      duration)
                 .SetTarget(g);
         } else {
-            static_assert(requires(G& x) { x.SetColor(engine::Color{}); engine::Color(x.color()); },
-                          "Fade needs GetAlpha/SetAlpha or color/SetColor");
+            static_assert(
+                requires(G & x) {
+                    x.SetColor(engine::Color{});
+                    engine::Color(x.color());
+                },
+                "Fade needs GetAlpha/SetAlpha or color/SetColor");
             return To([g] { return engine::Color(g->color()).a; },
                       [g](float a) { g->SetColor(engine::Color(g->color()).WithAlpha(a)); }, to, duration)
                 .SetTarget(g);
         }
     }
     template <class G>
-        requires requires(G& x) { x.SetColor(engine::Color{}); engine::Color(x.color()); }
+    requires requires(G& x) {
+        x.SetColor(engine::Color{});
+        engine::Color(x.color());
+    }
     static engine::Tween ColorTo(G* g, engine::Color to, double duration) {
-        return To([g] { return engine::Color(g->color()); }, [g](engine::Color c) { g->SetColor(c); }, to, duration)
+        return To([g] { return engine::Color(g->color()); }, [g](engine::Color c) { g->SetColor(c); }, to,
+                  duration)
             .SetTarget(g);
     }
     // Rect transforms (anchoredPosition/SetAnchoredPosition, sizeDelta/SetSizeDelta).
     template <class R>
-        requires requires(R& x) { x.SetAnchoredPosition(Vec2{}); Vec2(x.anchoredPosition()); }
+    requires requires(R& x) {
+        x.SetAnchoredPosition(Vec2{});
+        Vec2(x.anchoredPosition());
+    }
     static engine::Tween AnchorPos(R* r, Vec2 to, double duration) {
-        return To([r] { return Vec2(r->anchoredPosition()); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, to, duration)
+        return To([r] { return Vec2(r->anchoredPosition()); }, [r](Vec2 p) { r->SetAnchoredPosition(p); }, to,
+                  duration)
             .SetTarget(r);
     }
     template <class R>
-        requires requires(R& x) { x.SetAnchoredPosition(Vec2{}); Vec2(x.anchoredPosition()); }
+    requires requires(R& x) {
+        x.SetAnchoredPosition(Vec2{});
+        Vec2(x.anchoredPosition());
+    }
     static engine::Tween AnchorPosX(R* r, float to, double duration) {
         return To([r] { return Vec2(r->anchoredPosition()).x; },
-                  [r](float v) { r->SetAnchoredPosition({v, Vec2(r->anchoredPosition()).y}); }, to, duration)
+                  [r](float v) {
+                      r->SetAnchoredPosition({v, Vec2(r->anchoredPosition()).y});
+                  },
+                  to, duration)
             .SetTarget(r);
     }
     template <class R>
-        requires requires(R& x) { x.SetAnchoredPosition(Vec2{}); Vec2(x.anchoredPosition()); }
+    requires requires(R& x) {
+        x.SetAnchoredPosition(Vec2{});
+        Vec2(x.anchoredPosition());
+    }
     static engine::Tween AnchorPosY(R* r, float to, double duration) {
         return To([r] { return Vec2(r->anchoredPosition()).y; },
-                  [r](float v) { r->SetAnchoredPosition({Vec2(r->anchoredPosition()).x, v}); }, to, duration)
+                  [r](float v) {
+                      r->SetAnchoredPosition({Vec2(r->anchoredPosition()).x, v});
+                  },
+                  to, duration)
             .SetTarget(r);
     }
     template <class R>
-        requires requires(R& x) { x.SetSizeDelta(Vec2{}); Vec2(x.sizeDelta()); }
+    requires requires(R& x) {
+        x.SetSizeDelta(Vec2{});
+        Vec2(x.sizeDelta());
+    }
     static engine::Tween SizeDelta(R* r, Vec2 to, double duration) {
-        return To([r] { return Vec2(r->sizeDelta()); }, [r](Vec2 s) { r->SetSizeDelta(s); }, to, duration).SetTarget(r);
+        return To([r] { return Vec2(r->sizeDelta()); }, [r](Vec2 s) { r->SetSizeDelta(s); }, to, duration)
+            .SetTarget(r);
     }
     // Cameras: the orthographic size; the position moves the camera's node (Move with the camera).
     static engine::Tween OrthoSize(Camera* camera, float to, double duration);

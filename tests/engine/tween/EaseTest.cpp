@@ -57,13 +57,17 @@ const std::vector<EaseCase>& Cases() {
         {Ease::OutExpo, [](double x) { return x == 1 ? 1 : 1 - pow(2, -10 * x); }},
         {Ease::InOutExpo,
          [](double x) {
-             return x == 0 ? 0 : x == 1 ? 1 : x < 0.5 ? pow(2, 20 * x - 10) / 2 : (2 - pow(2, -20 * x + 10)) / 2;
+             return x == 0    ? 0
+                    : x == 1  ? 1
+                    : x < 0.5 ? pow(2, 20 * x - 10) / 2
+                              : (2 - pow(2, -20 * x + 10)) / 2;
          }},
         {Ease::InCirc, [](double x) { return 1 - std::sqrt(1 - x * x); }},
         {Ease::OutCirc, [](double x) { return std::sqrt(1 - pow(x - 1, 2)); }},
         {Ease::InOutCirc,
          [](double x) {
-             return x < 0.5 ? (1 - std::sqrt(1 - pow(2 * x, 2))) / 2 : (std::sqrt(1 - pow(-2 * x + 2, 2)) + 1) / 2;
+             return x < 0.5 ? (1 - std::sqrt(1 - pow(2 * x, 2))) / 2
+                            : (std::sqrt(1 - pow(-2 * x + 2, 2)) + 1) / 2;
          }},
         {Ease::InBack, [](double x) { return c3 * x * x * x - c1 * x * x; }},
         {Ease::OutBack, [](double x) { return 1 + c3 * pow(x - 1, 3) + c1 * pow(x - 1, 2); }},
@@ -73,9 +77,13 @@ const std::vector<EaseCase>& Cases() {
                             : (pow(2 * x - 2, 2) * ((c2 + 1) * (x * 2 - 2) + c2) + 2) / 2;
          }},
         {Ease::InElastic,
-         [](double x) { return x == 0 ? 0 : x == 1 ? 1 : -pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * c4); }},
+         [](double x) {
+             return x == 0 ? 0 : x == 1 ? 1 : -pow(2, 10 * x - 10) * std::sin((x * 10 - 10.75) * c4);
+         }},
         {Ease::OutElastic,
-         [](double x) { return x == 0 ? 0 : x == 1 ? 1 : pow(2, -10 * x) * std::sin((x * 10 - 0.75) * c4) + 1; }},
+         [](double x) {
+             return x == 0 ? 0 : x == 1 ? 1 : pow(2, -10 * x) * std::sin((x * 10 - 0.75) * c4) + 1;
+         }},
         {Ease::InOutElastic,
          [](double x) {
              if (x == 0 || x == 1) return x;

@@ -52,8 +52,8 @@ TEST_F(SequenceTest, TimelineLayoutAndCallbackOrder) {
     Frames(5);
     EXPECT_FLOAT_EQ(a, 1);
     EXPECT_FLOAT_EQ(c, 4);
-    EXPECT_EQ(events, (std::vector<std::string>{"seq.start@1", "cb0@1", "a.start@4", "a.done@6", "b.done@6", "cb1@6",
-                                                "c.done@10", "seq.done@10"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"seq.start@1", "cb0@1", "a.start@4", "a.done@6", "b.done@6",
+                                                "cb1@6", "c.done@10", "seq.done@10"}));
     EXPECT_FALSE(s.IsActive());
 }
 
@@ -78,9 +78,11 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRefireCallbacks) {
     float a = 0;
     int steps = 0;
     Sequence s = Tweens::Sequence();
-    s.AppendCallback(Mark("begin")).Append(Linear(a, 1, 0.5)).AppendInterval(0.5).SetLoops(2).OnStepComplete([&] {
-        ++steps;
-    });
+    s.AppendCallback(Mark("begin"))
+        .Append(Linear(a, 1, 0.5))
+        .AppendInterval(0.5)
+        .SetLoops(2)
+        .OnStepComplete([&] { ++steps; });
     std::vector<float> seen;
     for (int i = 0; i < 8; ++i) {
         Frame();
@@ -94,7 +96,10 @@ TEST_F(SequenceTest, RestartLoopsRewindAndRefireCallbacks) {
 TEST_F(SequenceTest, YoyoPlaysTheTimelineBackwards) {
     float a = 0, b = 0;
     Sequence s = Tweens::Sequence();
-    s.Append(Linear(a, 1, 0.5)).Append(Linear(b, 1, 0.5)).SetLoops(2, LoopType::Yoyo).OnComplete(Mark("done"));
+    s.Append(Linear(a, 1, 0.5))
+        .Append(Linear(b, 1, 0.5))
+        .SetLoops(2, LoopType::Yoyo)
+        .OnComplete(Mark("done"));
     std::vector<std::pair<float, float>> seen;
     for (int i = 0; i < 8; ++i) {
         Frame();
@@ -126,7 +131,9 @@ TEST_F(SequenceTest, KillWithoutCompleteFreezesEverything) {
     float a = 0;
     int completes = 0;
     Sequence s = Tweens::Sequence();
-    s.Append(Linear(a, 1, 1).OnComplete([&] { ++completes; })).AppendCallback([&] { ++completes; }).SetId("shine");
+    s.Append(Linear(a, 1, 1).OnComplete([&] { ++completes; }))
+        .AppendCallback([&] { ++completes; })
+        .SetId("shine");
     Frame();
     EXPECT_EQ(Tweens::KillById("shine"), 1);
     Frames(8);

@@ -57,7 +57,8 @@ protected:
 
 TEST_F(TweenTest, MovesThroughGetterAndSetterAndCompletesInItsLastFrame) {
     float v = 0;
-    Tween t = Linear(v, 10, 1).OnComplete([&] { events.push_back("complete@" + std::to_string(Time::FrameCount())); })
+    Tween t = Linear(v, 10, 1)
+                  .OnComplete([&] { events.push_back("complete@" + std::to_string(Time::FrameCount())); })
                   .OnKill([&] { events.push_back("kill"); });
     Frame();
     EXPECT_FLOAT_EQ(v, 2.5f);
@@ -93,7 +94,14 @@ TEST_F(TweenTest, ValueTypesAndDefaultEase) {
 TEST_F(TweenTest, DelayReadsTheStartValueWhenItEnds) {
     float v = 0;
     int reads = 0;
-    Tweens::To([&] { ++reads; return v; }, [&](float x) { v = x; }, 10, 1).SetEase(Ease::Linear).SetDelay(0.5);
+    Tweens::To(
+        [&] {
+            ++reads;
+            return v;
+        },
+        [&](float x) { v = x; }, 10, 1)
+        .SetEase(Ease::Linear)
+        .SetDelay(0.5);
     Frame();
     EXPECT_EQ(reads, 0);
     v = 6;  // changed during the delay: the tween starts from here
@@ -134,7 +142,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
     for (const auto& c : cases) {
         float v = 0;
         int steps = 0, completes = 0;
-        Linear(v, 4, 0.5).SetLoops(2, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] { ++completes; });
+        Linear(v, 4, 0.5).SetLoops(2, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completes;
+        });
         std::vector<float> seen;
         for (int i = 0; i < 4; ++i) {
             Frame();
@@ -148,7 +158,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncremental) {
 
 TEST_F(TweenTest, YoyoPlaysTheEaseBackwardsInTime) {
     float v = 0;
-    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo);
+    Tweens::To([&] { return v; }, [&](float x) { v = x; }, 1, 1)
+        .SetEase(Ease::InQuad)
+        .SetLoops(2, LoopType::Yoyo);
     Frame();
     EXPECT_FLOAT_EQ(v, 0.0625f);
     Frames(4);  // 0.25 into the way back: the mirror of 0.75 forward
@@ -183,7 +195,9 @@ TEST_F(TweenTest, KillSemanticsByIdAndByTarget) {
         Box* box = n->AddComponent<Box>();
         float other = 0;
         std::vector<std::string> log;
-        Tween t = Tweens::Fade(box, 0, 1).SetEase(Ease::Linear).SetId("fade").OnComplete([&] { log.push_back("complete"); });
+        Tween t = Tweens::Fade(box, 0, 1).SetEase(Ease::Linear).SetId("fade").OnComplete([&] {
+            log.push_back("complete");
+        });
         t.OnKill([&] { log.push_back("kill"); });
         Linear(other, 1, 1).SetId("other");
         Frame();
@@ -191,7 +205,8 @@ TEST_F(TweenTest, KillSemanticsByIdAndByTarget) {
         int killed = c.byId ? Tweens::KillById("fade", c.complete) : Tweens::Kill(box, c.complete);
         EXPECT_EQ(killed, 1);
         EXPECT_FLOAT_EQ(box->GetAlpha(), c.complete ? 0 : 0.75f);
-        EXPECT_EQ(log, c.complete ? (std::vector<std::string>{"complete", "kill"}) : (std::vector<std::string>{"kill"}));
+        EXPECT_EQ(log, c.complete ? (std::vector<std::string>{"complete", "kill"})
+                                  : (std::vector<std::string>{"kill"}));
         EXPECT_FALSE(t.IsActive());
         EXPECT_FALSE(Tweens::IsTweening(box));
         Frame();
@@ -222,7 +237,16 @@ TEST_F(TweenTest, TweenOnDestroyedTargetNeverRuns) {
     Box* box = n->AddComponent<Box>();
     int calls = 0;
     // Getter, setter and callbacks would all touch the dead object.
-    Tweens::To([&, box] { ++calls; return box->GetAlpha(); }, [&, box](float a) { ++calls; box->SetAlpha(a); }, 0, 1)
+    Tweens::To(
+        [&, box] {
+            ++calls;
+            return box->GetAlpha();
+        },
+        [&, box](float a) {
+            ++calls;
+            box->SetAlpha(a);
+        },
+        0, 1)
         .SetTarget(box)
         .OnStart([&] { ++calls; })
         .OnKill([&] { ++calls; });
@@ -319,7 +343,9 @@ TEST_F(TweenTest, FailingSetterIsDroppedAndLogged) {
 TEST_F(TweenTest, CreatedInsideTheTweenStepStartsNextFrame) {
     float v = 0;
     Tween inner;
-    Linear(v, 1, 0.25).OnComplete([&] { inner = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 0, 0.5).SetEase(Ease::Linear); });
+    Linear(v, 1, 0.25).OnComplete([&] {
+        inner = Tweens::To([&] { return v; }, [&](float x) { v = x; }, 0, 0.5).SetEase(Ease::Linear);
+    });
     Frame();
     EXPECT_FLOAT_EQ(v, 1);
     Frame();
