@@ -2,7 +2,9 @@
 
 #include "HeadlessGame.h"
 #include "engine/core/Time.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Image.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAdNetwork.h"
 
@@ -287,4 +289,27 @@ TEST_F(AdNetworkTest, DesktopPresetsChangeTheOutcomes) {
     game.RunFrames(120);
     EXPECT_EQ(events.size(), 2u);
     EXPECT_EQ(events.back().substr(0, 6), "closed");
+}
+
+TEST_F(AdNetworkTest, DesktopDrawsTheBannerBarAtTheBottomAndThePanelOverAll) {
+    auto net = MakeDesktop(false);
+    auto banner = net->CreateBanner("b");
+    banner->Load({});
+    game.RunFrames(1);
+    Image frame;
+    frame.Resize(Screen::Width(), Screen::Height(), Color32(255, 255, 255, 255));
+    net->Draw(frame);
+    const Rect bar = net->BannerRect();
+    EXPECT_EQ(bar.y + bar.height, float(Screen::Height()));
+    EXPECT_EQ(bar.height, 200.0f);
+    EXPECT_NE(frame.Get(10, Screen::Height() - 10), Color32(255, 255, 255, 255));
+    EXPECT_EQ(frame.Get(10, int(bar.y) - 1), Color32(255, 255, 255, 255));
+
+    auto ad = Load(*net, AdFormat::Interstitial);
+    Show(*ad);
+    game.RunFrames(2);
+    net->Draw(frame);
+    EXPECT_NE(frame.Get(10, 10), Color32(255, 255, 255, 255)) << "the panel covers the screen";
+    const Rect close = net->CloseButtonRect();
+    EXPECT_EQ(frame.Get(int(close.x) + 1, int(close.y) + 1), Color32(100, 100, 100, 255)) << "not closable yet";
 }
