@@ -175,7 +175,7 @@ void EventSystem::Move(PointerEventData& e) {
         }
         e.eligibleForClick = false;
     }
-    if (e.delta != Vec2{} || !e.dragging) Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
+    if (e.delta != Vec2{}) Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(e); });
 }
 
 void EventSystem::Release(PointerEventData& e, bool canceled) {

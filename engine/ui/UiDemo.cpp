@@ -181,10 +181,9 @@ UiDemo::Screen UiDemo::Build(Node* parent) {
     cell->node()->SetActive(false);
     s.grid->cellTemplate = cell->node();
     int cells = std::max(0, cfg.gridCells);
-    s.grid->onBind = [cells](Node* n, int index) {
+    s.grid->onBind = [](Node* n, int index) {
         n->GetComponent<Image>()->SetColor(Hue(float(index % 24) / 24.0f));
         if (auto* t = n->GetComponentInChildren<Text>(true)) t->SetText(std::to_string(index + 1));
-        (void)cells;
     };
     s.canvas->Refresh();
     s.grid->SetItemCount(cells);
