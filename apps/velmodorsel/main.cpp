@@ -12,13 +12,16 @@
 #include "engine/backend/Runner.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/Script.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/services/Services.h"
 #include "game/scenes/DemoScene.h"
+#include "game/scenes/GameScenes.h"
 
 using namespace engine;
 
@@ -87,9 +90,18 @@ int main(int argc, char** argv) {
     {
         App app;
         InstallModules(app);
+        // Desktop device services draw their ad panel and banner after the frame's cameras.
+        Services::UseDesktop(opts.headless, &app);
+        if (!opts.headless) Audio::OpenDevice();
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
         game::scenes::RegisterDemoScene(app.scenes());
-        app.scenes().LoadScene(game::scenes::kDemoSceneName);
+        game::scenes::GameScenes::Register(app.scenes());
+        // VELMO_DEMO=1 opens the engine demo instead of the game.
+        const char* demo = std::getenv("VELMO_DEMO");
+        if (demo && std::string(demo) == "1")
+            app.scenes().LoadScene(game::scenes::kDemoSceneName);
+        else
+            app.scenes().LoadScene(game::scenes::GameScenes::StartSceneName());
         std::unique_ptr<ScriptRunner> runner;
         if (script) {
             runner = std::make_unique<ScriptRunner>(std::move(*script));
