@@ -8,6 +8,7 @@ namespace game::common {
 
 class NestedChildScrollRect : public engine::ui::ScrollRect {
 public:
+    VELMO_CLONEABLE(NestedChildScrollRect)
     void Awake() override;
 
     void OnInitializePotentialDrag(engine::ui::PointerEventData& e) override;
