@@ -33,7 +33,13 @@ protected:
         Screen::SetSize(720, 1280);
         Screen::ClearSafeArea();
         EventSystem::Reset();
-        game.app().AddHook(FrameSlot::Input, [] { EventSystem::Process(); });
+        // Feed the event system unless the engine's modules already do.
+        Input::FingerDown(0, {1, 1});
+        game.RunFrames(1);
+        bool fed = EventSystem::Pointer(0) != nullptr;
+        Input::FingerUp(0, {1, 1});
+        game.RunFrames(1);
+        if (!fed) game.app().AddHook(FrameSlot::Input, [] { EventSystem::Process(); });
         root = RectTransform::Create("Canvas", static_cast<Node*>(nullptr));
         canvas = root->node()->AddComponent<Canvas>();
         canvas->Refresh();
