@@ -7,19 +7,25 @@
 #include "engine/platform/Preferences.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/platform/Localization.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
 void InstallModules(App& app, const ModuleOptions& options) {
     Tweens::Install(app);
+    Localization::Init();
     app.AddHook(FrameSlot::Input, [] {
         Input::BeginFrame();
+        ui::EventSystem::Process();
         Http::Poll();
     });
     if (options.render) {
         app.AddHook(FrameSlot::Render, [] {
             FrameBuffer::Prepare();
             Renderer::RenderFrame(FrameBuffer::Screen());
+            ui::UiRenderer::Composite(FrameBuffer::Screen());
         });
     }
     app.AddHook(FrameSlot::Final, [] { Preferences::SaveIfDirty(); });

@@ -10,6 +10,8 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
 
 namespace engine {
 
@@ -110,9 +112,16 @@ void SdlBackend::PumpEvents(App& app) {
                 if (down && e.key.repeat) break;
                 Key k = Key::Count;
                 switch (e.key.keysym.sym) {
+                    case SDLK_BACKSPACE:
+                        // Backspace edits a focused text field, and is the back key everywhere else.
+                        if (ui::EventSystem::selected() && ui::EventSystem::selected()->GetComponent<ui::InputField>()) {
+                            if (down) Input::Text("\b");
+                            break;
+                        }
+                        k = Key::Back;
+                        break;
                     case SDLK_ESCAPE:
-                    case SDLK_AC_BACK:
-                    case SDLK_BACKSPACE: k = Key::Back; break;
+                    case SDLK_AC_BACK: k = Key::Back; break;
                     case SDLK_F12: k = Key::F12; break;
                     case SDLK_RETURN: k = Key::Enter; break;
                     case SDLK_SPACE: k = Key::Space; break;
