@@ -1,6 +1,6 @@
 #pragma once
-// Helpers shared by several scenes. Opening a picture (LoadColoringScene) joins this class once
-// the dialog framework exists.
+// Helpers shared by several scenes.
+#include <string>
 #include <string_view>
 
 #include "engine/render/Color32.h"
@@ -9,6 +9,10 @@ namespace game::utils {
 
 class CommonUtils {
 public:
+    // The one way to open a picture: hides the app-wide dialogs, puts the picture in the session
+    // (an unknown picture leaves the session's item empty) and loads the colouring scene.
+    static void LoadColoringScene(int collectionId, const std::string& itemName);
+
     // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex, any case) or a basic colour name ("red",
     // "darkblue", "grey"...); anything else is opaque white.
     static engine::Color32 ParseHtmlToColor32(std::string_view htmlStr);

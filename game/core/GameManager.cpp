@@ -1,0 +1,153 @@
+#include "game/core/GameManager.h"
+
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/common/AdMobConsentManager.h"
+#include "game/common/AdsManager.h"
+#include "game/common/AnalyticsManager.h"
+#include "game/common/CommonUiManager.h"
+#include "game/common/NativeBackController.h"
+#include "game/common/NotificationsManager.h"
+#include "game/common/ReviewRequester.h"
+#include "game/core/GameSessionData.h"
+#include "game/dialogs/DialogHooks.h"
+#include "game/remote/ContentPackManager.h"
+#include "game/remote/HostController.h"
+#include "game/remote/RemoteDataUpdater.h"
+#include "game/remote/SimpleDownloader.h"
+#include "game/remote/XmlLoader.h"
+
+namespace game::core {
+
+void GameManager::Awake() {
+    if (Instance && Instance.get() != this) {
+        duplicate_ = true;
+        engine::Log::Info(std::string(TAG) + "Another start object is running; this one is destroyed.");
+        engine::Node::Destroy(node());
+        return;
+    }
+    Instance = this;
+    engine::Node::DontDestroyOnLoad(node());
+    ApplySettings();
+    config.LoadAssets();
+    config.InitGameConfig();
+    audioConfig.LoadAssets();
+    audioConfig.SetGameConfig(&config);
+    audioConfig.InitSoundConfig();
+    WireParts();
+}
+
+void GameManager::ApplySettings() {
+    // The screen's sleep time-out is the window backend's matter; a desktop does not dim a game window.
+    engine::App::Get().SetTargetFrameRate(60);
+    engine::TweenSettings tweens;
+    tweens.recycle = true;
+    tweens.safeMode = true;
+    tweens.logLevel = engine::LogLevel::Error;
+    tweens.tweenCapacity = kTweenCapacity;
+    tweens.sequenceCapacity = kSequenceCapacity;
+    engine::Tweens::Init(tweens);
+}
+
+void GameManager::WireParts() {
+    dialogs::DialogHooks::playClick = playClick;
+    if (auto* x = xmlLoader.get()) {
+        x->itemsLoader = this;
+        x->config = &config;
+        x->ApplyConfig(config.hosts);
+    }
+    if (auto* h = hostController.get()) h->ApplyConfig(config.hosts);
+    if (auto* c = contentPackManager.get()) c->ApplyConfig(config.hosts);
+    if (auto* r = remoteDataUpdater.get()) {
+        r->config = &config;
+        r->simpleDownloader = simpleDownloader;
+    }
+    if (auto* s = simpleDownloader.get()) {
+        s->remoteDataUpdater = remoteDataUpdater;
+        s->itemsData = [this] { return itemsData; };
+    }
+    if (auto* c = consentManager.get()) {
+        c->config = &config;
+        c->adsManager = adMobManager;
+        c->analytics = analytics;
+    }
+    if (auto* b = nativeBackController.get()) {
+        b->showExitDialog = [this] {
+            if (auto* ui = uiManager.get())
+                if (auto* exit = ui->exitDialog.get()) exit->ShowDialog();
+        };
+    }
+    data_.requestReview = [this] {
+        if (auto* r = reviewRequester.get()) r->Request(nullptr);
+    };
+}
+
+void GameManager::Start() {
+    if (duplicate_) return;
+    StartRoutine(StartUpRoutine());
+}
+
+void GameManager::OnDestroy() {
+    if (Instance.get() == this) {
+        Instance.reset();
+        dialogs::DialogHooks::playClick = nullptr;
+    }
+}
+
+engine::Routine GameManager::StartUpRoutine() {
+    AddPublicationsIfCan();
+    config.IncrementSessionId();
+    auto* ui = uiManager.get();
+    if (ui) ui->ShowFirstScene();
+    if (launchPlayMusic) launchPlayMusic(0);
+    engine::Ref<GameManager> self(this);
+    if (auto* h = hostController.get()) {
+        h->CheckAccessToHosts([self] {
+            if (auto* gm = self.get()) gm->OnHostsChecked();
+        });
+    } else {
+        OnHostsChecked();
+    }
+
+    double logoSeconds = 0;
+    if (ui && ui->splashScreen) logoSeconds = ui->splashScreen->logoAnimationSec;
+    co_await engine::Wait::Seconds(logoSeconds);
+
+    RequestNotif();
+    co_await engine::Wait::Until([] { return GameSessionData::wasRequestNotifCompleted; });
+
+    if (auto* c = consentManager.get()) {
+        c->UpdateConsentStatus();
+    } else {
+        // Nobody to ask: the splash must not wait for a flow that never runs.
+        GameSessionData::wasConsentCompleted = true;
+    }
+}
+
+void GameManager::OnHostsChecked() {
+    if (auto* c = contentPackManager.get()) {
+        c->UpdateContentCatalogs();
+    } else {
+        GameSessionData::wasContentCatalogUpdated = true;
+    }
+    LoadXmlDataOrFirstScene();
+    LoadRatedImagesData();
+    LoadPublishedImagesData();
+}
+
+// The app always takes the device's road: the preparation tool is a program of its own.
+void GameManager::LoadXmlDataOrFirstScene() {
+    LoadMenuScene();
+    if (auto* x = xmlLoader.get()) x->LoadXmlData();
+}
+
+void GameManager::LoadMenuScene() {
+    engine::App::Get().scenes().LoadSceneAsync(config.scenesConfig.menuScene, engine::LoadSceneMode::Single);
+}
+
+}  // namespace game::core

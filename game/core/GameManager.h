@@ -1,0 +1,100 @@
+#pragma once
+// The one persistent object of the start scene. It owns the app-wide managers, the catalogue with
+// the saved progress, and runs the start-up: settings at creation, then one routine on the first
+// frame (splash, host check, menu and catalogue, notification permission, consent).
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "game/core/GameManagerWithData.h"
+#include "game/model/Categories.h"
+#include "game/remote/IItemsDataLoader.h"
+
+namespace game::common {
+class NativeBackController;
+class ReviewRequester;
+}  // namespace game::common
+namespace game::remote {
+class ContentPackManager;
+class HostController;
+class RemoteDataUpdater;
+class SimpleDownloader;
+class XmlLoader;
+}  // namespace game::remote
+
+namespace game::core {
+
+class GameManager : public GameManagerWithData<model::Categories>, public remote::IItemsDataLoader {
+public:
+    static inline engine::Ref<GameManager> Instance;
+    static constexpr const char* TAG = "[Game Manager] ";
+    // Tween pool sizes of the app.
+    static constexpr size_t kTweenCapacity = 1250;
+    static constexpr size_t kSequenceCapacity = 10;
+
+    engine::Ref<common::ReviewRequester> reviewRequester;
+    engine::Ref<common::NativeBackController> nativeBackController;
+    engine::Ref<remote::XmlLoader> xmlLoader;
+    engine::Ref<remote::RemoteDataUpdater> remoteDataUpdater;
+    engine::Ref<remote::SimpleDownloader> simpleDownloader;
+    engine::Ref<remote::ContentPackManager> contentPackManager;
+    engine::Ref<remote::HostController> hostController;
+    // The community images loader joins with the community gallery.
+
+    engine::Event<>& onDataDeserialized = data_.onDataDeserialized;
+    engine::Event<>& onDataUpdated = data_.onDataUpdated;
+
+    GameManager() = default;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    // Loads the menu scene and starts the catalogue download.
+    void LoadXmlDataOrFirstScene();
+
+    // Catalogue outcomes (from the catalogue loader).
+    void LoadLocalItemsData() override { data_.LoadLocalItemsData(); }
+    void UpdateItemsData() override { data_.UpdateItemsData(); }
+    void DeserializationTags() { data_.DeserializationTags(); }
+    void DeserializationData(bool isUpdate) { data_.DeserializationData(isUpdate); }
+    void LoadSavedData() override { data_.LoadSavedData(); }
+
+    void AddPublicationsIfCan() { data_.AddPublicationsIfCan(); }
+    void AddPublication() { data_.AddPublication(); }
+    void LoadRatedImagesData() { data_.LoadRatedImagesData(); }
+    void LoadPublishedImagesData() { data_.LoadPublishedImagesData(); }
+    void AddRatedImageToData(const std::string& pictureId, const std::string& fileNameWithOutExtension,
+                             bool isOstrel3DImage, bool isQuabel3DImage) {
+        data_.AddRatedImageToData(pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage);
+    }
+    bool WasCommunityImageRatedBefore(const std::string& pictureId, const std::string& fileNameWithOutExtension,
+                                      bool isOstrel3DImage, bool isQuabel3DImage) const {
+        return data_.WasCommunityImageRatedBefore(pictureId, fileNameWithOutExtension, isOstrel3DImage,
+                                                  isQuabel3DImage);
+    }
+    void AddPublishedImageToData(const std::string& url) { data_.AddPublishedImageToData(url); }
+    bool WasImagePublishedBefore(const std::string& pictureId) const { return data_.WasImagePublishedBefore(pictureId); }
+    std::vector<model::ItemToSave> GetNextItems(int currentCollectionId, const std::string& currentItemName) override {
+        return data_.GetNextItems(currentCollectionId, currentItemName);
+    }
+    void TryShowInAppReview() { data_.TryShowInAppReview(); }
+
+    // True for a second start object, which destroys itself.
+    bool isDuplicate() const { return duplicate_; }
+
+protected:
+    // The menu scene by name in single mode, which also unloads the start scene.
+    void LoadMenuScene() override;
+
+private:
+    void ApplySettings();
+    void WireParts();
+    engine::Routine StartUpRoutine();
+    void OnHostsChecked();
+
+    bool duplicate_ = false;
+};
+
+}  // namespace game::core

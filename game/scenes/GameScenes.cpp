@@ -1,0 +1,71 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/App.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/Config.h"
+#include "engine/ui/Canvas.h"
+#include "game/configs/ScenesConfig.h"
+#include "game/scenes/PlaceholderColoring.h"
+#include "game/scenes/PlaceholderMenu.h"
+#include "game/scenes/PlaceholderScenesConfig.h"
+#include "game/scenes/SceneUi.h"
+#include "game/scenes/StartScene.h"
+
+namespace game::scenes {
+
+namespace {
+
+configs::ScenesConfig ReadScenes() {
+    configs::ScenesConfig names;
+    engine::Config::Read("ScenesConfig", names);
+    return names;
+}
+
+PlaceholderScenesConfig ReadLook() {
+    PlaceholderScenesConfig look;
+    engine::Config::Read("PlaceholderScenesConfig", look);
+    return look;
+}
+
+void BuildMenu(engine::Scene&) {
+    auto look = ReadLook();
+    engine::ConstructionScope scope;
+    auto* canvas = SceneUi::CreateCanvas("MenuCanvas", nullptr, look.referenceResolution, look.matchWidthOrHeight, 0);
+    auto* n = canvas->node();
+    auto color = SceneUi::ParseColor(look.textColor);
+    SceneUi::CreatePanel("Background", n, SceneUi::ParseColor(look.menuBackground));
+    SceneUi::CreateLabel("Title", n, look.menuTitle, look.titleFontSize, color, 120, 100, true);
+    auto* counts = SceneUi::CreateLabel("Counts", n, "", look.textFontSize, color, 20, 60);
+    SceneUi::CreateLabel("Hint", n, look.menuHint, look.textFontSize, color, -60, 60);
+    auto* menu = n->AddComponent<PlaceholderMenu>();
+    menu->countsText = counts;
+    menu->countsPattern = look.menuCounts;
+}
+
+void BuildColoring(engine::Scene&) {
+    auto look = ReadLook();
+    engine::ConstructionScope scope;
+    auto* canvas =
+        SceneUi::CreateCanvas("ColoringCanvas", nullptr, look.referenceResolution, look.matchWidthOrHeight, 0);
+    auto* n = canvas->node();
+    auto color = SceneUi::ParseColor(look.textColor);
+    SceneUi::CreatePanel("Background", n, SceneUi::ParseColor(look.coloringBackground));
+    auto* title = SceneUi::CreateLabel("Title", n, "", look.titleFontSize, color, 60, 100, true);
+    SceneUi::CreateLabel("Hint", n, look.coloringHint, look.textFontSize, color, -40, 60);
+    n->AddComponent<PlaceholderColoring>()->titleText = title;
+}
+
+}  // namespace
+
+void GameScenes::Register(engine::SceneManager& scenes) {
+    auto names = ReadScenes();
+    scenes.RegisterBuilder(names.startScene, &StartScene::Build);
+    // Stand-ins only where no real builder was registered first.
+    if (!scenes.HasBuilder(names.menuScene)) scenes.RegisterBuilder(names.menuScene, &BuildMenu);
+    if (!scenes.HasBuilder(names.coloringScene)) scenes.RegisterBuilder(names.coloringScene, &BuildColoring);
+}
+
+std::string GameScenes::StartSceneName() { return ReadScenes().startScene; }
+
+}  // namespace game::scenes

@@ -1,0 +1,19 @@
+#pragma once
+// Registers the game's scene builders under the ScenesConfig names: the start scene, and until
+// their own builders land, stand-ins for the menu and the colouring scene.
+#include <string>
+
+namespace engine {
+class SceneManager;
+}
+
+namespace game::scenes {
+
+class GameScenes {
+public:
+    static void Register(engine::SceneManager& scenes);
+    // The start scene's name from the configuration.
+    static std::string StartSceneName();
+};
+
+}  // namespace game::scenes

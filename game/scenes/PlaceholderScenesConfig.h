@@ -1,0 +1,30 @@
+#pragma once
+// Editor values of the stand-in menu and colouring scenes, read from "PlaceholderScenesConfig".
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/platform/Json.h"
+
+namespace game::scenes {
+
+struct PlaceholderScenesConfig {
+    engine::Vec2 referenceResolution{720, 1280};
+    float matchWidthOrHeight = 0.5f;
+    int titleFontSize = 56;
+    int textFontSize = 28;
+    std::string textColor = "#FFFFFF";
+
+    std::string menuBackground = "#264653";
+    std::string menuTitle = "Velmo Dorsel";
+    // "{0}" categories, "{1}" pictures.
+    std::string menuCounts = "{0} categories, {1} pictures";
+    std::string menuHint = "Tap or press Enter to open a picture";
+
+    std::string coloringBackground = "#3D405B";
+    std::string coloringHint = "Back returns to the menu";
+
+    VELMO_FIELDS(PlaceholderScenesConfig, referenceResolution, matchWidthOrHeight, titleFontSize, textFontSize,
+                 textColor, menuBackground, menuTitle, menuCounts, menuHint, coloringBackground, coloringHint)
+};
+
+}  // namespace game::scenes
