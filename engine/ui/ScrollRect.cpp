@@ -28,18 +28,6 @@ float SmoothDamp(float current, float target, float& vel, float smoothTime, floa
     return out;
 }
 
-Rect Bounds(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMin()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
 // Content space to view space: the chain of local transforms when the view is an ancestor (exact,
 // so a spring can settle on its target), else through UI space.
 Affine2 ContentToView(RectTransform* c, RectTransform* view) {
@@ -104,7 +92,7 @@ void ScrollRect::UpdateBounds() {
         contentBounds_ = Rect{};
         return;
     }
-    Rect b = Bounds(ContentToView(c, view), c->rect());
+    Rect b = TransformBounds(ContentToView(c, view), c->rect());
     // Content smaller than the view counts as view-sized, grown around its pivot.
     Vec2 pivot = c->pivot();
     if (float ex = viewBounds_.width - b.width; ex > 0) {

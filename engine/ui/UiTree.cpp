@@ -10,18 +10,6 @@
 namespace engine::ui {
 
 namespace {
-Rect Bounds(const Affine2& m, const Rect& r) {
-    Vec2 c[4] = {m.Apply({r.xMin(), r.yMin()}), m.Apply({r.xMin(), r.yMax()}), m.Apply({r.xMax(), r.yMax()}),
-                 m.Apply({r.xMax(), r.yMin()})};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (auto& p : c) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect::MinMax(x0, y0, x1, y1);
-}
 Rect Intersect(const Rect& a, const Rect& b) {
     float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
     float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -55,7 +43,7 @@ void UiTree::WalkNode(Node* n, const Affine2& parentM, const Rect& parentRect, S
     }
     if (!visit(n, m, rect, state)) return;
     if (auto* mask = n->GetComponent<RectMask>(); mask && mask->enabled()) {
-        Rect b = Bounds(m, rect);
+        Rect b = TransformBounds(m, rect);
         state.clip = state.hasClip ? Intersect(state.clip, b) : b;
         state.hasClip = true;
     }

@@ -15,6 +15,14 @@
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorModifier.h"
 #include "engine/vector/VectorRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDemo.h"
 #include "game/utils/CommonUtils.h"
 
 namespace game::scenes {
@@ -73,6 +81,8 @@ public:
         if (!cam || !picture) return;
         float zoomDelta = 1;
         if (Input::ScrollDelta() != 0) zoomDelta = std::pow(config.wheelZoomStep, -Input::ScrollDelta());
+        // Touches that began on the interface belong to it.
+        if (Input::TouchCount() > 0 && ui::EventSystem::IsPointerOverUI(Input::GetTouch(0).fingerId)) return;
         if (Input::TouchCount() >= 2) {
             const Touch& a = Input::GetTouch(0);
             const Touch& b = Input::GetTouch(1);
@@ -150,6 +160,8 @@ private:
     size_t next_ = 0;
 };
 
+void BuildWidgetsButton();
+
 void BuildDemo(Scene&) {
     DemoConfig cfg;
     Config::Read("DemoConfig", cfg);
@@ -183,11 +195,46 @@ void BuildDemo(Scene&) {
     ctl->picture = renderer;
     ctl->colours = colours;
     ctl->baseSize = half;
+    BuildWidgetsButton();
     Log::Info("[Demo] picture with " + std::to_string(picture->layers.size()) + " layers");
+}
+
+// A button at the top that opens the widget demo.
+void BuildWidgetsButton() {
+    auto* root = ui::RectTransform::Create("Demo Canvas", static_cast<Node*>(nullptr));
+    root->node()->AddComponent<ui::Canvas>();
+    auto* scaler = root->node()->AddComponent<ui::CanvasScaler>();
+    scaler->referenceResolution = {720, 1280};
+    scaler->matchWidthOrHeight = 0.5f;
+    auto* rt = ui::RectTransform::Create("Widgets", root->node());
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({260, 72});
+    rt->SetAnchoredPosition({0, -32});
+    rt->node()->AddComponent<ui::Image>()->SetColor({0.24f, 0.56f, 0.86f, 1});
+    auto* button = rt->node()->AddComponent<ui::Button>();
+    auto* labelRt = ui::RectTransform::Create("Label", rt->node());
+    labelRt->Stretch();
+    auto* label = labelRt->node()->AddComponent<ui::Text>();
+    label->SetFontSize(28);
+    label->SetColor(Color::White());
+    label->alignment = ui::TextAnchor::MiddleCenter;
+    label->SetText("Widgets");
+    label->SetRaycastTarget(false);
+    button->onClick.Add([] { App::Get().scenes().LoadScene(kUiDemoSceneName); });
+}
+
+void BuildUiDemo(Scene&) {
+    auto screen = ui::UiDemo::Build();
+    // "Play" goes back to the picture.
+    screen.play->onClick.Add([] { App::Get().scenes().LoadScene(kDemoSceneName); });
 }
 
 }  // namespace
 
-void RegisterDemoScene(SceneManager& scenes) { scenes.RegisterBuilder(kDemoSceneName, BuildDemo); }
+void RegisterDemoScene(SceneManager& scenes) {
+    scenes.RegisterBuilder(kDemoSceneName, BuildDemo);
+    scenes.RegisterBuilder(kUiDemoSceneName, BuildUiDemo);
+}
 
 }  // namespace game::scenes
