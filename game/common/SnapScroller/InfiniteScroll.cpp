@@ -31,7 +31,8 @@ void InfiniteScroll::Init() {
     _vertical = s->vertical;
     if (_horizontal && _vertical) {
         Log::Error(
-            "[Infinite Scroll] UI_InfiniteScroll doesn't support scrolling in both directions, please choose one "
+            "[Infinite Scroll] UI_InfiniteScroll doesn't support scrolling in both directions, please choose "
+            "one "
             "direction (horizontal or vertical)");
         return;
     }

@@ -23,7 +23,8 @@ void NestedChildScrollRect::Awake() {
 
 void NestedChildScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
     if (Node* p = parentNode_.get())
-        EventSystem::Execute<IInitializePotentialDragHandler>(p, [&](auto& h) { h.OnInitializePotentialDrag(e); });
+        EventSystem::Execute<IInitializePotentialDragHandler>(
+            p, [&](auto& h) { h.OnInitializePotentialDrag(e); });
     ScrollRect::OnInitializePotentialDrag(e);
 }
 

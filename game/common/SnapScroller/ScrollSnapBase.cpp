@@ -91,11 +91,13 @@ void ScrollSnapBase::OnValidate() {
     if (engine::ui::ScrollRect* s = _scroll_rect.get()) {
         if (!s->horizontal && !s->vertical)
             Log::Error(
-                "[Scroll Snap] ScrollRect has to have a direction, please select either Horizontal OR Vertical "
+                "[Scroll Snap] ScrollRect has to have a direction, please select either Horizontal OR "
+                "Vertical "
                 "with the appropriate control.");
         if (s->horizontal && s->vertical)
             Log::Error(
-                "[Scroll Snap] ScrollRect has to be unidirectional, only use either Horizontal or Vertical on "
+                "[Scroll Snap] ScrollRect has to be unidirectional, only use either Horizontal or Vertical "
+                "on "
                 "the ScrollRect, NOT both");
     }
     int count = ContainerChildCount();
@@ -213,7 +215,8 @@ int ScrollSnapBase::GetPageforPosition(Vec2 pos) const {
 
 Vec2 ScrollSnapBase::GetPositionforPage(int page) const {
     float offset = _isInfinate ? _infiniteOffset : 0;
-    return {ScrollSnapMath::PositionOfPage(page, _scrollStartPosition, _childSize, offset), ContentPosition().y};
+    return {ScrollSnapMath::PositionOfPage(page, _scrollStartPosition, _childSize, offset),
+            ContentPosition().y};
 }
 
 void ScrollSnapBase::SetCurrentPage(int value) {
@@ -240,7 +243,9 @@ Node* ScrollSnapBase::CurrentPageObject() const {
     return c->node()->child(static_cast<size_t>(_currentPage));
 }
 
-void ScrollSnapBase::ScreenChange() { OnSelectionPageChangedEvent.Invoke(_currentPage); }
+void ScrollSnapBase::ScreenChange() {
+    OnSelectionPageChangedEvent.Invoke(_currentPage);
+}
 
 void ScrollSnapBase::StartScreenChange() {
     if (_moveStarted) return;
@@ -297,7 +302,8 @@ void ScrollSnapBase::ChangeBulletsInfo(int page) {
     Node* p = Pagination.get();
     if (!p) return;
     for (size_t i = 0; i < p->childCount(); ++i)
-        if (auto* t = p->child(i)->GetComponent<engine::ui::Toggle>()) t->SetIsOn(static_cast<int>(i) == page);
+        if (auto* t = p->child(i)->GetComponent<engine::ui::Toggle>())
+            t->SetIsOn(static_cast<int>(i) == page);
 }
 
 void ScrollSnapBase::ToggleNavigationButtons(int page) {
@@ -363,8 +369,8 @@ void ScrollSnapBase::Update() {
     Vec2 velocity = scroll->velocity();
     if (!_lerp && velocity == Vec2{}) {
         float x = ContentPosition().x;
-        float onPage = ScrollSnapMath::PositionOfPage(GetPageforPosition(ContentPosition()), _scrollStartPosition,
-                                                      _childSize);
+        float onPage = ScrollSnapMath::PositionOfPage(GetPageforPosition(ContentPosition()),
+                                                      _scrollStartPosition, _childSize);
         if (!_settled && !_pointerDown && x != onPage) ScrollToClosestElement();
         return;
     }
@@ -422,10 +428,17 @@ void ScrollSnapBase::OnEndDrag(PointerEventData&) {
     SnapReleaseDecision d = ScrollSnapMath::DecideRelease(s, distance, dx, _childSize, panelDimensions.width);
     if (d.stopVelocity) scroll->SetVelocity({});
     switch (d.action) {
-        case SnapRelease::NextPage: NextScreen(); break;
-        case SnapRelease::PreviousPage: PreviousScreen(); break;
-        case SnapRelease::ClosestPage: ScrollToClosestElement(); break;
-        case SnapRelease::Settle: break;
+        case SnapRelease::NextPage:
+            NextScreen();
+            break;
+        case SnapRelease::PreviousPage:
+            PreviousScreen();
+            break;
+        case SnapRelease::ClosestPage:
+            ScrollToClosestElement();
+            break;
+        case SnapRelease::Settle:
+            break;
     }
 }
 

@@ -32,7 +32,7 @@ public:
 
     // Scene settings.
     int StartingScreen = 0;
-    float PageStep = 1;  // 0 stands for 3
+    float PageStep = 1;                    // 0 stands for 3
     engine::Ref<engine::Node> Pagination;  // children carry one toggle per page
     engine::Ref<engine::ui::Button> PrevButton;
     engine::Ref<engine::ui::Button> NextButton;
@@ -49,7 +49,8 @@ public:
     bool JumpOnEnable = false;
     bool RestartOnEnable = false;
     bool UseParentTransform = true;
-    std::vector<engine::Ref<engine::Node>> ChildObjects;  // page templates, or the pages read from the content
+    std::vector<engine::Ref<engine::Node>>
+        ChildObjects;  // page templates, or the pages read from the content
 
     engine::Event<> OnSelectionChangeStartEvent;
     engine::Event<int> OnSelectionPageChangedEvent;

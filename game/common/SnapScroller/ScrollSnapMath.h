@@ -44,8 +44,8 @@ public:
     static bool IsSlowRelease(float velocityX, int velocityThreshold);
     static constexpr float kVelocityDeadZone = 0.01f;
     // distance: how far the content moved since the drag began; dx: start x minus current x.
-    static SnapReleaseDecision DecideRelease(const SnapSwipeSettings& s, float distance, float dx, float childSize,
-                                             float width);
+    static SnapReleaseDecision DecideRelease(const SnapSwipeSettings& s, float distance, float dx,
+                                             float childSize, float width);
 };
 
 }  // namespace game::common

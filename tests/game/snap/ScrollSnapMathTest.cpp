@@ -1,8 +1,8 @@
-#include "game/common/SnapScroller/ScrollSnapMath.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "game/common/SnapScroller/ScrollSnapMath.h"
 
 using game::common::ScrollSnapMath;
 using game::common::SnapRelease;
@@ -13,9 +13,9 @@ TEST(ScrollSnapMath, PageOfPositionRoundsHalvesToEven) {
         float start, x, size;
         int page;
     } cases[] = {
-        {0, 0, 100, 0},      {0, -49, 100, 0},     {0, -50, 100, 0},   {0, -51, 100, 1},
-        {0, -150, 100, 2},   {0, -250, 100, 2},    {0, -350, 100, 4},  {0, 50, 100, 0},
-        {0, 150, 100, -2},   {20, -130, 100, 2},   {0, -300, 0, 0},    {0, -300, -5, 0},
+        {0, 0, 100, 0},    {0, -49, 100, 0},   {0, -50, 100, 0},  {0, -51, 100, 1},
+        {0, -150, 100, 2}, {0, -250, 100, 2},  {0, -350, 100, 4}, {0, 50, 100, 0},
+        {0, 150, 100, -2}, {20, -130, 100, 2}, {0, -300, 0, 0},   {0, -300, -5, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ScrollSnapMath::PageOfPosition(c.start, c.x, c.size), c.page)
@@ -40,7 +40,7 @@ TEST(ScrollSnapMath, EndlessPagesWrapBothWays) {
     struct Case {
         int value, count, page, window, signedWindow;
     } cases[] = {
-        {0, 5, 0, 0, 0},  {4, 5, 4, 0, 0},   {5, 5, 0, 1, 1},    {11, 5, 1, 2, 2},
+        {0, 5, 0, 0, 0},   {4, 5, 4, 0, 0},   {5, 5, 0, 1, 1},   {11, 5, 1, 2, 2},
         {-1, 5, 4, 1, -1}, {-5, 5, 0, 1, -1}, {-6, 5, 4, 2, -2}, {3, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -67,15 +67,15 @@ TEST(ScrollSnapMath, MaskWindowRoundsHalvesAwayFromZero) {
         float mask, size, buffer;
         int half;
     } cases[] = {
-        {50, 100, 1, 0},     // 0.5 -> 1, halved 0
-        {100, 100, 1, 0},    // 1 -> 1, halved 0
-        {150, 100, 1, 1},    // 1.5 -> 2
-        {250, 100, 1, 1},    // 2.5 -> 3
-        {320, 100, 1, 1},    // 3.2 -> 3
-        {350, 100, 1, 2},    // 3.5 -> 4
-        {550, 100, 1, 3},    // 5.5 -> 6
-        {100, 100, 0.4f, 1}, // the buffer widens the step: 2.5 -> 3
-        {100, 0, 1, 0},      // no page step, no window
+        {50, 100, 1, 0},      // 0.5 -> 1, halved 0
+        {100, 100, 1, 0},     // 1 -> 1, halved 0
+        {150, 100, 1, 1},     // 1.5 -> 2
+        {250, 100, 1, 1},     // 2.5 -> 3
+        {320, 100, 1, 1},     // 3.2 -> 3
+        {350, 100, 1, 2},     // 3.5 -> 4
+        {550, 100, 1, 3},     // 5.5 -> 6
+        {100, 100, 0.4f, 1},  // the buffer widens the step: 2.5 -> 3
+        {100, 0, 1, 0},       // no page step, no window
         {100, 100, 0, 0},
     };
     for (const auto& c : cases)
@@ -87,8 +87,8 @@ TEST(ScrollSnapMath, SlowReleaseLiesBetweenTheDeadZoneAndTheThreshold) {
     struct Case {
         float v;
         bool slow;
-    } cases[] = {{0, false}, {0.005f, false}, {-0.01f, false}, {0.5f, true}, {99, true},
-                 {100, false}, {-99, true}, {-100, false}, {-500, false}};
+    } cases[] = {{0, false},   {0.005f, false}, {-0.01f, false}, {0.5f, true}, {99, true},
+                 {100, false}, {-99, true},     {-100, false},   {-500, false}};
     for (const auto& c : cases) EXPECT_EQ(ScrollSnapMath::IsSlowRelease(c.v, 100), c.slow) << c.v;
 }
 

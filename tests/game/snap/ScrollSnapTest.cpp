@@ -71,8 +71,8 @@ TEST_F(ScrollSnapTest, NavigationWrapsOnlyInTheWrappingScroller) {
         int from;
         int expectWrapping, expectClamped;
     } steps[] = {
-        {"next", 0, 1, 1},  {"next", 2, 0, 2},   {"previous", 0, 0, 0}, {"previous", 2, 1, 1},
-        {"go -1", 1, 1, 1}, {"go 3", 1, 1, 1},   {"go 2", 0, 2, 2},
+        {"next", 0, 1, 1},  {"next", 2, 0, 2}, {"previous", 0, 0, 0}, {"previous", 2, 1, 1},
+        {"go -1", 1, 1, 1}, {"go 3", 1, 1, 1}, {"go 2", 0, 2, 2},
     };
     auto* wrapping = Make<HorizontalScrollSnap>(3);
     Frames(1);
@@ -85,7 +85,8 @@ TEST_F(ScrollSnapTest, NavigationWrapsOnlyInTheWrappingScroller) {
     Frames(1);
     for (ScrollSnapBase* snap : {wrappingBase, static_cast<ScrollSnapBase*>(clampedView)}) {
         bool isWrapping = snap == wrappingBase;
-        RectTransform* c = isWrapping ? RectTransform::Of(wrapping->ScreensContainer()->node()) : clampedContent;
+        RectTransform* c =
+            isWrapping ? RectTransform::Of(wrapping->ScreensContainer()->node()) : clampedContent;
         scroll = isWrapping ? wrapping->ScrollRect() : clampedScroll;
         for (const auto& s : steps) {
             snap->GoToScreen(s.from);
@@ -98,7 +99,8 @@ TEST_F(ScrollSnapTest, NavigationWrapsOnlyInTheWrappingScroller) {
             if (what == "go 2") snap->GoToScreen(2);
             Settle(snap);
             int expected = isWrapping ? s.expectWrapping : s.expectClamped;
-            EXPECT_EQ(snap->CurrentPage(), expected) << what << " from " << s.from << (isWrapping ? " wrapping" : " clamped");
+            EXPECT_EQ(snap->CurrentPage(), expected)
+                << what << " from " << s.from << (isWrapping ? " wrapping" : " clamped");
             EXPECT_NEAR(c->anchoredPosition().x, -expected * kWidth, 0.01f) << what << " from " << s.from;
         }
     }
@@ -144,18 +146,17 @@ TEST_F(ScrollSnapTest, FastSwipesAboveTheThresholdMoveOnePage) {
         int expected;
     } cases[] = {
         // The first step only starts the drag, so the content moves dx less one step.
-        {"fast swipe forward", false, -140, 4, 2},
-        {"fast swipe back", false, 160, 4, 0},
-        {"hard swipe forward", true, -160, 4, 2},
-        {"hard swipe back", true, 160, 4, 0},
+        {"fast swipe forward", false, -140, 4, 2},        {"fast swipe back", false, 160, 4, 0},
+        {"hard swipe forward", true, -160, 4, 2},         {"hard swipe back", true, 160, 4, 0},
         {"short hard swipe snaps back", true, -60, 3, 1},
     };
     for (const auto& c : cases) {
-        auto* snap = Make<ClampedHorizontalScrollSnap>(3, [&](ClampedHorizontalScrollSnap& s, RectTransform&) {
-            s.UseFastSwipe = !c.hard;
-            s.UseHardSwipe = c.hard;
-            s.StartingScreen = 1;
-        });
+        auto* snap =
+            Make<ClampedHorizontalScrollSnap>(3, [&](ClampedHorizontalScrollSnap& s, RectTransform&) {
+                s.UseFastSwipe = !c.hard;
+                s.UseHardSwipe = c.hard;
+                s.StartingScreen = 1;
+            });
         Frames(1);
         Drag(c.dx, c.frames);
         EXPECT_EQ(scroll->velocity(), Vec2{}) << c.name;  // the swipe decides, not the inertia
@@ -389,18 +390,18 @@ TEST_F(ScrollSnapTest, ManagedChildObjectsAreInstantiatedUnlessTheContentHasPage
         s.ChildObjects = {Ref<Node>(tmpl->node())};
     });
     Frames(1);
-    EXPECT_TRUE(game.Logged("ScrollRect Content has children, this is not supported when using managed Child Objects"));
+    EXPECT_TRUE(game.Logged(
+        "ScrollRect Content has children, this is not supported when using managed Child Objects"));
     EXPECT_EQ(content->node()->childCount(), 1u);
 }
 
 TEST_F(ScrollSnapTest, ADirectionlessScrollViewIsReported) {
-    Make<ClampedHorizontalScrollSnap>(2, [](auto&, RectTransform& v) {
-        v.node()->GetComponent<ScrollRect>()->horizontal = false;
-    });
-    Make<ClampedHorizontalScrollSnap>(2, [](auto&, RectTransform& v) {
-        v.node()->GetComponent<ScrollRect>()->vertical = true;
-    });
-    EXPECT_TRUE(game.Logged("ScrollRect has to have a direction, please select either Horizontal OR Vertical"));
+    Make<ClampedHorizontalScrollSnap>(
+        2, [](auto&, RectTransform& v) { v.node()->GetComponent<ScrollRect>()->horizontal = false; });
+    Make<ClampedHorizontalScrollSnap>(
+        2, [](auto&, RectTransform& v) { v.node()->GetComponent<ScrollRect>()->vertical = true; });
+    EXPECT_TRUE(
+        game.Logged("ScrollRect has to have a direction, please select either Horizontal OR Vertical"));
     EXPECT_TRUE(game.Logged("ScrollRect has to be unidirectional, only use either Horizontal or Vertical"));
 }
 

@@ -77,7 +77,12 @@ protected:
     // Runs until no snap is running and the scroll view is still.
     void Settle(const game::common::ScrollSnapBase* snap, double seconds = 5) {
         Frames(2);  // a snap may begin on the next frame
-        game.RunUntil([&] { return !snap->IsSnapping() && scroll->velocity() == Vec2{}; }, seconds);
+        game.RunUntil(
+            [&] {
+                auto* s = snap->ScrollRect();
+                return !snap->IsSnapping() && (!s || s->velocity() == Vec2{});
+            },
+            seconds);
         Frames(1);
     }
     float X() const { return content->anchoredPosition().x; }
