@@ -13,7 +13,7 @@ using engine::Log;
 
 void ContentPackManager::ApplyConfig(const configs::HostsConfig& hosts) {
     defaultHost = hosts.defaultHost;
-    ContentPacks::Settings settings = ContentPacks::GetSettings();
+    ContentPacks::Settings settings;
     settings.catalogs = {{hosts.contentCatalogId, hosts.ResolveUrl(hosts.contentCatalogUrl)}};
     settings.timeoutSeconds = hosts.contentTimeout;
     ContentPacks::Configure(settings);

@@ -15,6 +15,10 @@ const char* const kTag = "[ContentPacks] ";
 // Stand-in for the download dialog: fetch, then the follow-up on success.
 void PlainDownload(const std::string& path, std::function<void()> onLoaded) {
     auto download = ContentPacks::DownloadDependencies(path);
+    download->OnProgress([path](ContentPackOperation& op) {
+        if (ContentPackUtils::onPlainDownloadProgress)
+            ContentPackUtils::onPlainDownloadProgress(path, op.GetDownloadStatus().Percent());
+    });
     // The callback holds the handle so the operation lives until it ends.
     download->OnDone([download, path, onLoaded = std::move(onLoaded)](ContentPackOperation& op) {
         bool ok = op.Succeeded();
@@ -24,6 +28,7 @@ void PlainDownload(const std::string& path, std::function<void()> onLoaded) {
             Log::Error(std::string(kTag) + "Download of " + path + " failed: " + error);
             return;
         }
+        if (ContentPackUtils::onPlainDownloadProgress) ContentPackUtils::onPlainDownloadProgress(path, 100.0f);
         if (onLoaded) onLoaded();
     });
 }

@@ -17,6 +17,8 @@ public:
     using DownloadDialog =
         std::function<void(const std::string& path, bool notLoaded, std::function<void()> onLoaded)>;
     static inline DownloadDialog downloadDialog;
+    // Progress (0..100) of a download made without the dialog, for whatever shows it meanwhile.
+    static inline std::function<void(const std::string& path, float percent)> onPlainDownloadProgress;
 
     // path is a content key. The action runs at once (same call) when nothing has to be fetched.
     static void DownloadAssetOrDoActionIfAlreadyLoaded(const std::string& path, std::function<void()> action);

@@ -27,7 +27,9 @@ engine::Routine SimpleDownloader::Loop() {
         }
         model::XmlItem item = std::move(_downloadableQueue.front());
         _downloadableQueue.pop();
+        downloading_ = true;
         co_await DownloadItem(std::move(item));
+        downloading_ = false;
     }
 }
 

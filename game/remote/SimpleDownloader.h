@@ -28,6 +28,8 @@ public:
     void ClearQueue();
     void Download(const model::XmlItem& item);
     size_t QueueSize() const { return _downloadableQueue.size(); }
+    // A picture is queued or being downloaded.
+    bool IsBusy() const { return downloading_ || !_downloadableQueue.empty(); }
 
     void Start() override;
 
@@ -36,6 +38,7 @@ private:
     engine::Routine DownloadItem(model::XmlItem item);
 
     std::queue<model::XmlItem> _downloadableQueue;
+    bool downloading_ = false;
 };
 
 }  // namespace game::remote
