@@ -1,0 +1,169 @@
+#pragma once
+// The whole start-up on the headless game: the real start scene against a fake data host on
+// loopback, scriptable device services, and a timeline of the start-up flags in game time.
+// Frames are pumped together with the HTTP client, since replies take real time.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "HeadlessGame.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/ContentPacks.h"
+#include "engine/platform/Http.h"
+#include "engine/platform/Resources.h"
+#include "engine/services/ScriptedConsent.h"
+#include "engine/services/ScriptedNotifications.h"
+#include "engine/services/Services.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/common/CommonUiManager.h"
+#include "game/common/NativeBackController.h"
+#include "game/common/SplashScreenManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSessionData.h"
+#include "game/dialogs/DialogHooks.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/FakeDataHost.h"
+
+namespace startup_tests {
+
+using game::core::GameManager;
+using game::core::GameSessionData;
+
+inline std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class StartupFixture : public ::testing::Test {
+protected:
+    static constexpr double kLogo = 2;     // splash logo time
+    static constexpr double kHide = 1.5;   // splash delay + fade
+    static constexpr const char* kLastModified = "Wed, 21 Oct 2026 07:28:00 GMT";
+
+    void SetUp() override { NewProcess(); }
+    void TearDown() override { EndProcess(); }
+
+    // A fresh process: game, services, session flags.
+    void NewProcess(bool render = false) {
+        GameSessionData::Reset();
+        game_ = std::make_unique<testsupport::HeadlessGame>(render);
+        services = engine::Services::UseScripted();
+        services.notifications->SetPermission(engine::PermissionStatus::Allowed, 1);
+        times.clear();
+        deserialized = updated = 0;
+    }
+    void EndProcess() {
+        engine::Http::AbortAll();
+        engine::ContentPacks::SetUrlRewrite(nullptr);
+        game_.reset();
+        engine::Services::Reset();
+        engine::Config::Reset();
+        game::common::NativeBackController::ResetRegistrations();
+        game::dialogs::DialogHooks::Reset();
+        GameSessionData::Reset();
+    }
+
+    // Serves the built-in catalogue (or xml) with a Last-Modified date.
+    void ServeCatalogue(std::string xml = {}) {
+        if (xml.empty()) xml = ReadFile(engine::Resources::Path("data/my_data_android.xml"));
+        host.SetCatalogue(std::move(xml), kLastModified);
+        if (!host.IsRunning()) {
+            ASSERT_TRUE(host.Start());
+        }
+    }
+    // Points both data hosts at hostName, with one-second time-outs.
+    void UseHosts(const std::string& hostName, int updateEveryMins = 15) {
+        engine::OrderedJson o;
+        o["HostsConfig"] = {{"scheme", "http://"}, {"defaultHost", hostName},     {"fallbackHost", hostName},
+                            {"timeout", 1},         {"dataTimeout", 1},           {"contentTimeout", 1},
+                            {"updateEveryMins", updateEveryMins}};
+        o["StartSceneConfig"] = {{"logoAnimationSec", kLogo}};
+        ASSERT_TRUE(engine::Config::Merge(o));
+    }
+
+    void Launch() {
+        auto& scenes = game_->app().scenes();
+        game::scenes::GameScenes::Register(scenes);
+        scenes.LoadScene(game::scenes::GameScenes::StartSceneName());
+        gm = GameManager::Instance.get();
+        ASSERT_TRUE(gm);
+        gm->onDataDeserialized.Add([this] { ++deserialized; });
+        gm->onDataUpdated.Add([this] { ++updated; });
+    }
+
+    // One frame, then the flags that turned on are stamped with the game time.
+    void Step() {
+        game_->RunFrames(1);
+        engine::Http::Poll(1);
+        double now = engine::Time::Now();
+        auto stamp = [&](const char* name, bool on) {
+            if (on && !times.count(name)) times[name] = now;
+        };
+        stamp("CC", GameSessionData::wasContentCatalogUpdated);
+        stamp("D", GameSessionData::wasDataDeserialised);
+        stamp("NA", GameSessionData::wasRequestNotifCompleted);
+        stamp("CO", GameSessionData::wasConsentCompleted);
+        stamp("SD", GameSessionData::wasMenuLoaded);
+        stamp("Menu", game_->app().scenes().IsLoaded("Menu"));
+        if (auto* s = Splash(); s && s->loadingText && s->loadingText->activeSelf()) stamp("Loading", true);
+    }
+    // Steps until pred holds; false after limit of real time.
+    bool Pump(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+        auto end = std::chrono::steady_clock::now() + limit;
+        while (!pred()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+        }
+        return true;
+    }
+    void PumpSeconds(double gameSeconds) {
+        double until = engine::Time::Now() + gameSeconds;
+        Pump([&] { return engine::Time::Now() >= until; });
+    }
+    bool PumpToSplashGone() {
+        return Pump([this] { return times.count("SD") > 0; });
+    }
+
+    game::common::SplashScreenManager* Splash() const {
+        auto* g = GameManager::Instance.get();
+        return g && g->uiManager ? g->uiManager->splashScreen.get() : nullptr;
+    }
+    double T(const char* name) const {
+        auto it = times.find(name);
+        return it == times.end() ? -1 : it->second;
+    }
+    bool Logged(const std::string& text) const { return game_->Logged(text); }
+    size_t LoggedCount(const std::string& text) const { return game_->LoggedCount(text); }
+    testsupport::HeadlessGame& headless() { return *game_; }
+
+    // The splash never goes before its three flags, nor before the logo time plus its fade.
+    void ExpectSplashRule() {
+        ASSERT_GE(T("SD"), 0);
+        double last = std::max({T("CC"), T("CO"), T("D")});
+        // A flag set early in a frame (a service answer) is seen by that frame's routines.
+        EXPECT_GE(T("SD"), last + kHide - testsupport::HeadlessGame::kFrame - 1e-6);
+        EXPECT_GE(T("SD"), kLogo + kHide - 1e-6);
+    }
+
+    support::FakeDataHost host;
+    engine::Services::Scripted services;
+    GameManager* gm = nullptr;
+    std::map<std::string, double> times;
+    int deserialized = 0, updated = 0;
+
+private:
+    std::unique_ptr<testsupport::HeadlessGame> game_;
+};
+
+}  // namespace startup_tests
