@@ -1,10 +1,13 @@
 #include "game/scenes/DemoScene.h"
 
+#include "game/scenes/ScrollSnapDemo.h"
+
 #include <memory>
 #include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Config.h"
@@ -162,6 +165,19 @@ private:
 
 void BuildWidgetsButton();
 
+// The back key returns from a side demo to the picture, and leaves from the picture.
+class DemoBackKey : public Component {
+public:
+    void Update() override {
+        if (!Input::GetKeyDown(Key::Back)) return;
+        Scene* active = App::Get().scenes().ActiveScene();
+        if (active && active->name() != kDemoSceneName)
+            App::Get().scenes().LoadScene(kDemoSceneName);
+        else
+            App::Get().Quit();
+    }
+};
+
 void BuildDemo(Scene&) {
     DemoConfig cfg;
     Config::Read("DemoConfig", cfg);
@@ -199,29 +215,35 @@ void BuildDemo(Scene&) {
     Log::Info("[Demo] picture with " + std::to_string(picture->layers.size()) + " layers");
 }
 
-// A button at the top that opens the widget demo.
+// Buttons at the top that open the widget and pager demos.
+void BuildDemoButton(Node* parent, const char* label, float x, Color colour, const char* scene) {
+    auto* rt = ui::RectTransform::Create(label, parent);
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({240, 72});
+    rt->SetAnchoredPosition({x, -32});
+    rt->node()->AddComponent<ui::Image>()->SetColor(colour);
+    auto* button = rt->node()->AddComponent<ui::Button>();
+    auto* labelRt = ui::RectTransform::Create("Label", rt->node());
+    labelRt->Stretch();
+    auto* text = labelRt->node()->AddComponent<ui::Text>();
+    text->SetFontSize(28);
+    text->SetColor(Color::White());
+    text->alignment = ui::TextAnchor::MiddleCenter;
+    text->SetText(label);
+    text->SetRaycastTarget(false);
+    std::string name = scene;
+    button->onClick.Add([name] { App::Get().scenes().LoadScene(name); });
+}
+
 void BuildWidgetsButton() {
     auto* root = ui::RectTransform::Create("Demo Canvas", static_cast<Node*>(nullptr));
     root->node()->AddComponent<ui::Canvas>();
     auto* scaler = root->node()->AddComponent<ui::CanvasScaler>();
     scaler->referenceResolution = {720, 1280};
     scaler->matchWidthOrHeight = 0.5f;
-    auto* rt = ui::RectTransform::Create("Widgets", root->node());
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({260, 72});
-    rt->SetAnchoredPosition({0, -32});
-    rt->node()->AddComponent<ui::Image>()->SetColor({0.24f, 0.56f, 0.86f, 1});
-    auto* button = rt->node()->AddComponent<ui::Button>();
-    auto* labelRt = ui::RectTransform::Create("Label", rt->node());
-    labelRt->Stretch();
-    auto* label = labelRt->node()->AddComponent<ui::Text>();
-    label->SetFontSize(28);
-    label->SetColor(Color::White());
-    label->alignment = ui::TextAnchor::MiddleCenter;
-    label->SetText("Widgets");
-    label->SetRaycastTarget(false);
-    button->onClick.Add([] { App::Get().scenes().LoadScene(kUiDemoSceneName); });
+    BuildDemoButton(root->node(), "Widgets", -130, {0.24f, 0.56f, 0.86f, 1}, kUiDemoSceneName);
+    BuildDemoButton(root->node(), "Pagers", 130, {0.93f, 0.55f, 0.25f, 1}, kScrollSnapDemoSceneName);
 }
 
 void BuildUiDemo(Scene&) {
@@ -235,6 +257,12 @@ void BuildUiDemo(Scene&) {
 void RegisterDemoScene(SceneManager& scenes) {
     scenes.RegisterBuilder(kDemoSceneName, BuildDemo);
     scenes.RegisterBuilder(kUiDemoSceneName, BuildUiDemo);
+    ScrollSnapDemo::RegisterScene(scenes);
+    scenes.sceneLoaded.Add([](Scene* scene, LoadSceneMode) {
+        const std::string& n = scene->name();
+        if (n == kDemoSceneName || n == kUiDemoSceneName || n == kScrollSnapDemoSceneName)
+            Node::Create("Demo Back Key")->AddComponent<DemoBackKey>();
+    });
 }
 
 }  // namespace game::scenes
