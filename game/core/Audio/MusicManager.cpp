@@ -68,18 +68,27 @@ bool MusicManager::ToggleMusic(bool isMenuScene) {
 }
 
 void MusicManager::SetPauseMusic(bool isPause, float delay) {
-    if (isPause == isMusicOnPause) return;
+    // A clip started while the audio is held (a scene's music behind the overlay) clears the flag
+    // but not the hold; the resume must still lift it.
+    bool held = fadingOut_ || engine::Audio::Paused();
+    if (isPause == isMusicOnPause && (isPause || !held)) return;
     isMusicOnPause = isPause;
     engine::Log::Info(std::string(TAG) + "Set pause music - " + (isPause ? "True" : "False"));
     // A fade still running belongs to the opposite request; left alive it would undo this one.
     engine::Tweens::Kill(this);
+    fadingOut_ = false;
     auto get = [] { return engine::Audio::Volume(); };
     auto set = [](float v) { engine::Audio::SetVolume(v); };
     if (isPause) {
+        fadingOut_ = true;
+        engine::Ref<MusicManager> self(this);
         engine::Tweens::To(get, set, 0.0f, kPauseFadeSeconds)
             .SetDelay(delay)
             .SetTarget(this)
-            .OnComplete([] { engine::Audio::SetPaused(true); });
+            .OnComplete([self] {
+                engine::Audio::SetPaused(true);
+                if (auto* m = self.get()) m->fadingOut_ = false;
+            });
     } else {
         engine::Audio::SetPaused(false);
         engine::Tweens::To(get, set, 1.0f, kResumeFadeSeconds).SetDelay(delay).SetTarget(this);

@@ -57,6 +57,8 @@ private:
 
     // The chosen clip could not be loaded: no retry every frame until music is started again.
     bool clipMissing_ = false;
+    // The fade to silence of a pause is pending or running.
+    bool fadingOut_ = false;
 };
 
 }  // namespace game::core
