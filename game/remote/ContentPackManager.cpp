@@ -31,8 +31,8 @@ std::string ContentPackManager::OverrideHostUrl(const std::string& url, const st
 
 engine::Routine ContentPackManager::CatalogRoutine() {
     if (GameSessionData::needOverrideHost) {
-        Log::Warning(std::string(TAG) + "Host " + defaultHost + " was override to " + GameSessionData::overrideHost +
-                     ".");
+        Log::Warning(std::string(TAG) + "Host " + defaultHost + " was override to " +
+                     GameSessionData::overrideHost + ".");
         // By value: the rewrite outlives this component in the content-pack system.
         ContentPacks::SetUrlRewrite(
             [host = defaultHost](const std::string& url) { return OverrideHostUrl(url, host); });
@@ -52,7 +52,8 @@ engine::Routine ContentPackManager::CatalogRoutine() {
     if (!ids.empty()) {
         auto update = ContentPacks::UpdateCatalogs(ids);
         co_await update->Wait();
-        if (!update->Succeeded()) Log::Warning(std::string(TAG) + "Catalog update failed: " + update->Error());
+        if (!update->Succeeded())
+            Log::Warning(std::string(TAG) + "Catalog update failed: " + update->Error());
         ContentPacks::Release(update);
     }
     GameSessionData::wasContentCatalogUpdated = true;

@@ -28,13 +28,15 @@ void PlainDownload(const std::string& path, std::function<void()> onLoaded) {
             Log::Error(std::string(kTag) + "Download of " + path + " failed: " + error);
             return;
         }
-        if (ContentPackUtils::onPlainDownloadProgress) ContentPackUtils::onPlainDownloadProgress(path, 100.0f);
+        if (ContentPackUtils::onPlainDownloadProgress)
+            ContentPackUtils::onPlainDownloadProgress(path, 100.0f);
         if (onLoaded) onLoaded();
     });
 }
 }  // namespace
 
-void ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded(const std::string& path, std::function<void()> action) {
+void ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded(const std::string& path,
+                                                              std::function<void()> action) {
     auto size = ContentPacks::GetDownloadSize(path);
     size->OnDone([size, path, action = std::move(action)](ContentPackOperation& op) {
         const bool ok = op.Succeeded();

@@ -4,7 +4,8 @@
 
 namespace game::remote {
 
-std::string HostOverride::ReplaceHost(const std::string& url, const std::string& from, const std::string& to) {
+std::string HostOverride::ReplaceHost(const std::string& url, const std::string& from,
+                                      const std::string& to) {
     if (from.empty()) return url;
     std::string out;
     size_t pos = 0;

@@ -96,7 +96,8 @@ TEST_F(ContentPackManagerTest, ACorruptDownloadIsRefusedAndTheActionNeverRuns) {
     UpdateCatalogs();
     int actions = 0;
     ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded(kPicture, [&] { ++actions; });
-    ASSERT_TRUE(Pump([&] { return Logged("[ContentPacks] Download of " + std::string(kPicture) + " failed"); }));
+    ASSERT_TRUE(
+        Pump([&] { return Logged("[ContentPacks] Download of " + std::string(kPicture) + " failed"); }));
     headless().RunFrames(5);
     EXPECT_EQ(actions, 0);
     EXPECT_GT(ContentPacks::GetDownloadSize(kPicture)->Size(), 0);
@@ -115,7 +116,8 @@ TEST_F(ContentPackManagerTest, TheDownloadDialogTakesOverWhenItExists) {
     int actions = 0;
     ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded(kPicture, [&] { ++actions; });
     ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded("99/unknown.asset", [&] { ++actions; });
-    ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded("1/1_color.asset", [&] { ++actions; });  // built in
+    ContentPackUtils::DownloadAssetOrDoActionIfAlreadyLoaded("1/1_color.asset",
+                                                             [&] { ++actions; });  // built in
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].path, kPicture);
     EXPECT_FALSE(shown[0].notLoaded);

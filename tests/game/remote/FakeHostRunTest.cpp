@@ -47,7 +47,8 @@ TEST_F(FakeHostRunTest, ExampleOverrideFileMakesTheGameDownloadAndCacheTheCatalo
     ASSERT_TRUE(catalogue);
     host.SetCatalogue(*catalogue, support::FakeDataHost::HttpDate(1767225600));
     host.AddPackDirectory(engine::Resources::AssetsDir() + "/content");
-    ASSERT_TRUE(engine::Config::Merge(engine::OrderedJson::parse(Replace(*example, "127.0.0.1:8765", host.HostName()))));
+    ASSERT_TRUE(engine::Config::Merge(
+        engine::OrderedJson::parse(Replace(*example, "127.0.0.1:8765", host.HostName()))));
 
     game::configs::GameConfig config;
     ASSERT_TRUE(config.LoadAssets());
@@ -66,12 +67,15 @@ TEST_F(FakeHostRunTest, ExampleOverrideFileMakesTheGameDownloadAndCacheTheCatalo
         packs->UpdateContentCatalogs();
         loader->LoadXmlData();
     });
-    ASSERT_TRUE(Pump([] { return GameSessionData::wasDataDeserialised && GameSessionData::wasContentCatalogUpdated; }));
+    ASSERT_TRUE(Pump(
+        [] { return GameSessionData::wasDataDeserialised && GameSessionData::wasContentCatalogUpdated; }));
 
     EXPECT_TRUE(Logged("Access is available to server: http://" + host.HostName()));
-    EXPECT_TRUE(Logged("[Xml Loader] XML Data file updated. newLastModified = " + support::FakeDataHost::HttpDate(1767225600)));
+    EXPECT_TRUE(Logged("[Xml Loader] XML Data file updated. newLastModified = " +
+                       support::FakeDataHost::HttpDate(1767225600)));
     EXPECT_EQ(Files::ReadText(Files::InData("my_data.xml")).value_or(""), *catalogue);
-    EXPECT_EQ(engine::Preferences::GetString("LastModifiedDataXmlKey"), support::FakeDataHost::HttpDate(1767225600));
+    EXPECT_EQ(engine::Preferences::GetString("LastModifiedDataXmlKey"),
+              support::FakeDataHost::HttpDate(1767225600));
     EXPECT_EQ(engine::ContentPacks::CatalogVersion(config.hosts.contentCatalogId), "1");
 }
 

@@ -63,8 +63,10 @@ TEST_F(HostControllerTest, FailedDefaultProbeSendsLaterRequestsToTheFallback) {
     EXPECT_TRUE(Logged("No access to server: " + host.Url()));
     EXPECT_TRUE(GameSessionData::needOverrideHost);
     EXPECT_EQ(GameSessionData::overrideHost, fallback.HostName());
-    EXPECT_TRUE(Logged("[ContentPacks] Host " + host.HostName() + " was override to " + fallback.HostName() + "."));
-    EXPECT_TRUE(Logged("[Xml Loader] Try Download xml Data from url - " + fallback.UrlOf(FakeDataHost::kCataloguePath)));
+    EXPECT_TRUE(
+        Logged("[ContentPacks] Host " + host.HostName() + " was override to " + fallback.HostName() + "."));
+    EXPECT_TRUE(Logged("[Xml Loader] Try Download xml Data from url - " +
+                       fallback.UrlOf(FakeDataHost::kCataloguePath)));
     EXPECT_EQ(fallback.RequestCount(FakeDataHost::kCataloguePath), 1u);
     EXPECT_EQ(fallback.RequestCount(FakeDataHost::kPackCataloguePath), 1u);
     EXPECT_EQ(host.RequestCount(FakeDataHost::kCataloguePath), 0u);

@@ -30,8 +30,10 @@ const std::string kTuesday = "Tue, 06 Jan 2026 10:00:00 GMT";
 std::string Catalogue(int pictures) {
     std::string xml = "<?xml version=\"1.0\"?>\n<data>";
     for (int i = 1; i <= pictures; ++i)
-        xml += "<picture name=\"" + std::to_string(i) + "_color\" category=\"1\" type=\"Free\">"
-               "<tags><tag name=\"all\" order=\"" + std::to_string(i) + "\"/></tags></picture>";
+        xml += "<picture name=\"" + std::to_string(i) +
+               "_color\" category=\"1\" type=\"Free\">"
+               "<tags><tag name=\"all\" order=\"" +
+               std::to_string(i) + "\"/></tags></picture>";
     return xml + "</data>";
 }
 
@@ -93,7 +95,8 @@ TEST_F(XmlLoaderTest, FirstDownloadIsUnconditionalAndStoresFileThenKey) {
     EXPECT_FALSE(host.RequestsTo(FakeDataHost::kCataloguePath).back().HasHeader("If-Modified-Since"));
     EXPECT_EQ(Cached(), Catalogue(3));
     EXPECT_EQ(StoredKey(), kTuesday);
-    EXPECT_TRUE(Logged("[Xml Loader] Try Download xml Data from url - " + host.UrlOf(FakeDataHost::kCataloguePath)));
+    EXPECT_TRUE(
+        Logged("[Xml Loader] Try Download xml Data from url - " + host.UrlOf(FakeDataHost::kCataloguePath)));
     EXPECT_TRUE(Logged("[Xml Loader] XML Data file updated. newLastModified = " + kTuesday));
     EXPECT_EQ(owner.loads, 1);
     EXPECT_EQ(owner.updates, 0);
@@ -101,29 +104,44 @@ TEST_F(XmlLoaderTest, FirstDownloadIsUnconditionalAndStoresFileThenKey) {
     EXPECT_TRUE(game::core::GameSessionData::wasDataDeserialised);
 }
 
+TEST_F(XmlLoaderTest, ACacheThatCannotBeWrittenLeavesTheStoredDateAlone) {
+    Preferences::SetString(kKey, kMonday);
+    ASSERT_TRUE(Files::WriteText(Files::InData("blocker"), "a file where a folder is needed"));
+    loader->localDataPath = Files::InData("blocker/my_data.xml");
+    host.SetCatalogue(Catalogue(3), kTuesday);
+    Check();
+    EXPECT_EQ(StoredKey(), kMonday);
+    EXPECT_TRUE(Logged("[Xml Loader] Could not write"));
+    EXPECT_FALSE(Logged("XML Data file updated."));
+    EXPECT_EQ(owner.loads, 1);
+}
+
 // Later checks of one process, each after a first download of Catalogue(3) stamped Monday.
 TEST_F(XmlLoaderTest, LaterChecksSendTheStoredDateAndOnlyAGoodNewCatalogueReplacesTheCache) {
     struct Case {
         const char* name;
-        std::string body;       // served after the first download ("" keeps Catalogue(3))
-        std::string modified;   // its Last-Modified
+        std::string body;      // served after the first download ("" keeps Catalogue(3))
+        std::string modified;  // its Last-Modified
         Fault fault;
-        std::string cached;     // expected cache afterwards
-        std::string key;        // expected stored key afterwards
+        std::string cached;  // expected cache afterwards
+        std::string key;     // expected stored key afterwards
         int updates;
         std::string logged;
     };
     const Case cases[] = {
-        {"not modified", "", kMonday, Fault::None, Catalogue(3), kMonday, 0, "[Xml Loader] XML Data file not modified."},
+        {"not modified", "", kMonday, Fault::None, Catalogue(3), kMonday, 0,
+         "[Xml Loader] XML Data file not modified."},
         {"newer", Catalogue(5), kTuesday, Fault::None, Catalogue(5), kTuesday, 1,
          "[Xml Loader] XML Data file updated. newLastModified = " + kTuesday},
         // Without Last-Modified a later body is not stored, but the catalogue is read again.
-        {"no date", Catalogue(5), "", Fault::None, Catalogue(3), kMonday, 1, "DeserializationData: Items count - 3"},
+        {"no date", Catalogue(5), "", Fault::None, Catalogue(3), kMonday, 1,
+         "DeserializationData: Items count - 3"},
         {"garbage", "", kMonday, Fault::Garbage, Catalogue(3), kMonday, 0,
          "[Xml Loader] Downloaded catalogue does not parse, not stored"},
         {"wrong root", "<html><body>portal</body></html>", kTuesday, Fault::None, Catalogue(3), kMonday, 0,
          "not \"data\""},
-        {"server error", "", kMonday, Fault::Status500, Catalogue(3), kMonday, 0, "[Xml Loader] HTTP/1.1 500"},
+        {"server error", "", kMonday, Fault::Status500, Catalogue(3), kMonday, 0,
+         "[Xml Loader] HTTP/1.1 500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,17 +244,18 @@ TEST_F(XmlLoaderTest, OneDownloadAtATime) {
 
 TEST_F(XmlLoaderTest, RechecksOnTheTimerAndAfterALongPauseOnly) {
     loader->updateEveryMins = 1;
+    loader->_timer = 60;
     headless().RunFrames(60 * 120);  // no timer before the first outcome
     EXPECT_EQ(host.RequestCount(FakeDataHost::kCataloguePath), 0u);
     host.SetCatalogue(Catalogue(3), kMonday);
-    loader->_timer = 60;
     Check();
 
     headless().RunFrames(60 * 59);
     EXPECT_EQ(host.RequestCount(FakeDataHost::kCataloguePath), 1u);
     headless().RunFrames(60 * 2);
     EXPECT_TRUE(Logged("[Xml Loader] Reset Timer - 60 sec."));
-    ASSERT_TRUE(Pump([&] { return host.RequestCount(FakeDataHost::kCataloguePath) == 2 && !loader->isDataXmlLoading; }));
+    ASSERT_TRUE(Pump(
+        [&] { return host.RequestCount(FakeDataHost::kCataloguePath) == 2 && !loader->isDataXmlLoading; }));
     EXPECT_EQ(LastIfModifiedSince(), kMonday);
 
     auto& app = headless().app();
@@ -252,7 +271,8 @@ TEST_F(XmlLoaderTest, RechecksOnTheTimerAndAfterALongPauseOnly) {
     headless().clock().Advance(60);
     app.SetPaused(false);
     EXPECT_TRUE(Logged("[Xml Loader] Check Data xml after long pause."));
-    ASSERT_TRUE(Pump([&] { return host.RequestCount(FakeDataHost::kCataloguePath) == 3 && !loader->isDataXmlLoading; }));
+    ASSERT_TRUE(Pump(
+        [&] { return host.RequestCount(FakeDataHost::kCataloguePath) == 3 && !loader->isDataXmlLoading; }));
     EXPECT_EQ(owner.loads, 1);
     EXPECT_EQ(owner.updates, 0);
 }
