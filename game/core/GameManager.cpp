@@ -12,9 +12,11 @@
 #include "game/common/AnalyticsManager.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
-#include "game/common/NotificationsManager.h"
 #include "game/common/ReviewRequester.h"
+#include "game/core/Audio/MusicManager.h"
+#include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
@@ -55,7 +57,20 @@ void GameManager::ApplySettings() {
 }
 
 void GameManager::WireParts() {
-    dialogs::DialogHooks::playClick = playClick;
+    engine::Ref<SoundsVibroManager> sounds = soundVibroManager;
+    dialogs::DialogHooks::playClick = [sounds] {
+        if (auto* s = sounds.get()) s->PlayClick();
+    };
+    if (auto* m = musicManager.get()) m->config = &audioConfig;
+    if (auto* s = soundVibroManager.get()) s->config = &audioConfig;
+    if (auto* f = cloudMessaging.get()) f->config = &config;
+    if (auto* ui = uiManager.get())
+        if (auto* t = ui->sceneTransition.get()) {
+            engine::Ref<MusicManager> music = musicManager;
+            t->pauseMusic = [music] {
+                if (auto* m = music.get()) m->SetPauseMusic(true, 0);
+            };
+        }
     if (auto* x = xmlLoader.get()) {
         x->itemsLoader = this;
         x->config = &config;
@@ -104,7 +119,7 @@ engine::Routine GameManager::StartUpRoutine() {
     config.IncrementSessionId();
     auto* ui = uiManager.get();
     if (ui) ui->ShowFirstScene();
-    if (launchPlayMusic) launchPlayMusic(0);
+    if (auto* m = musicManager.get()) m->LaunchPlayMusic(0);
     engine::Ref<GameManager> self(this);
     if (auto* h = hostController.get()) {
         h->CheckAccessToHosts([self] {

@@ -2,7 +2,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
-#include "game/common/NotificationsManager.h"
+#include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/GameSessionData.h"
 
 namespace game::core {

@@ -13,10 +13,14 @@ class AdMobConsentManager;
 class AdsManager;
 class AnalyticsManager;
 class CommonUiManager;
-class NotificationsManager;
 }  // namespace game::common
 
 namespace game::core {
+
+class FirebaseCloudMessaging;
+class MusicManager;
+class NotificationsManager;
+class SoundsVibroManager;
 
 class GameManagerCore : public engine::Component {
 public:
@@ -25,13 +29,14 @@ public:
     configs::AudioConfig audioConfig;
 
     engine::Ref<common::AdsManager> adMobManager;
-    engine::Ref<common::NotificationsManager> notificationsManager;
+    engine::Ref<NotificationsManager> notificationsManager;
+    engine::Ref<MusicManager> musicManager;
+    engine::Ref<SoundsVibroManager> soundVibroManager;
+    // The cloud-messaging topic; on this object so its wait outlives the menu load.
+    engine::Ref<FirebaseCloudMessaging> cloudMessaging;
     engine::Ref<common::AdMobConsentManager> consentManager;
     engine::Ref<common::AnalyticsManager> analytics;
     engine::Ref<common::CommonUiManager> uiManager;
-    // The music and sound managers are not here yet: their calls go through these hooks.
-    std::function<void(int)> launchPlayMusic;
-    std::function<void()> playClick;
 
     common::AdsManager* adsManager() const { return adMobManager.get(); }
 

@@ -13,11 +13,14 @@
 #include "game/common/AnalyticsManager.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
-#include "game/common/NotificationsManager.h"
 #include "game/common/ReviewRequester.h"
 #include "game/common/SceneTransitionManager.h"
 #include "game/common/SplashScreenManager.h"
+#include "game/core/Audio/MusicManager.h"
+#include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Notifications/NotificationsManager.h"
+#include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
@@ -45,7 +48,10 @@ void StartScene::Build(engine::Scene&) {
     gm->xmlLoader = root->AddComponent<remote::XmlLoader>();
     gm->remoteDataUpdater = root->AddComponent<remote::RemoteDataUpdater>();
     gm->simpleDownloader = root->AddComponent<remote::SimpleDownloader>();
-    gm->notificationsManager = root->AddComponent<NotificationsManager>();
+    gm->notificationsManager = core::NotificationsManager::Create(root, &gm->config);
+    gm->musicManager = core::MusicManager::Create(root, &gm->audioConfig);
+    gm->soundVibroManager = core::SoundsVibroManager::Create(root, &gm->audioConfig);
+    gm->cloudMessaging = root->AddComponent<core::FirebaseCloudMessaging>();
     gm->consentManager = root->AddComponent<AdMobConsentManager>();
     gm->adMobManager = root->AddComponent<AdsManager>();
     gm->analytics = root->AddComponent<AnalyticsManager>();
