@@ -57,6 +57,16 @@ class XmlLoaderTest : public remote_tests::RemoteFixture {
 protected:
     void SetUp() override {
         RemoteFixture::SetUp();
+        NewLoader();
+    }
+
+    // The loader of a new process (the old one, if any, is destroyed first).
+    void NewLoader() {
+        if (loader) {
+            engine::Node::Destroy(loader);
+            headless().RunFrames(1);
+        }
+        owner = {};
         loader = node->AddComponent<XmlLoader>();
         loader->ApplyConfig(Hosts());
         loader->itemsLoader = &owner;
@@ -146,13 +156,7 @@ TEST_F(XmlLoaderTest, LaterChecksSendTheStoredDateAndOnlyAGoodNewCatalogueReplac
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A fresh process each time.
-        node->Destroy(loader);
-        headless().RunFrames(1);
-        loader = node->AddComponent<XmlLoader>();
-        loader->ApplyConfig(Hosts());
-        loader->itemsLoader = &owner;
-        owner = {};
-        headless().RunFrames(1);
+        NewLoader();
         host.ClearFaults();
         host.SetCatalogue(Catalogue(3), kMonday);
         Check();
@@ -189,17 +193,11 @@ TEST_F(XmlLoaderTest, AFailedFirstDownloadFallsBackToTheCacheOrTheBuiltInCatalog
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        node->Destroy(loader);
-        headless().RunFrames(1);
         Files::Delete(CachePath());
         if (!c.cache.empty()) {
             ASSERT_TRUE(Files::WriteText(CachePath(), c.cache));
         }
-        loader = node->AddComponent<XmlLoader>();
-        loader->ApplyConfig(Hosts());
-        loader->itemsLoader = &owner;
-        owner = {};
-        headless().RunFrames(1);
+        NewLoader();
         host.SetFault(FakeDataHost::kCataloguePath, c.fault);
         const auto from = engine::Log::Memory().NextSeq();
         Check();
