@@ -14,9 +14,15 @@ namespace game::core {
 
 namespace {
 
-void Info(const std::string& message) { engine::Log::Info(std::string(AdMobManager::TAG) + message); }
-void Error(const std::string& message) { engine::Log::Error(std::string(AdMobManager::TAG) + message); }
-const char* BoolText(bool b) { return b ? "True" : "False"; }
+void Info(const std::string& message) {
+    engine::Log::Info(std::string(AdMobManager::TAG) + message);
+}
+void Error(const std::string& message) {
+    engine::Log::Error(std::string(AdMobManager::TAG) + message);
+}
+const char* BoolText(bool b) {
+    return b ? "True" : "False";
+}
 
 }  // namespace
 
@@ -70,7 +76,9 @@ engine::AdRequest AdMobManager::CreateRequest() const {
     return request;
 }
 
-bool AdMobManager::IsFirstPictureOpened() const { return gameConfig && gameConfig->IsFirstPictureOpened(); }
+bool AdMobManager::IsFirstPictureOpened() const {
+    return gameConfig && gameConfig->IsFirstPictureOpened();
+}
 
 void AdMobManager::LogPaid(const char* format, const std::string& network, const engine::AdValue& value) {
     Info(std::string("On ") + format + " Ad Paid. Network - " + (network.empty() ? "unknown" : network) +
@@ -95,7 +103,8 @@ void AdMobManager::LoadInterstitialAd() {
             }
             if (error || !ad) {
                 const engine::AdError e = error.value_or(engine::AdError{});
-                Error("Interstitial Ad Failed To Load! Code: " + std::to_string(e.code) + " Message: " + e.message + ".");
+                Error("Interstitial Ad Failed To Load! Code: " + std::to_string(e.code) +
+                      " Message: " + e.message + ".");
                 return;
             }
             Info("Interstitial ad successfully loaded.");
@@ -125,7 +134,8 @@ void AdMobManager::LoadRewardedAd() {
                 return;
             }
             if (error || !ad) {
-                Error("Rewarded Ad failed to load an ad with error : " + error.value_or(engine::AdError{}).ToString());
+                Error("Rewarded Ad failed to load an ad with error : " +
+                      error.value_or(engine::AdError{}).ToString());
                 return;
             }
             Info("Rewarded Ad successfully loaded.");
@@ -139,7 +149,9 @@ void AdMobManager::LoadRewardedAd() {
         });
 }
 
-bool AdMobManager::CanShowBanner() { return adsInitializationCompleted && IsFirstPictureOpened(); }
+bool AdMobManager::CanShowBanner() {
+    return adsInitializationCompleted && IsFirstPictureOpened();
+}
 
 bool AdMobManager::CanShowInterstitialAd() {
     if (!adsInitializationCompleted || !IsFirstPictureOpened()) return false;
@@ -219,7 +231,8 @@ void AdMobManager::ShowRewarded(RewardedAdType type, Action onComplete, Action o
         LoadRewardedAd();
         return;
     }
-    auto flow = std::make_shared<RewardedFlow>(RewardedFlow{std::move(onComplete), std::move(onClosed), std::move(notLoaded)});
+    auto flow = std::make_shared<RewardedFlow>(
+        RewardedFlow{std::move(onComplete), std::move(onClosed), std::move(notLoaded)});
     engine::Ref<AdMobManager> self(this);
     auto ad = _rewardedAd;
     ad->onClosed.Add([self, flow] {
@@ -250,7 +263,8 @@ void AdMobManager::ShowRewarded(RewardedAdType type, Action onComplete, Action o
 void AdMobManager::OnRewardEarned(const std::shared_ptr<RewardedFlow>& flow) {
     if (flow->finished) {
         // The close was already answered; granting now would run a second action.
-        engine::Log::Warning(std::string(TAG) + "Rewarded Ad reward arrived after the close was handled; ignored.");
+        engine::Log::Warning(std::string(TAG) +
+                             "Rewarded Ad reward arrived after the close was handled; ignored.");
         return;
     }
     flow->finished = true;

@@ -15,7 +15,9 @@ void AdsManager::ShowRewarded(RewardedAdType type, Action, Action, Action notLoa
     if (notLoaded) notLoaded();
 }
 
-void AdsManager::UpdateLastTimeVideoAdShowed() { lastTimeVideoAdShowed = engine::Clock::Get().LocalNow(); }
+void AdsManager::UpdateLastTimeVideoAdShowed() {
+    lastTimeVideoAdShowed = engine::Clock::Get().LocalNow();
+}
 
 double AdsManager::SecondsSinceLastVideoAd() const {
     const engine::DateTime now = engine::Clock::Get().LocalNow();

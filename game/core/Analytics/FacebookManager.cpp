@@ -4,6 +4,8 @@
 
 namespace game::core {
 
-void FacebookManager::OnHideGame(bool isGameShown) { engine::Time::SetScale(isGameShown ? 1.0 : 0.0); }
+void FacebookManager::OnHideGame(bool isGameShown) {
+    engine::Time::SetScale(isGameShown ? 1.0 : 0.0);
+}
 
 }  // namespace game::core

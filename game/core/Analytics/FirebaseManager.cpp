@@ -23,8 +23,9 @@ engine::Routine FirebaseManager::InitAfter(float delay) {
 
 void FirebaseManager::OnDependencies(engine::DependencyStatus status) {
     if (status != engine::DependencyStatus::Available) {
-        engine::Log::Error(std::string(TAG) + "Init error. " + "Could not resolve all Firebase dependencies: " +
-                           engine::DependencyStatusName(status));
+        engine::Log::Error(
+            std::string(TAG) + "Init error. " +
+            "Could not resolve all Firebase dependencies: " + engine::DependencyStatusName(status));
         return;
     }
     engine::Log::Info(std::string(TAG) + "Init compelete.");
@@ -32,16 +33,21 @@ void FirebaseManager::OnDependencies(engine::DependencyStatus status) {
     InitCrashlytics();
 }
 
-void FirebaseManager::InitCrashlytics() { engine::Services::Crashes().SetUncaughtExceptionsFatal(true); }
+void FirebaseManager::InitCrashlytics() {
+    engine::Services::Crashes().SetUncaughtExceptionsFatal(true);
+}
 
 void FirebaseManager::LogOnPicOpen(const std::string& picName) {
     engine::Log::Info(std::string(TAG) + "Try send log on pic open: " + picName);
     LogEvent(kPicOpenEvent, kPicNameParameter, picName);
 }
 
-void FirebaseManager::LogEvent(const std::string& name) { LogEvent(name, std::vector<engine::AnalyticsParam>{}); }
+void FirebaseManager::LogEvent(const std::string& name) {
+    LogEvent(name, std::vector<engine::AnalyticsParam>{});
+}
 
-void FirebaseManager::LogEvent(const std::string& name, const std::string& parameter, const std::string& value) {
+void FirebaseManager::LogEvent(const std::string& name, const std::string& parameter,
+                               const std::string& value) {
     LogEvent(name, std::vector<engine::AnalyticsParam>{{parameter, value}});
 }
 
@@ -53,7 +59,8 @@ void FirebaseManager::LogEvent(const std::string& name, const std::string& param
     LogEvent(name, std::vector<engine::AnalyticsParam>{{parameter, value}});
 }
 
-void FirebaseManager::LogEvent(const std::string& name, const std::vector<engine::AnalyticsParam>& parameters) {
+void FirebaseManager::LogEvent(const std::string& name,
+                               const std::vector<engine::AnalyticsParam>& parameters) {
     if (!GameSessionData::wasFirebaseInited || AnalyticsManager::inEditor) return;
     engine::Log::Info(std::string(TAG) + "Success sending log - " + name);
     engine::Services::AnalyticsService().LogEvent(name, parameters);

@@ -9,13 +9,21 @@
 
 namespace game::core {
 
-bool AdMobConsentManager::isTesting() const { return config && config->isTestingConsent; }
+bool AdMobConsentManager::isTesting() const {
+    return config && config->isTestingConsent;
+}
 
-bool AdMobConsentManager::resetOnLaunchApp() const { return isTesting() && config->resetConsentOnLaunchApp; }
+bool AdMobConsentManager::resetOnLaunchApp() const {
+    return isTesting() && config->resetConsentOnLaunchApp;
+}
 
-engine::ConsentStatus AdMobConsentManager::status() const { return engine::Services::ConsentService().Status(); }
+engine::ConsentStatus AdMobConsentManager::status() const {
+    return engine::Services::ConsentService().Status();
+}
 
-void AdMobConsentManager::DebugLog(const std::string& message) { engine::Log::Info(std::string(TAG) + message); }
+void AdMobConsentManager::DebugLog(const std::string& message) {
+    engine::Log::Info(std::string(TAG) + message);
+}
 
 void AdMobConsentManager::UpdateConsentStatus() {
     auto& consent = engine::Services::ConsentService();

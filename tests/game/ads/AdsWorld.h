@@ -50,31 +50,31 @@ protected:
         scenes.RegisterBuilder(kColoring, [](engine::Scene&) { engine::Node::Create("ColoringRoot"); });
 
         {
-        engine::ConstructionScope scope;
-        root = engine::Node::Create("GameManager");
-        engine::Node::DontDestroyOnLoad(root);
-        auto* overlayNode = engine::Node::Create("Transition", root);
-        overlayGroup = overlayNode->AddComponent<engine::ui::CanvasGroup>();
-        overlay = overlayNode->AddComponent<game::common::SceneTransitionManager>();
-        overlay->canvasGroup = overlayGroup;
-        overlay->pauseMusic = [] { engine::Audio::SetPaused(true); };
-        ui = root->AddComponent<game::common::CommonUiManager>();
-        ui->sceneTransition = overlay;
+            engine::ConstructionScope scope;
+            root = engine::Node::Create("GameManager");
+            engine::Node::DontDestroyOnLoad(root);
+            auto* overlayNode = engine::Node::Create("Transition", root);
+            overlayGroup = overlayNode->AddComponent<engine::ui::CanvasGroup>();
+            overlay = overlayNode->AddComponent<game::common::SceneTransitionManager>();
+            overlay->canvasGroup = overlayGroup;
+            overlay->pauseMusic = [] { engine::Audio::SetPaused(true); };
+            ui = root->AddComponent<game::common::CommonUiManager>();
+            ui->sceneTransition = overlay;
 
-        ads = root->AddComponent<game::core::AdMobManager>();
-        ads->config.isTesting = false;
-        ads->config.videoAdTimeoutSecs = 30;
-        ads->config.androidBannerUnitId = "banner-menu";
-        ads->config.androidBannerUnitIdOnColoringScene = "banner-coloring";
-        ads->config.androidInterstitialUnitId = "interstitial";
-        ads->config.androidRewardedUnitId = "rewarded";
-        ads->gameConfig = &gameConfig;
-        ads->uiManager = ui;
-        ads->resumeAudio = [this] {
-            ++resumes;
-            engine::Audio::SetPaused(false);
-        };
-        ads->stopSound = [this] { ++soundStops; };
+            ads = root->AddComponent<game::core::AdMobManager>();
+            ads->config.isTesting = false;
+            ads->config.videoAdTimeoutSecs = 30;
+            ads->config.androidBannerUnitId = "banner-menu";
+            ads->config.androidBannerUnitIdOnColoringScene = "banner-coloring";
+            ads->config.androidInterstitialUnitId = "interstitial";
+            ads->config.androidRewardedUnitId = "rewarded";
+            ads->gameConfig = &gameConfig;
+            ads->uiManager = ui;
+            ads->resumeAudio = [this] {
+                ++resumes;
+                engine::Audio::SetPaused(false);
+            };
+            ads->stopSound = [this] { ++soundStops; };
         }
         Frames(1);  // Start: the overlay hides itself
     }

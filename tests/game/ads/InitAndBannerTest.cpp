@@ -15,7 +15,8 @@ struct ConfigCase {
 
 // The request configuration and the first loads follow the asset's switches; Init runs once.
 TEST_F(AdsWorld, InitFollowsTheConfiguration) {
-    for (ConfigCase c : {ConfigCase{false, false, false}, ConfigCase{true, true, false}, ConfigCase{false, false, true}}) {
+    for (ConfigCase c :
+         {ConfigCase{false, false, false}, ConfigCase{true, true, false}, ConfigCase{false, false, true}}) {
         SCOPED_TRACE(testing::Message() << c.childDirected << c.testingDevices << c.testing);
         services.ads->ClearCalls();
         game::core::AdMobManager* m;
@@ -34,8 +35,9 @@ TEST_F(AdsWorld, InitFollowsTheConfiguration) {
         EXPECT_EQ(services.ads->Count("initialize"), 1u);
         EXPECT_TRUE(Logged("[Ads] AdMob Initialization completed"));
         const auto& rc = services.ads->requestConfiguration();
-        EXPECT_EQ(rc.testDeviceIds, c.testingDevices ? std::vector<std::string>{"Set here your testing device ID."}
-                                                     : std::vector<std::string>{});
+        EXPECT_EQ(rc.testDeviceIds, c.testingDevices
+                                        ? std::vector<std::string>{"Set here your testing device ID."}
+                                        : std::vector<std::string>{});
         EXPECT_EQ(rc.maxAdContentRating, c.childDirected ? "G" : "");
         EXPECT_EQ(rc.tagForChildDirectedTreatment.value_or(false), c.childDirected);
         EXPECT_EQ(rc.tagForUnderAgeOfConsent.value_or(false), c.childDirected);
@@ -115,7 +117,8 @@ TEST_F(AdsWorld, BannerFollowsTheScene) {
         const char* unit;
     };
     std::shared_ptr<engine::BannerView> previous;
-    for (Step s : {Step{kMenu, "banner-menu"}, Step{kColoring, "banner-coloring"}, Step{kMenu, "banner-menu"}}) {
+    for (Step s :
+         {Step{kMenu, "banner-menu"}, Step{kColoring, "banner-coloring"}, Step{kMenu, "banner-menu"}}) {
         SCOPED_TRACE(s.scene);
         app().scenes().LoadScene(s.scene);
         Frames(2);
@@ -154,8 +157,9 @@ TEST_F(AdsWorld, NoAdNetworkRunsTheFallbackAtOnce) {
     Seconds(2.5);
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(engine::Audio::Paused());
-    facade->ShowRewarded(game::core::RewardedAdType::GetPublication, [&] { ++others; }, [&] { ++others; },
-                         [&] { ++notLoaded; });
+    facade->ShowRewarded(
+        game::core::RewardedAdType::GetPublication, [&] { ++others; }, [&] { ++others; },
+        [&] { ++notLoaded; });
     EXPECT_EQ(notLoaded, 1);
     EXPECT_EQ(others, 0);
 }

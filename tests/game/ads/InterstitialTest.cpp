@@ -12,12 +12,14 @@ struct InterstitialCase {
     const char* name;
     bool initialise;
     std::function<void(engine::ScriptedAdNetwork&)> script;
-    bool shown;            // the ad came up
-    bool intervalRestarts; // only an ad that ran to its end holds the next one back
-    bool loadsAgain;       // a new interstitial is requested at the end
+    bool shown;             // the ad came up
+    bool intervalRestarts;  // only an ad that ran to its end holds the next one back
+    bool loadsAgain;        // a new interstitial is requested at the end
 };
 
-void PrintTo(const InterstitialCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const InterstitialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InterstitialThroughOverlay : public AdsWorld, public ::testing::WithParamInterface<InterstitialCase> {};
 
@@ -66,8 +68,9 @@ TEST_P(InterstitialThroughOverlay, EndPaths) {
 INSTANTIATE_TEST_SUITE_P(
     Ads, InterstitialThroughOverlay,
     ::testing::Values(
-        InterstitialCase{"Closed", true, [](auto& n) { n.QueueShow(AdFormat::Interstitial, AdShowScript::Close(1)); },
-                         true, true, true},
+        InterstitialCase{"Closed", true,
+                         [](auto& n) { n.QueueShow(AdFormat::Interstitial, AdShowScript::Close(1)); }, true,
+                         true, true},
         InterstitialCase{"ClosedWithAppPaused", true,
                          [](auto& n) {
                              n.SetPauseAppAroundFullScreen(true);
@@ -75,11 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          true, true, true},
         InterstitialCase{"FailsToOpen", true,
-                         [](auto& n) { n.QueueShow(AdFormat::Interstitial, AdShowScript::FailToOpen()); }, true,
-                         false, true},
+                         [](auto& n) { n.QueueShow(AdFormat::Interstitial, AdShowScript::FailToOpen()); },
+                         true, false, true},
         InterstitialCase{"NotReady", true,
-                         [](auto& n) { n.QueueLoad(AdFormat::Interstitial, AdLoadScript::NoFill()); }, false, false,
-                         true},
+                         [](auto& n) { n.QueueLoad(AdFormat::Interstitial, AdLoadScript::NoFill()); }, false,
+                         false, true},
         InterstitialCase{"NotInitialised", false, [](auto&) {}, false, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 

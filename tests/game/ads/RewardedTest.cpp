@@ -16,16 +16,20 @@ struct RewardedCase {
     const char* name;
     bool initialise;
     std::function<void(engine::ScriptedAdNetwork&)> script;
-    const char* action;     // the one caller action that runs
-    double afterClose;      // onClosed: seconds after the ad closed
-    bool counted;           // rewarded count and interval
+    const char* action;  // the one caller action that runs
+    double afterClose;   // onClosed: seconds after the ad closed
+    bool counted;        // rewarded count and interval
 };
 
-void PrintTo(const RewardedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RewardedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RewardedOutcomes : public AdsWorld, public ::testing::WithParamInterface<RewardedCase> {};
 
-int RewardedWatched() { return engine::Preferences::GetInt(game::utils::CommonStrings::RewardedWatchedKey, 0); }
+int RewardedWatched() {
+    return engine::Preferences::GetInt(game::utils::CommonStrings::RewardedWatchedKey, 0);
+}
 
 }  // namespace
 
@@ -49,7 +53,8 @@ TEST_P(RewardedOutcomes, OneActionEachWay) {
         };
     };
     ui->AnimateTransitionAndDoAction(true, [&] {
-        ads->ShowRewarded(RewardedAdType::GetPublication, action("complete"), action("closed"), action("notLoaded"));
+        ads->ShowRewarded(RewardedAdType::GetPublication, action("complete"), action("closed"),
+                          action("notLoaded"));
     });
     Seconds(5);
 
@@ -72,14 +77,15 @@ INSTANTIATE_TEST_SUITE_P(
         RewardedCase{"RewardThenClose", true,
                      [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::RewardThenClose(0.5, 1)); },
                      "complete", 0, true},
-        RewardedCase{"ClosedEarly", true, [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::Close(1)); },
-                     "closed", 0.5, false},
+        RewardedCase{"ClosedEarly", true,
+                     [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::Close(1)); }, "closed", 0.5,
+                     false},
         RewardedCase{"RewardSoonAfterClose", true,
                      [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::CloseThenReward(1, 1.3)); },
                      "complete", 0, true},
         RewardedCase{"FailsToOpen", true,
-                     [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::FailToOpen()); }, "notLoaded", 0,
-                     false},
+                     [](auto& n) { n.QueueShow(AdFormat::Rewarded, AdShowScript::FailToOpen()); },
+                     "notLoaded", 0, false},
         RewardedCase{"NothingLoaded", true,
                      [](auto& n) { n.QueueLoad(AdFormat::Rewarded, AdLoadScript::NoFill()); }, "notLoaded", 0,
                      false}),
@@ -88,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AdsWorld, RewardedBeforeInitialisationIsNotLoaded) {
     int notLoaded = 0, others = 0;
     engine::Audio::SetPaused(true);
-    ads->ShowRewarded(RewardedAdType::GetAdPicture, [&] { ++others; }, [&] { ++others; }, [&] { ++notLoaded; });
+    ads->ShowRewarded(
+        RewardedAdType::GetAdPicture, [&] { ++others; }, [&] { ++others; }, [&] { ++notLoaded; });
     Seconds(1);
     EXPECT_EQ(notLoaded, 1);
     EXPECT_EQ(others, 0);
@@ -136,7 +143,8 @@ TEST_F(AdsWorld, RewardAfterTheCloseWasAnsweredRunsNothingMore) {
     auto late = std::make_shared<LateRewardAd>();
     ads->_rewardedAd = late;
     int complete = 0, closed = 0, notLoaded = 0;
-    ads->ShowRewarded(RewardedAdType::GetAdPicture, [&] { ++complete; }, [&] { ++closed; }, [&] { ++notLoaded; });
+    ads->ShowRewarded(
+        RewardedAdType::GetAdPicture, [&] { ++complete; }, [&] { ++closed; }, [&] { ++notLoaded; });
     late->onClosed.Invoke();
     Seconds(1);
     ASSERT_EQ(closed, 1);

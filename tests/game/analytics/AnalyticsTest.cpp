@@ -17,7 +17,9 @@ protected:
         analytics = root->AddComponent<AnalyticsManager>();
         analytics->firebase = firebase;
     }
-    const std::vector<engine::ScriptedAnalytics::Event>& events() const { return services.analytics->events(); }
+    const std::vector<engine::ScriptedAnalytics::Event>& events() const {
+        return services.analytics->events();
+    }
 
     FirebaseManager* firebase = nullptr;
     AnalyticsManager* analytics = nullptr;
@@ -66,7 +68,8 @@ TEST_F(AnalyticsWorld, UnresolvedDependenciesLeaveItOff) {
     analytics->Init();
     Seconds(6);
     EXPECT_FALSE(GameSessionData::wasFirebaseInited);
-    EXPECT_TRUE(Logged("[Firebase] Init error. Could not resolve all Firebase dependencies: UnavailableMissing"));
+    EXPECT_TRUE(
+        Logged("[Firebase] Init error. Could not resolve all Firebase dependencies: UnavailableMissing"));
     EXPECT_FALSE(services.crashes->uncaughtExceptionsFatal());
     analytics->LogOnPicOpen(1, "rose");
     EXPECT_TRUE(events().empty());

@@ -21,7 +21,9 @@ struct ConsentCase {
     bool consentGiven;        // what the mediated network is told
 };
 
-void PrintTo(const ConsentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ConsentWorld : public AdsWorld {
 protected:
@@ -73,13 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
     Consent, ConsentOutcomes,
     ::testing::Values(
         ConsentCase{"ConsentedBefore",
-                    [](auto&) { engine::Preferences::SetString(ScriptedConsent::kChoiceKey, "consented"); }, true,
-                    true},
+                    [](auto&) { engine::Preferences::SetString(ScriptedConsent::kChoiceKey, "consented"); },
+                    true, true},
         ConsentCase{"NotRequired", [](auto& s) { s.SetRegionEea(false); }, false, true},
         ConsentCase{"FormConsent", [](auto& s) { s.SetFormAnswer(Answer::Consent); }, false, true},
         ConsentCase{"FormRefused", [](auto& s) { s.SetFormAnswer(Answer::Refuse); }, false, false},
-        ConsentCase{"FormDismissedWithoutChoice", [](auto& s) { s.SetFormAnswer(Answer::Dismiss); }, false, false},
-        ConsentCase{"UpdateError", [](auto& s) { s.SetUpdateError(engine::FormError{2, "offline"}); }, false, false},
+        ConsentCase{"FormDismissedWithoutChoice", [](auto& s) { s.SetFormAnswer(Answer::Dismiss); }, false,
+                    false},
+        ConsentCase{"UpdateError",
+                    [](auto& s) {
+                        s.SetUpdateError(engine::FormError{2, "offline"});
+                    },
+                    false, false},
         ConsentCase{"FormError", [](auto& s) { s.SetFormAnswer(Answer::Error); }, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
