@@ -1,0 +1,69 @@
+#include <string>
+
+#include "StartupFixture.h"
+#include "engine/input/Input.h"
+#include "game/utils/CommonUtils.h"
+
+using namespace startup_tests;
+using game::utils::CommonUtils;
+
+namespace {
+
+class StartupRoad : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ServeCatalogue();
+        UseHosts(host.HostName());
+        Launch();
+        ASSERT_TRUE(PumpToSplashGone());
+    }
+    void PressBack() {
+        engine::Input::KeyDown(engine::Key::Back);
+        Step();
+        engine::Input::KeyUp(engine::Key::Back);
+        Step();
+    }
+    std::string ColoringScene() const { return gm->config.scenesConfig.coloringScene; }
+};
+
+}  // namespace
+
+TEST_F(StartupRoad, BackInTheMenuWithNothingOpenAsksForTheExitDialog) {
+    PressBack();
+    EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), 1u);
+}
+
+TEST_F(StartupRoad, OpeningAPictureStoresItInTheSessionAndLoadsTheColouringScene) {
+    auto first = gm->itemsData->allItems.front();
+    CommonUtils::LoadColoringScene(first->categoryId, first->itemName);
+    EXPECT_EQ(GameSessionData::CollectionId, first->categoryId);
+    EXPECT_EQ(GameSessionData::CollectionName, gm->itemsData->GetCollectionName(first->categoryId));
+    ASSERT_TRUE(GameSessionData::Item);
+    EXPECT_EQ(GameSessionData::Item->itemName, first->itemName);
+    ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
+    EXPECT_FALSE(headless().app().scenes().IsLoaded("Menu"));
+    EXPECT_EQ(GameManager::Instance.get(), gm);
+}
+
+TEST_F(StartupRoad, AnUnknownPictureStillOpensTheColouringScene) {
+    CommonUtils::LoadColoringScene(12345, "no_such_picture");
+    EXPECT_EQ(GameSessionData::CollectionId, 12345);
+    ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
+}
+
+// The stand-in scenes: a tap opens the first picture behind the overlay, back returns to the menu.
+TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
+    engine::Input::FingerDown(0, {360, 640});
+    Step();
+    engine::Input::FingerUp(0, {360, 640});
+    ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
+    // The picture loads behind the overlay, which the scene then fades out.
+    auto* overlay = gm->uiManager->sceneTransition->canvasGroup.get();
+    EXPECT_FLOAT_EQ(overlay->alpha, 1);
+    EXPECT_FALSE(gm->uiManager->isSceneTransitionActive());
+    ASSERT_TRUE(Pump([&] { return overlay->alpha == 0 && !overlay->blocksRaycasts; }));
+    PressBack();
+    ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded("Menu"); }));
+    EXPECT_TRUE(Logged("[Coloring] Coloring scene started: mandalas / 1_color"));
+}
