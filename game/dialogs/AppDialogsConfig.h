@@ -1,0 +1,37 @@
+#pragma once
+// Layout values of the app-wide dialogs ("AppDialogsConfig").
+#include <string>
+
+#include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
+
+namespace game::dialogs {
+
+struct AppDialogsConfig {
+    std::string backdropColor = "#000000FF";
+    std::string panelColor = "#FFFFFFFF";
+    std::string textColor = "#333344FF";
+    std::string buttonColor = "#3D8BFFFF";
+    std::string secondaryButtonColor = "#B8BCC6FF";
+    std::string buttonTextColor = "#FFFFFFFF";
+    std::string progressBackColor = "#E4E6EBFF";
+    std::string progressFillColor = "#3D8BFFFF";
+    float panelWidth = 900;
+    float panelHeight = 700;
+    // The not-loaded dialog in the menu's offline tab (the standard height is fixed).
+    float offlinePopupHeight = 1100;
+    float buttonWidth = 340;
+    float buttonHeight = 130;
+    int fontSize = 44;
+    int buttonFontSize = 40;
+    float progressWidth = 700;
+    float progressHeight = 48;
+
+    VELMO_FIELDS(AppDialogsConfig, backdropColor, panelColor, textColor, buttonColor, secondaryButtonColor,
+                 buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight, offlinePopupHeight,
+                 buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth, progressHeight)
+
+    bool LoadAssets() { return engine::Config::Read("AppDialogsConfig", *this); }
+};
+
+}  // namespace game::dialogs

@@ -1,0 +1,37 @@
+#pragma once
+// "Watch a video for one more publication" of the community gallery.
+#include <functional>
+
+#include "engine/core/Ref.h"
+#include "game/dialogs/DialogManager.h"
+
+namespace game::common {
+class CommonUiManager;
+}
+namespace game::core {
+class AdsManager;
+}
+
+namespace game::dialogs {
+
+class RewardedVideoNotLoaded;
+
+class MorePublicationsPopup : public DialogManager {
+public:
+    engine::Ref<core::AdsManager> ads;
+    engine::Ref<common::CommonUiManager> ui;
+    // The app-wide not-loaded dialog.
+    engine::Ref<RewardedVideoNotLoaded> rewardedNotLoadedDialog;
+    // GameManager.AddPublication and GlobalEvents.OnPublicationsAdded; the owner wires them (an
+    // unset addPublication goes to the running GameManager).
+    std::function<void()> addPublication;
+    std::function<void()> onPublicationsAdded;
+
+    void OnWatchRevardClick();
+
+private:
+    void OnRewarded();
+    void ShowNotLoaded();
+};
+
+}  // namespace game::dialogs
