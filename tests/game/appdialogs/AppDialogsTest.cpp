@@ -12,7 +12,14 @@
 #include "game/dialogs/RestartDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"
 #include "game/dialogs/RewardedVideoNotLoaded.h"
+#include "game/dialogs/SaveProgressDialog.h"
 #include "game/dialogs/SystemSettingsDialog.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Png.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RawImage.h"
+#include "game/model/Item.h"
+#include "game/utils/Pathes.h"
 
 using game::common::UIObjectType;
 using game::core::RewardedAdType;
@@ -269,4 +276,32 @@ TEST_F(AppDialogsTest, RestartClicksOnShow) {
     Seconds(0.1);
     EXPECT_EQ(restarts, 1);
     EXPECT_FALSE(Shown(d));
+}
+
+TEST_F(AppDialogsTest, SaveProgressShowsTheSavedPreviewsWhenThereAreAny) {
+    auto* d = AppDialogs::BuildSaveProgressDialog(root);
+    game.RunFrames(1);
+    auto item = std::make_shared<game::model::Item>();
+    item->itemName = "7_color";
+    game::core::GameSessionData::Item = item;
+    game::core::GameSessionData::CollectionId = 4;
+
+    d->ShowDialog();  // nothing saved yet: the placeholders stay
+    ASSERT_TRUE(d->_byNumbersTexture && d->_freeModeTexture);
+    EXPECT_EQ(d->_byNumbersTexture->width(), 2);
+    EXPECT_EQ(d->previewByNumbers->texture(), d->_byNumbersTexture);
+    d->CloseDialogInstantly();
+
+    std::vector<uint8_t> pixels(6 * 4 * 4, 200);
+    auto png = engine::Png::Encode(6, 4, 4, pixels);
+    auto path = game::utils::Pathes::GetPathToCurrentPreviewByNumbers();
+    ASSERT_TRUE(path);
+    ASSERT_TRUE(engine::Files::WriteBytes(*path, png));
+    auto texture = d->_byNumbersTexture;
+    d->ShowDialog();
+    EXPECT_EQ(d->_byNumbersTexture, texture);  // made once, refilled
+    EXPECT_EQ(texture->width(), 6);
+    EXPECT_EQ(texture->height(), 4);
+    EXPECT_EQ(d->_freeModeTexture->width(), 2);
+    EXPECT_TRUE(Shown(d));
 }
