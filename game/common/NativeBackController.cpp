@@ -21,7 +21,8 @@ void NativeBackController::Start() {
 }
 
 void NativeBackController::OnDestroy() {
-    if (subscribed_ && engine::App::Current()) engine::App::Get().scenes().activeSceneChanged.Remove(sceneHandler_);
+    if (subscribed_ && engine::App::Current())
+        engine::App::Get().scenes().activeSceneChanged.Remove(sceneHandler_);
     subscribed_ = false;
     if (instance_.get() == this) instance_.reset();
 }
@@ -31,7 +32,9 @@ void NativeBackController::Update() {
     if (!TryCloseObject()) RequestExitDialog();
 }
 
-void NativeBackController::AddObject(UIObjectType type) { uiObjects.push_back(type); }
+void NativeBackController::AddObject(UIObjectType type) {
+    uiObjects.push_back(type);
+}
 
 void NativeBackController::RemoveObject(UIObjectType type) {
     auto it = std::find(uiObjects.begin(), uiObjects.end(), type);
@@ -42,7 +45,9 @@ UIObjectType NativeBackController::GetLastObject() const {
     return uiObjects.empty() ? UIObjectType::None : uiObjects.back();
 }
 
-void NativeBackController::ClearObjects() { uiObjects.clear(); }
+void NativeBackController::ClearObjects() {
+    uiObjects.clear();
+}
 
 bool NativeBackController::TryCloseObject() {
     try {

@@ -14,7 +14,9 @@ void SceneTransitionManager::Awake() {
     if (!canvasGroup && node()) canvasGroup = node()->GetComponent<engine::ui::CanvasGroup>();
 }
 
-void SceneTransitionManager::Start() { HideImageImmediate(); }
+void SceneTransitionManager::Start() {
+    HideImageImmediate();
+}
 
 void SceneTransitionManager::ShowImageAndDoAction(bool withAd, std::function<void()> action) {
     if (isActive) {

@@ -1,13 +1,13 @@
 #include "game/common/SplashScreenManager.h"
 
+#include <utility>
+
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/core/GameSessionData.h"
-
-#include <utility>
 
 namespace game::common {
 

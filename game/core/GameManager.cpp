@@ -7,14 +7,14 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "engine/tween/Tweens.h"
-#include "game/common/AdMobConsentManager.h"
-#include "game/common/AdsManager.h"
-#include "game/common/AnalyticsManager.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/ReviewRequester.h"
+#include "game/core/Ads/AdMobManager.h"
+#include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
+#include "game/core/Consent/AdMobConsentManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/dialogs/DialogHooks.h"
@@ -90,6 +90,21 @@ void GameManager::WireParts() {
         c->config = &config;
         c->adsManager = adMobManager;
         c->analytics = analytics;
+    }
+    if (auto* a = adMobManager.get()) {
+        a->config.LoadAssets();
+        if (auto* admob = dynamic_cast<AdMobManager*>(a)) {
+            admob->gameConfig = &config;
+            admob->uiManager = uiManager;
+        }
+        engine::Ref<MusicManager> music = musicManager;
+        a->resumeAudio = [music] {
+            if (auto* m = music.get()) m->SetPauseMusic(false, 0.25f);
+        };
+        engine::Ref<SoundsVibroManager> sfx = soundVibroManager;
+        a->stopSound = [sfx] {
+            if (auto* s = sfx.get()) s->StopSound();
+        };
     }
     if (auto* b = nativeBackController.get()) {
         b->showExitDialog = [this] {

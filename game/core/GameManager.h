@@ -69,14 +69,18 @@ public:
                              bool isOstrel3DImage, bool isQuabel3DImage) {
         data_.AddRatedImageToData(pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage);
     }
-    bool WasCommunityImageRatedBefore(const std::string& pictureId, const std::string& fileNameWithOutExtension,
-                                      bool isOstrel3DImage, bool isQuabel3DImage) const {
+    bool WasCommunityImageRatedBefore(const std::string& pictureId,
+                                      const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
+                                      bool isQuabel3DImage) const {
         return data_.WasCommunityImageRatedBefore(pictureId, fileNameWithOutExtension, isOstrel3DImage,
                                                   isQuabel3DImage);
     }
     void AddPublishedImageToData(const std::string& url) { data_.AddPublishedImageToData(url); }
-    bool WasImagePublishedBefore(const std::string& pictureId) const { return data_.WasImagePublishedBefore(pictureId); }
-    std::vector<model::ItemToSave> GetNextItems(int currentCollectionId, const std::string& currentItemName) override {
+    bool WasImagePublishedBefore(const std::string& pictureId) const {
+        return data_.WasImagePublishedBefore(pictureId);
+    }
+    std::vector<model::ItemToSave> GetNextItems(int currentCollectionId,
+                                                const std::string& currentItemName) override {
         return data_.GetNextItems(currentCollectionId, currentItemName);
     }
     void TryShowInAppReview() { data_.TryShowInAppReview(); }

@@ -2,8 +2,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/core/Notifications/NotificationsManager.h"
 
 namespace game::core {
 
@@ -21,7 +21,8 @@ void GameManagerCore::RequestNotif() {
 }
 
 void GameManagerCore::LoadMenuScene() {
-    engine::App::Get().scenes().LoadSceneAsync(config.scenesConfig.menuScene, engine::LoadSceneMode::Additive);
+    engine::App::Get().scenes().LoadSceneAsync(config.scenesConfig.menuScene,
+                                               engine::LoadSceneMode::Additive);
 }
 
 }  // namespace game::core

@@ -9,14 +9,15 @@
 #include "game/configs/GameConfig.h"
 
 namespace game::common {
-class AdMobConsentManager;
-class AdsManager;
-class AnalyticsManager;
 class CommonUiManager;
 }  // namespace game::common
 
 namespace game::core {
 
+class AdMobConsentManager;
+class AdsManager;
+class AnalyticsManager;
+class IosTrackingManager;
 class FirebaseCloudMessaging;
 class MusicManager;
 class NotificationsManager;
@@ -28,17 +29,18 @@ public:
     // The sound manager's configuration (music, sound and vibration switches).
     configs::AudioConfig audioConfig;
 
-    engine::Ref<common::AdsManager> adMobManager;
+    engine::Ref<AdsManager> adMobManager;
     engine::Ref<NotificationsManager> notificationsManager;
     engine::Ref<MusicManager> musicManager;
     engine::Ref<SoundsVibroManager> soundVibroManager;
     // The cloud-messaging topic; on this object so its wait outlives the menu load.
     engine::Ref<FirebaseCloudMessaging> cloudMessaging;
-    engine::Ref<common::AdMobConsentManager> consentManager;
-    engine::Ref<common::AnalyticsManager> analytics;
+    engine::Ref<AdMobConsentManager> consentManager;
+    engine::Ref<IosTrackingManager> iosTrackingManager;
+    engine::Ref<AnalyticsManager> analytics;
     engine::Ref<common::CommonUiManager> uiManager;
 
-    common::AdsManager* adsManager() const { return adMobManager.get(); }
+    AdsManager* adsManager() const { return adMobManager.get(); }
 
     // Asks for the notification permission and records the answer. Without a notifications
     // manager there is nobody to ask: the request counts as answered so start-up goes on.

@@ -36,7 +36,8 @@ public:
     GameManagerData& data() { return data_; }
 
     virtual void LoadSavedData() = 0;
-    virtual std::vector<model::ItemToSave> GetNextItems(int currentCollectionId, const std::string& currentItemName) = 0;
+    virtual std::vector<model::ItemToSave> GetNextItems(int currentCollectionId,
+                                                        const std::string& currentItemName) = 0;
     virtual void LoadLocalItemsData() = 0;
 
 protected:

@@ -88,7 +88,9 @@ void DialogManager::OnRightButtonClickWithoutSound() {
     HideDialog();
 }
 
-void DialogManager::OnRightButtonClickDontHideWithoutSound() { onRightButtonClick.Invoke(); }
+void DialogManager::OnRightButtonClickDontHideWithoutSound() {
+    onRightButtonClick.Invoke();
+}
 
 void DialogManager::PlayClick() {
     if (DialogHooks::playClick) DialogHooks::playClick();

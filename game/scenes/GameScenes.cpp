@@ -31,7 +31,8 @@ PlaceholderScenesConfig ReadLook() {
 void BuildMenu(engine::Scene&) {
     auto look = ReadLook();
     engine::ConstructionScope scope;
-    auto* canvas = SceneUi::CreateCanvas("MenuCanvas", nullptr, look.referenceResolution, look.matchWidthOrHeight, 0);
+    auto* canvas =
+        SceneUi::CreateCanvas("MenuCanvas", nullptr, look.referenceResolution, look.matchWidthOrHeight, 0);
     auto* n = canvas->node();
     auto color = SceneUi::ParseColor(look.textColor);
     SceneUi::CreatePanel("Background", n, SceneUi::ParseColor(look.menuBackground));
@@ -46,8 +47,8 @@ void BuildMenu(engine::Scene&) {
 void BuildColoring(engine::Scene&) {
     auto look = ReadLook();
     engine::ConstructionScope scope;
-    auto* canvas =
-        SceneUi::CreateCanvas("ColoringCanvas", nullptr, look.referenceResolution, look.matchWidthOrHeight, 0);
+    auto* canvas = SceneUi::CreateCanvas("ColoringCanvas", nullptr, look.referenceResolution,
+                                         look.matchWidthOrHeight, 0);
     auto* n = canvas->node();
     auto color = SceneUi::ParseColor(look.textColor);
     SceneUi::CreatePanel("Background", n, SceneUi::ParseColor(look.coloringBackground));
@@ -66,6 +67,8 @@ void GameScenes::Register(engine::SceneManager& scenes) {
     if (!scenes.HasBuilder(names.coloringScene)) scenes.RegisterBuilder(names.coloringScene, &BuildColoring);
 }
 
-std::string GameScenes::StartSceneName() { return ReadScenes().startScene; }
+std::string GameScenes::StartSceneName() {
+    return ReadScenes().startScene;
+}
 
 }  // namespace game::scenes

@@ -18,7 +18,8 @@ using core::GameSessionData;
 
 void PlaceholderColoring::Start() {
     std::string name = GameSessionData::Item ? GameSessionData::Item->itemName : std::string("test picture");
-    std::string title = GameSessionData::CollectionName.empty() ? name : GameSessionData::CollectionName + " / " + name;
+    std::string title =
+        GameSessionData::CollectionName.empty() ? name : GameSessionData::CollectionName + " / " + name;
     if (auto* t = titleText.get()) t->SetText(title);
     engine::Log::Info(std::string(TAG) + "Coloring scene started: " + title);
     auto* gm = GameManager::Instance.get();

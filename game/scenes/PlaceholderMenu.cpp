@@ -31,7 +31,8 @@ void PlaceholderMenu::Start() {
 }
 
 void PlaceholderMenu::OnDestroy() {
-    if (auto* gm = GameManager::Instance.get(); gm && subscribed_) gm->onDataDeserialized.Remove(dataHandler_);
+    if (auto* gm = GameManager::Instance.get(); gm && subscribed_)
+        gm->onDataDeserialized.Remove(dataHandler_);
 }
 
 void PlaceholderMenu::ShowCounts() {

@@ -23,8 +23,9 @@ struct PlaceholderScenesConfig {
     std::string coloringBackground = "#3D405B";
     std::string coloringHint = "Back returns to the menu";
 
-    VELMO_FIELDS(PlaceholderScenesConfig, referenceResolution, matchWidthOrHeight, titleFontSize, textFontSize,
-                 textColor, menuBackground, menuTitle, menuCounts, menuHint, coloringBackground, coloringHint)
+    VELMO_FIELDS(PlaceholderScenesConfig, referenceResolution, matchWidthOrHeight, titleFontSize,
+                 textFontSize, textColor, menuBackground, menuTitle, menuCounts, menuHint, coloringBackground,
+                 coloringHint)
 };
 
 }  // namespace game::scenes

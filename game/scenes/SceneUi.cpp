@@ -14,8 +14,8 @@ engine::Color SceneUi::ParseColor(const std::string& html) {
     return utils::CommonUtils::ParseHtmlToColor32(html).ToColor();
 }
 
-engine::ui::Canvas* SceneUi::CreateCanvas(const std::string& name, engine::Node* parent, engine::Vec2 reference,
-                                          float match, int sortingOrder) {
+engine::ui::Canvas* SceneUi::CreateCanvas(const std::string& name, engine::Node* parent,
+                                          engine::Vec2 reference, float match, int sortingOrder) {
     auto* rt = engine::ui::RectTransform::Create(name, parent);
     auto* canvas = rt->node()->AddComponent<engine::ui::Canvas>();
     canvas->SetSortingOrder(sortingOrder);

@@ -21,13 +21,14 @@ class SceneUi {
 public:
     static engine::Color ParseColor(const std::string& html);
     // A root canvas scaled to the reference resolution.
-    static engine::ui::Canvas* CreateCanvas(const std::string& name, engine::Node* parent, engine::Vec2 reference,
-                                            float match, int sortingOrder);
+    static engine::ui::Canvas* CreateCanvas(const std::string& name, engine::Node* parent,
+                                            engine::Vec2 reference, float match, int sortingOrder);
     // A full-size panel in its parent with a solid colour.
     static engine::ui::Image* CreatePanel(const std::string& name, engine::Node* parent, engine::Color color);
     // A centred text band of the given height whose centre sits at y (UI units, from the parent's centre).
-    static engine::ui::Text* CreateLabel(const std::string& name, engine::Node* parent, const std::string& text,
-                                         int fontSize, engine::Color color, float y, float height, bool bold = false);
+    static engine::ui::Text* CreateLabel(const std::string& name, engine::Node* parent,
+                                         const std::string& text, int fontSize, engine::Color color, float y,
+                                         float height, bool bold = false);
 };
 
 }  // namespace game::scenes

@@ -8,19 +8,24 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/common/AdMobConsentManager.h"
-#include "game/common/AdsManager.h"
-#include "game/common/AnalyticsManager.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/ReviewRequester.h"
 #include "game/common/SceneTransitionManager.h"
 #include "game/common/SplashScreenManager.h"
+#include "game/core/Ads/AdMobManager.h"
+#include "game/core/Analytics/AnalyticsManager.h"
+#include "game/core/Analytics/AppsFlyerManager.h"
+#include "game/core/Analytics/FacebookManager.h"
+#include "game/core/Analytics/FirebaseManager.h"
+#include "game/core/Analytics/IosTrackingManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
+#include "game/core/Consent/AdMobConsentManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
+#include "game/dialogs/AppDialogs.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
@@ -52,17 +57,26 @@ void StartScene::Build(engine::Scene&) {
     gm->musicManager = core::MusicManager::Create(root, &gm->audioConfig);
     gm->soundVibroManager = core::SoundsVibroManager::Create(root, &gm->audioConfig);
     gm->cloudMessaging = root->AddComponent<core::FirebaseCloudMessaging>();
-    gm->consentManager = root->AddComponent<AdMobConsentManager>();
-    gm->adMobManager = root->AddComponent<AdsManager>();
-    gm->analytics = root->AddComponent<AnalyticsManager>();
+    gm->consentManager = root->AddComponent<core::AdMobConsentManager>();
+    gm->iosTrackingManager = root->AddComponent<core::IosTrackingManager>();
+    gm->adMobManager = root->AddComponent<core::AdMobManager>();
+    auto* analytics = root->AddComponent<core::AnalyticsManager>();
+    analytics->firebase = root->AddComponent<core::FirebaseManager>();
+    analytics->facebook = root->AddComponent<core::FacebookManager>();
+    analytics->appsflyer = root->AddComponent<core::AppsFlyerManager>();
+    gm->analytics = analytics;
 
     auto* canvas = SceneUi::CreateCanvas("Canvas", root, cfg.referenceResolution, cfg.matchWidthOrHeight,
                                          cfg.sortingOrder);
     auto* ui = canvas->node()->AddComponent<CommonUiManager>();
     gm->uiManager = ui;
 
-    // The overlay below the splash: at start the splash covers everything.
-    auto* overlayImage = SceneUi::CreatePanel("SceneTransition", canvas->node(), SceneUi::ParseColor(cfg.transitionColor));
+    // The app-wide dialogs under the overlay, the overlay under the splash.
+    dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, gm->adMobManager, &gm->config);
+    dialogs::AppDialogs::RegisterBackKeys();
+
+    auto* overlayImage =
+        SceneUi::CreatePanel("SceneTransition", canvas->node(), SceneUi::ParseColor(cfg.transitionColor));
     auto* overlayNode = overlayImage->node();
     auto* overlayGroup = overlayNode->AddComponent<engine::ui::CanvasGroup>();
     auto* overlay = overlayNode->AddComponent<SceneTransitionManager>();
@@ -72,7 +86,8 @@ void StartScene::Build(engine::Scene&) {
     overlay->loadAd = loadAd->node();
     ui->sceneTransition = overlay;
 
-    auto* splashImage = SceneUi::CreatePanel("Splash", canvas->node(), SceneUi::ParseColor(cfg.splashBackground));
+    auto* splashImage =
+        SceneUi::CreatePanel("Splash", canvas->node(), SceneUi::ParseColor(cfg.splashBackground));
     auto* splashNode = splashImage->node();
     auto* splashGroup = splashNode->AddComponent<engine::ui::CanvasGroup>();
     auto* splash = splashNode->AddComponent<SplashScreenManager>();
@@ -83,8 +98,8 @@ void StartScene::Build(engine::Scene&) {
     splash->imageHidingDelay = cfg.imageHidingDelay;
     auto* logo = engine::ui::RectTransform::Create("Logo", splashNode);
     logo->Stretch();
-    SceneUi::CreateLabel("Title", logo->node(), cfg.logoText, cfg.logoFontSize, SceneUi::ParseColor(cfg.logoColor),
-                         60, 120, true);
+    SceneUi::CreateLabel("Title", logo->node(), cfg.logoText, cfg.logoFontSize,
+                         SceneUi::ParseColor(cfg.logoColor), 60, 120, true);
     SceneUi::CreateLabel("Tagline", logo->node(), cfg.taglineText, cfg.taglineFontSize,
                          SceneUi::ParseColor(cfg.taglineColor), -30, 60);
     logo->node()->SetActive(false);

@@ -36,9 +36,9 @@ struct StartSceneConfig {
     std::string loadAdColor = "#FFFFFF";
 
     VELMO_FIELDS(StartSceneConfig, referenceResolution, matchWidthOrHeight, sortingOrder, skipInEditor,
-                 logoAnimationSec, imageHidingTime, imageHidingDelay, splashBackground, logoText, logoFontSize,
-                 logoColor, taglineText, taglineFontSize, taglineColor, loadingText, loadingFontSize, loadingColor,
-                 transitionColor, loadAdText, loadAdFontSize, loadAdColor)
+                 logoAnimationSec, imageHidingTime, imageHidingDelay, splashBackground, logoText,
+                 logoFontSize, logoColor, taglineText, taglineFontSize, taglineColor, loadingText,
+                 loadingFontSize, loadingColor, transitionColor, loadAdText, loadAdFontSize, loadAdColor)
 };
 
 }  // namespace game::scenes

@@ -83,7 +83,8 @@ TEST_F(BackStackTest, StackOperations) {
 }
 
 TEST_F(BackStackTest, CloseObjectRejectsUnassignedAndOutOfRangeKinds) {
-    for (int v : {-1, 0, 3, 23, 100}) EXPECT_FALSE(controller->CloseObject(static_cast<UIObjectType>(v))) << v;
+    for (int v : {-1, 0, 3, 23, 100})
+        EXPECT_FALSE(controller->CloseObject(static_cast<UIObjectType>(v))) << v;
 }
 
 TEST_F(BackStackTest, BackWithNothingOpenAsksForTheExitDialogAndBackAgainClosesIt) {
@@ -128,7 +129,8 @@ TEST_F(BackStackTest, AnEntryWithoutAnActiveWindowOrAThrowingCloseFallsBackToExi
     EXPECT_TRUE(exit->node()->activeSelf());
     exit->CloseDialogInstantly();
 
-    NativeBackController::RegisterCloser(UIObjectType::Tutorial, []() -> bool { throw std::runtime_error("x"); });
+    NativeBackController::RegisterCloser(UIObjectType::Tutorial,
+                                         []() -> bool { throw std::runtime_error("x"); });
     controller->AddObject(UIObjectType::Tutorial);
     Back();
     EXPECT_TRUE(exit->node()->activeSelf());

@@ -38,7 +38,9 @@ protected:
         return d;
     }
     engine::ui::Image* Back(DialogManager* d) { return d->backImage.get(); }
-    int Count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int Count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 
     static constexpr engine::Color kAuthored{0.1f, 0.2f, 0.3f, 0.8f};
     std::vector<std::string> events;
@@ -75,9 +77,11 @@ TEST_F(DialogTest, ShowCloseHideStateTable) {
     };
     std::vector<Row> rows = {
         {"show A", [&] { a->ShowDialog(); }, 0.1, a->node(), true, false, 0, 1, 0},
-        {"show A again: no fade, no click, record kept", [&] { a->ShowDialog(); }, 0, a->node(), true, false, 0, 1, 0},
+        {"show A again: no fade, no click, record kept", [&] { a->ShowDialog(); }, 0, a->node(), true, false,
+         0, 1, 0},
         {"show B", [&] { b->ShowDialog(); }, 0.1, b->node(), true, true, 0, 2, 0},
-        {"show A again while B holds the record", [&] { a->ShowDialog(); }, 0, b->node(), true, true, 0, 2, 0},
+        {"show A again while B holds the record", [&] { a->ShowDialog(); }, 0, b->node(), true, true, 0, 2,
+         0},
         {"hide A leaves B's record", [&] { a->HideDialog(); }, 0.1, b->node(), false, true, 0, 2, 1},
         {"close A (closed): no sound", [&] { a->CloseDialog(); }, 0.1, b->node(), false, true, 0, 2, 1},
         {"close B: click, record cleared", [&] { b->CloseDialog(); }, 0.1, nullptr, false, false, 1, 2, 2},
@@ -165,7 +169,8 @@ TEST_F(DialogTest, RightButtonVariants) {
         {"OnRightButtonCLick", &DialogManager::OnRightButtonCLick, 1, false},
         {"OnRightButtonClickDontHide", &DialogManager::OnRightButtonClickDontHide, 1, true},
         {"OnRightButtonClickWithoutSound", &DialogManager::OnRightButtonClickWithoutSound, 0, false},
-        {"OnRightButtonClickDontHideWithoutSound", &DialogManager::OnRightButtonClickDontHideWithoutSound, 0, true},
+        {"OnRightButtonClickDontHideWithoutSound", &DialogManager::OnRightButtonClickDontHideWithoutSound, 0,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,13 +19,13 @@ class TransitionTest : public FrameFixture {
 protected:
     TransitionTest() {
         {
-        engine::ConstructionScope scope;
-        auto* n = engine::Node::Create("Transition");
-        group = n->AddComponent<engine::ui::CanvasGroup>();
-        overlay = n->AddComponent<SceneTransitionManager>();
-        indicator = engine::Node::Create("LoadAd", n);
-        overlay->loadAd = indicator;
-        overlay->pauseMusic = [this] { events.push_back("pause music"); };
+            engine::ConstructionScope scope;
+            auto* n = engine::Node::Create("Transition");
+            group = n->AddComponent<engine::ui::CanvasGroup>();
+            overlay = n->AddComponent<SceneTransitionManager>();
+            indicator = engine::Node::Create("LoadAd", n);
+            overlay->loadAd = indicator;
+            overlay->pauseMusic = [this] { events.push_back("pause music"); };
         }
         Frames(1);  // Start hides it
     }

@@ -47,8 +47,8 @@ inline std::string ReadFile(const std::string& path) {
 
 class StartupFixture : public ::testing::Test {
 protected:
-    static constexpr double kLogo = 2;     // splash logo time
-    static constexpr double kHide = 1.5;   // splash delay + fade
+    static constexpr double kLogo = 2;    // splash logo time
+    static constexpr double kHide = 1.5;  // splash delay + fade
     static constexpr const char* kLastModified = "Wed, 21 Oct 2026 07:28:00 GMT";
 
     void SetUp() override { NewProcess(); }
@@ -85,8 +85,12 @@ protected:
     // Points both data hosts at hostName, with one-second time-outs.
     void UseHosts(const std::string& hostName, int updateEveryMins = 15) {
         engine::OrderedJson o;
-        o["HostsConfig"] = {{"scheme", "http://"}, {"defaultHost", hostName},     {"fallbackHost", hostName},
-                            {"timeout", 1},         {"dataTimeout", 1},           {"contentTimeout", 1},
+        o["HostsConfig"] = {{"scheme", "http://"},
+                            {"defaultHost", hostName},
+                            {"fallbackHost", hostName},
+                            {"timeout", 1},
+                            {"dataTimeout", 1},
+                            {"contentTimeout", 1},
                             {"updateEveryMins", updateEveryMins}};
         o["StartSceneConfig"] = {{"logoAnimationSec", kLogo}};
         ASSERT_TRUE(engine::Config::Merge(o));

@@ -29,8 +29,17 @@ protected:
 
 }  // namespace
 
-TEST_F(StartupRoad, BackInTheMenuWithNothingOpenAsksForTheExitDialog) {
+TEST_F(StartupRoad, BackInTheMenuShowsTheExitDialogAndBackAgainClosesIt) {
+    auto* exit = gm->uiManager->exitDialog.get();
+    ASSERT_NE(exit, nullptr);
     PressBack();
+    EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), 1u);
+    EXPECT_TRUE(exit->node()->activeInHierarchy());
+    EXPECT_EQ(gm->nativeBackController->GetLastObject(), game::common::UIObjectType::Dialog_Exit);
+    PressBack();
+    PumpSeconds(0.2);
+    EXPECT_FALSE(exit->node()->activeInHierarchy());
+    EXPECT_TRUE(gm->nativeBackController->uiObjects.empty());
     EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), 1u);
 }
 

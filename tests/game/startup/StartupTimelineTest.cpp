@@ -75,7 +75,8 @@ TEST_F(StartupFixture, FirstLaunchOffline) {
 TEST_F(StartupFixture, SlowPermissionAnswer) {
     ServeCatalogue();
     UseHosts(host.HostName());
-    services.notifications->SetPermission(engine::PermissionStatus::Allowed, 480);  // 8 s at 60 frames a second
+    services.notifications->SetPermission(engine::PermissionStatus::Allowed,
+                                          480);  // 8 s at 60 frames a second
     Launch();
     int afterSplash = 0;
     gm->uiManager->SetSplashScreenCompletedAction([&] { ++afterSplash; });
@@ -171,9 +172,7 @@ TEST_F(StartupFixture, ACachedSecondStart) {
     host.Stop();
 
     NewProcess();
-    {
-        std::ofstream(engine::Files::InData("my_data.xml"), std::ios::binary) << cached;
-    }
+    { std::ofstream(engine::Files::InData("my_data.xml"), std::ios::binary) << cached; }
     engine::Preferences::SetString(CommonStrings::LastModifiedDataXmlKey, lastModified);
     engine::Preferences::SetInt(CommonStrings::SessionIdKey, 1);
     UseHosts(closed);
