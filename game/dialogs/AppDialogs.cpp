@@ -96,6 +96,7 @@ D* Frame(const char* name, Node* parent, UIObjectType type, RectTransform*& pane
     d->backImage = back;
     panel = Box("Panel", rt->node(), {c.panelWidth, height > 0 ? height : c.panelHeight}, {0, 0});
     panel->node()->AddComponent<Image>()->SetColor(Parse(c.panelColor));
+    panel->node()->SetLocalScale({c.layoutScale, c.layoutScale, 1});
     return d;
 }
 

@@ -26,10 +26,13 @@ struct AppDialogsConfig {
     int buttonFontSize = 40;
     float progressWidth = 700;
     float progressHeight = 48;
+    // The sizes above are in units of a 1080-wide screen; panels are scaled into the canvas by this.
+    float layoutScale = 0.6667f;
 
     VELMO_FIELDS(AppDialogsConfig, backdropColor, panelColor, textColor, buttonColor, secondaryButtonColor,
                  buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight, offlinePopupHeight,
-                 buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth, progressHeight)
+                 buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth, progressHeight,
+                 layoutScale)
 
     bool LoadAssets() { return engine::Config::Read("AppDialogsConfig", *this); }
 };
