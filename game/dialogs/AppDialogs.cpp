@@ -36,7 +36,9 @@ using namespace engine::ui;
 
 namespace {
 
-engine::Color Parse(const std::string& html) { return utils::CommonUtils::ParseHtmlToColor32(html).ToColor(); }
+engine::Color Parse(const std::string& html) {
+    return utils::CommonUtils::ParseHtmlToColor32(html).ToColor();
+}
 
 const AppDialogsConfig& Cfg() {
     static AppDialogsConfig cfg = [] {
@@ -55,7 +57,8 @@ RectTransform* Box(const char* name, Node* parent, Vec2 size, Vec2 pos) {
     return rt;
 }
 
-Text* Label(const char* name, Node* parent, const char* term, int size, engine::Color color, Vec2 box, Vec2 pos) {
+Text* Label(const char* name, Node* parent, const char* term, int size, engine::Color color, Vec2 box,
+            Vec2 pos) {
     auto* t = Box(name, parent, box, pos)->node()->AddComponent<Text>();
     if (term) t->SetTerm(term);
     t->SetFontSize(size);
@@ -70,8 +73,8 @@ Button* MakeButton(const char* name, Node* parent, const char* term, bool primar
     auto* rt = Box(name, parent, {c.buttonWidth, c.buttonHeight}, {x, y});
     rt->node()->AddComponent<Image>()->SetColor(Parse(primary ? c.buttonColor : c.secondaryButtonColor));
     auto* b = rt->node()->AddComponent<Button>();
-    Label("Label", rt->node(), term, c.buttonFontSize, Parse(c.buttonTextColor), {c.buttonWidth, c.buttonHeight},
-          {0, 0});
+    Label("Label", rt->node(), term, c.buttonFontSize, Parse(c.buttonTextColor),
+          {c.buttonWidth, c.buttonHeight}, {0, 0});
     return b;
 }
 
@@ -109,8 +112,8 @@ D* TwoButtonDialog(const char* name, Node* parent, UIObjectType type, const char
     RectTransform* panel = nullptr;
     D* d = Frame<D>(name, parent, type, panel);
     const float h = panel->sizeDelta().y;
-    Text* t = Label("Text", panel->node(), text, c.fontSize, Parse(c.textColor), {c.panelWidth - 80, h * 0.55f},
-                    {0, h * 0.15f});
+    Text* t = Label("Text", panel->node(), text, c.fontSize, Parse(c.textColor),
+                    {c.panelWidth - 80, h * 0.55f}, {0, h * 0.15f});
     if (textOut) *textOut = t;
     const float y = -h / 2 + c.buttonHeight;
     Bind(MakeButton("Yes", panel->node(), yes, true, c.buttonWidth / 2 + 20, y), d, [rightHides](D& x) {
@@ -119,21 +122,22 @@ D* TwoButtonDialog(const char* name, Node* parent, UIObjectType type, const char
         else
             x.OnRightButtonClickDontHideWithoutSound();
     });
-    Bind(MakeButton("No", panel->node(), no, false, -c.buttonWidth / 2 - 20, y), d, [](D& x) { x.CloseDialog(); });
+    Bind(MakeButton("No", panel->node(), no, false, -c.buttonWidth / 2 - 20, y), d,
+         [](D& x) { x.CloseDialog(); });
     return d;
 }
 
 DownloadingBundleDialog* BuildDownload(Node* parent) {
     const auto& c = Cfg();
     RectTransform* panel = nullptr;
-    auto* d = Frame<DownloadingBundleDialog>("DownloadingBundleDialog", parent, UIObjectType::Dialog_DownloadPicture,
-                                             panel);
+    auto* d = Frame<DownloadingBundleDialog>("DownloadingBundleDialog", parent,
+                                             UIObjectType::Dialog_DownloadPicture, panel);
     const float h = panel->sizeDelta().y;
 
     auto* loading = Box("LoadingStage", panel->node(), {c.panelWidth, h}, {0, 0});
     auto* loadingGroup = loading->node()->AddComponent<CanvasGroup>();
-    Label("Title", loading->node(), "Dialogs/Download/Title", c.fontSize, Parse(c.textColor), {c.panelWidth - 80, 120},
-          {0, h * 0.25f});
+    Label("Title", loading->node(), "Dialogs/Download/Title", c.fontSize, Parse(c.textColor),
+          {c.panelWidth - 80, 120}, {0, h * 0.25f});
     auto* bar = Box("Progress", loading->node(), {c.progressWidth, c.progressHeight}, {0, 0});
     bar->node()->AddComponent<Image>()->SetColor(Parse(c.progressBackColor));
     auto* fillRt = RectTransform::Create("Fill", bar->node());
@@ -142,8 +146,10 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
     fill->SetColor(Parse(c.progressFillColor));
     fill->type = Image::Type::Filled;
     fill->SetFillAmount(0);
-    auto* icon = Box("Icon", loading->node(), {c.progressHeight * 2, c.progressHeight * 2},
-                     {0, -c.progressHeight * 2})->node()->AddComponent<Image>();
+    auto* icon =
+        Box("Icon", loading->node(), {c.progressHeight * 2, c.progressHeight * 2}, {0, -c.progressHeight * 2})
+            ->node()
+            ->AddComponent<Image>();
     icon->SetColor(Parse(c.progressFillColor));
     icon->type = Image::Type::Filled;
     icon->fillMethod = Image::FillMethod::Radial360;
@@ -158,14 +164,16 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
     auto* failedGroup = failed->node()->AddComponent<CanvasGroup>();
     Label("Text", failed->node(), "Dialogs/Download/NotLoaded", c.fontSize, Parse(c.textColor),
           {c.panelWidth - 80, h * 0.5f}, {0, h * 0.15f});
-    d->retryButton = MakeButton("Retry", failed->node(), "Dialogs/Download/Retry", true, 0, -h / 2 + c.buttonHeight);
+    d->retryButton =
+        MakeButton("Retry", failed->node(), "Dialogs/Download/Retry", true, 0, -h / 2 + c.buttonHeight);
     d->notLoadedStage = failedGroup;
     failed->node()->SetActive(false);
 
     auto* close = Box("Close", panel->node(), {90, 90}, {c.panelWidth / 2 - 60, h / 2 - 60});
     close->node()->AddComponent<Image>()->SetColor(Parse(c.secondaryButtonColor));
     auto* closeButton = close->node()->AddComponent<Button>();
-    Label("X", close->node(), nullptr, c.buttonFontSize, Parse(c.buttonTextColor), {90, 90}, {0, 0})->SetText("X");
+    Label("X", close->node(), nullptr, c.buttonFontSize, Parse(c.buttonTextColor), {90, 90}, {0, 0})
+        ->SetText("X");
     Bind(closeButton, d, [](DownloadingBundleDialog& x) { x.CloseDialog(); });
     return d;
 }
@@ -173,24 +181,27 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
 RewardedVideoNotLoaded* BuildNotLoaded(Node* parent) {
     const auto& c = Cfg();
     RectTransform* panel = nullptr;
-    auto* d = Frame<RewardedVideoNotLoaded>("RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded, panel,
-                                            RewardedVideoNotLoaded::kPopupHeight);
+    auto* d =
+        Frame<RewardedVideoNotLoaded>("RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
+                                      panel, RewardedVideoNotLoaded::kPopupHeight);
     panel->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     d->popupRect = panel;
     d->offlinePopupHeight = c.offlinePopupHeight;
     const float h = RewardedVideoNotLoaded::kPopupHeight;
-    d->text1 = Label("Text1", panel->node(), "Dialogs/RewardedNotLoaded/OfflineText", c.fontSize, Parse(c.textColor),
-                     {c.panelWidth - 80, 400}, {0, 120})->node();
+    d->text1 = Label("Text1", panel->node(), "Dialogs/RewardedNotLoaded/OfflineText", c.fontSize,
+                     Parse(c.textColor), {c.panelWidth - 80, 400}, {0, 120})
+                   ->node();
     d->text2 = Label("Text2", panel->node(), "Dialogs/RewardedNotLoaded/Text", c.fontSize, Parse(c.textColor),
-                     {c.panelWidth - 80, 400}, {0, 120})->node();
+                     {c.panelWidth - 80, 400}, {0, 120})
+                   ->node();
     d->text1->SetActive(false);
     // The buttons keep to the bottom whatever height the popup takes.
     auto* row = RectTransform::Create("Buttons", panel->node());
     row->SetAnchors({0.5f, 0}, {0.5f, 0});
     row->SetSizeDelta({c.panelWidth, c.buttonHeight});
     row->SetAnchoredPosition({0, c.buttonHeight});
-    Bind(MakeButton("Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, c.buttonWidth / 2 + 20, 0), d,
-         [](RewardedVideoNotLoaded& x) { x.OnRightButtonClickDontHideWithoutSound(); });
+    Bind(MakeButton("Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, c.buttonWidth / 2 + 20, 0),
+         d, [](RewardedVideoNotLoaded& x) { x.OnRightButtonClickDontHideWithoutSound(); });
     Bind(MakeButton("Close", row->node(), "Dialogs/Close", false, -c.buttonWidth / 2 - 20, 0), d,
          [](RewardedVideoNotLoaded& x) { x.CloseDialog(); });
     (void)h;
@@ -206,7 +217,8 @@ D* Finish(D* d) {
 }  // namespace
 
 AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManager* ui,
-                                             engine::Ref<core::AdsManager> ads, const configs::GameConfig* config) {
+                                             engine::Ref<core::AdsManager> ads,
+                                             const configs::GameConfig* config) {
     engine::ConstructionScope scope;
     AppWide w;
     w.download = Finish(BuildDownload(parent));
@@ -247,14 +259,15 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
 RestartDialog* AppDialogs::BuildRestartDialog(Node* parent) {
     engine::ConstructionScope scope;
     return Finish(TwoButtonDialog<RestartDialog>("RestartDialog", parent, UIObjectType::Dialog_Restart,
-                                                 "Dialogs/Restart/Text", "Dialogs/Restart/Yes", "Dialogs/Close", true));
+                                                 "Dialogs/Restart/Text", "Dialogs/Restart/Yes",
+                                                 "Dialogs/Close", true));
 }
 
 SystemSettingsDialog* AppDialogs::BuildSystemSettingsDialog(Node* parent) {
     engine::ConstructionScope scope;
-    auto* d = TwoButtonDialog<SystemSettingsDialog>("SystemSettingsDialog", parent, UIObjectType::Dialog_SystemSettings,
-                                                    "Dialogs/SystemSettings/Text", "Dialogs/SystemSettings/Open",
-                                                    "Dialogs/Close", false);
+    auto* d = TwoButtonDialog<SystemSettingsDialog>(
+        "SystemSettingsDialog", parent, UIObjectType::Dialog_SystemSettings, "Dialogs/SystemSettings/Text",
+        "Dialogs/SystemSettings/Open", "Dialogs/Close", false);
     engine::Ref<SystemSettingsDialog> ref(d);
     d->onRightButtonClick.Add([ref] {
         if (auto* x = ref.get()) x->OnGoToSettingsClick();
@@ -265,10 +278,9 @@ SystemSettingsDialog* AppDialogs::BuildSystemSettingsDialog(Node* parent) {
 MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, common::CommonUiManager* ui,
                                                               engine::Ref<core::AdsManager> ads) {
     engine::ConstructionScope scope;
-    auto* d = TwoButtonDialog<MorePublicationsPopup>("MorePublicationsPopup", parent,
-                                                     UIObjectType::Dialog_MorePublications,
-                                                     "Dialogs/MorePublications/Text",
-                                                     "Dialogs/MorePublications/Watch", "Dialogs/Close", false);
+    auto* d = TwoButtonDialog<MorePublicationsPopup>(
+        "MorePublicationsPopup", parent, UIObjectType::Dialog_MorePublications,
+        "Dialogs/MorePublications/Text", "Dialogs/MorePublications/Watch", "Dialogs/Close", false);
     d->ads = ads;
     d->ui = ui;
     if (ui)
@@ -291,8 +303,10 @@ SaveProgressDialog* AppDialogs::BuildSaveProgressDialog(Node* parent) {
     const float side = (c.panelWidth - 120) / 2;
     d->previewByNumbers =
         Box("PreviewByNumbers", panel, {side, side}, {-side / 2 - 20, 0})->node()->AddComponent<RawImage>();
-    d->previewFreeMode = Box("PreviewFreeMode", panel, {side, side}, {side / 2 + 20, 0})->node()->AddComponent<RawImage>();
-    if (auto* t = panel->Find("Text")) t->GetComponent<RectTransform>()->SetAnchoredPosition({0, side / 2 + 60});
+    d->previewFreeMode =
+        Box("PreviewFreeMode", panel, {side, side}, {side / 2 + 20, 0})->node()->AddComponent<RawImage>();
+    if (auto* t = panel->Find("Text"))
+        t->GetComponent<RectTransform>()->SetAnchoredPosition({0, side / 2 + 60});
     return Finish(d);
 }
 
@@ -301,7 +315,8 @@ void AppDialogs::RegisterBackKeys() {
     auto close = [](auto& d) { d.CloseDialog(); };
     NativeBackController::RegisterWindow<RewardedVideoNotLoaded>(UIObjectType::Dialog_RvNotLoaded, close);
     NativeBackController::RegisterWindow<RewardedVideoClosedDialog>(UIObjectType::Dialog_RvClosed, close);
-    NativeBackController::RegisterWindow<DownloadingBundleDialog>(UIObjectType::Dialog_DownloadPicture, close);
+    NativeBackController::RegisterWindow<DownloadingBundleDialog>(UIObjectType::Dialog_DownloadPicture,
+                                                                  close);
     NativeBackController::RegisterWindow<RestartDialog>(UIObjectType::Dialog_Restart, close);
     NativeBackController::RegisterWindow<ColorSelectorDialog>(UIObjectType::Dialog_SelectorColor, close);
     NativeBackController::RegisterWindow<SystemSettingsDialog>(UIObjectType::Dialog_SystemSettings, close);

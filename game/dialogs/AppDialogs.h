@@ -40,13 +40,14 @@ public:
 
     // The dialogs CommonUiManager holds, under parent (its canvas), set into ui's fields; the
     // content-pack utilities' download dialog hook goes to the download dialog.
-    static AppWide BuildAppWide(engine::Node* parent, common::CommonUiManager* ui, engine::Ref<core::AdsManager> ads,
-                                const configs::GameConfig* config);
+    static AppWide BuildAppWide(engine::Node* parent, common::CommonUiManager* ui,
+                                engine::Ref<core::AdsManager> ads, const configs::GameConfig* config);
 
     static RestartDialog* BuildRestartDialog(engine::Node* parent);
     static SaveProgressDialog* BuildSaveProgressDialog(engine::Node* parent);
     static SystemSettingsDialog* BuildSystemSettingsDialog(engine::Node* parent);
-    static MorePublicationsPopup* BuildMorePublicationsPopup(engine::Node* parent, common::CommonUiManager* ui,
+    static MorePublicationsPopup* BuildMorePublicationsPopup(engine::Node* parent,
+                                                             common::CommonUiManager* ui,
                                                              engine::Ref<core::AdsManager> ads);
 
     // Back closes each of these dialogs with its CloseDialog.

@@ -30,9 +30,9 @@ struct AppDialogsConfig {
     float layoutScale = 0.6667f;
 
     VELMO_FIELDS(AppDialogsConfig, backdropColor, panelColor, textColor, buttonColor, secondaryButtonColor,
-                 buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight, offlinePopupHeight,
-                 buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth, progressHeight,
-                 layoutScale)
+                 buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight,
+                 offlinePopupHeight, buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth,
+                 progressHeight, layoutScale)
 
     bool LoadAssets() { return engine::Config::Read("AppDialogsConfig", *this); }
 };

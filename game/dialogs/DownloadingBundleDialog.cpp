@@ -23,7 +23,8 @@ void SetStage(const engine::Ref<engine::ui::CanvasGroup>& stage, bool on) {
 
 float DownloadingBundleDialog::Fraction(uint64_t downloaded, uint64_t total) {
     if (total == 0) return 0;
-    return std::clamp(static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(total)), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(static_cast<double>(downloaded) / static_cast<double>(total)), 0.0f,
+                      1.0f);
 }
 
 std::string DownloadingBundleDialog::PercentText(float fraction) {
@@ -48,7 +49,8 @@ void DownloadingBundleDialog::ShowDialog() {
     DialogManager::ShowDialog();
 }
 
-void DownloadingBundleDialog::OpenFor(const std::string& key, bool notLoaded, std::function<void()> onLoaded) {
+void DownloadingBundleDialog::OpenFor(const std::string& key, bool notLoaded,
+                                      std::function<void()> onLoaded) {
     onSuccessDownloaded = std::move(onLoaded);
     ShowDialog();
     if (notLoaded)
@@ -57,7 +59,9 @@ void DownloadingBundleDialog::OpenFor(const std::string& key, bool notLoaded, st
         DownloadAsset(key);
 }
 
-void DownloadingBundleDialog::DownloadAsset(const std::string& key) { StartRoutine(DownloadRoutine(key)); }
+void DownloadingBundleDialog::DownloadAsset(const std::string& key) {
+    StartRoutine(DownloadRoutine(key));
+}
 
 engine::Routine DownloadingBundleDialog::DownloadRoutine(std::string key) {
     engine::ContentPackHandle op = engine::ContentPacks::DownloadDependencies(key);

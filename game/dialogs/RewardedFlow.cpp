@@ -5,8 +5,9 @@
 
 namespace game::dialogs {
 
-void RewardedFlow::Run(const engine::Ref<core::AdsManager>& ads, const engine::Ref<common::CommonUiManager>& ui,
-                       core::RewardedAdType type, Action onComplete, Action onClosed, Action onNotLoaded) {
+void RewardedFlow::Run(const engine::Ref<core::AdsManager>& ads,
+                       const engine::Ref<common::CommonUiManager>& ui, core::RewardedAdType type,
+                       Action onComplete, Action onClosed, Action onNotLoaded) {
     if (!ads) {
         if (onNotLoaded) onNotLoaded();
         return;

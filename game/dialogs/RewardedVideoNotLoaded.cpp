@@ -16,7 +16,8 @@ void RewardedVideoNotLoaded::ShowFor(core::RewardedAdType type, Action onComplet
 }
 
 void RewardedVideoNotLoaded::Layout(bool offline) {
-    if (auto* r = popupRect.get()) r->SetSizeDelta({r->sizeDelta().x, offline ? offlinePopupHeight : kPopupHeight});
+    if (auto* r = popupRect.get())
+        r->SetSizeDelta({r->sizeDelta().x, offline ? offlinePopupHeight : kPopupHeight});
     if (auto* t = text1.get()) t->SetActive(offline);
     if (auto* t = text2.get()) t->SetActive(!offline);
     onRightButtonClick.RemoveAll();

@@ -23,13 +23,16 @@ MusicManager* MusicManager::Create(engine::Node* parent, configs::AudioConfig* c
     return m;
 }
 
-MusicManager::MusicManager() : findClip([](const std::string& name) { return engine::AudioClip::Find(name); }) {}
+MusicManager::MusicManager()
+    : findClip([](const std::string& name) { return engine::AudioClip::Find(name); }) {}
 
 void MusicManager::Awake() {
     if (!audioSource) audioSource = GetComponent<engine::AudioSource>();
 }
 
-bool MusicManager::MusicOn() const { return config && config->musicOn; }
+bool MusicManager::MusicOn() const {
+    return config && config->musicOn;
+}
 
 void MusicManager::LaunchPlayMusic(float delay) {
     isMenu = true;
@@ -101,7 +104,9 @@ void MusicManager::Update() {
     if (s && !s->isPlaying()) SetNextClipAndPlay();
 }
 
-void MusicManager::OnApplicationPause(bool paused) { isAppOnPause = paused; }
+void MusicManager::OnApplicationPause(bool paused) {
+    isAppOnPause = paused;
+}
 
 void MusicManager::SetNextClipAndPlay() {
     isMusicOnPause = false;

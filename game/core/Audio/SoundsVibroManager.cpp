@@ -51,9 +51,15 @@ void SoundsVibroManager::PlayColorComplete() {
 void SoundsVibroManager::PlayMagic() {
     if (config) config->PlayMagic(source_);
 }
-void SoundsVibroManager::StopSound() { source_.Stop(); }
+void SoundsVibroManager::StopSound() {
+    source_.Stop();
+}
 
-bool SoundsVibroManager::ToggleSound() { return config && config->ToggleSound(); }
-bool SoundsVibroManager::ToggleVibro() { return config && config->ToggleVibro(); }
+bool SoundsVibroManager::ToggleSound() {
+    return config && config->ToggleSound();
+}
+bool SoundsVibroManager::ToggleVibro() {
+    return config && config->ToggleVibro();
+}
 
 }  // namespace game::core

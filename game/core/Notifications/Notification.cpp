@@ -2,6 +2,8 @@
 
 namespace game::core {
 
-engine::Routine Notification::RequestAuthorization(std::function<void(bool)>) { co_await engine::Wait::Frame(); }
+engine::Routine Notification::RequestAuthorization(std::function<void(bool)>) {
+    co_await engine::Wait::Frame();
+}
 
 }  // namespace game::core

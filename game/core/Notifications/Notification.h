@@ -24,7 +24,8 @@ public:
     virtual void SendNotification() = 0;
     virtual void UpdateState(bool on) = 0;
     virtual void RemovePreviousNotification() = 0;
-    virtual void OnNotificationToggleClick(std::function<void()> authorised, std::function<void()> declined) = 0;
+    virtual void OnNotificationToggleClick(std::function<void()> authorised,
+                                           std::function<void()> declined) = 0;
     // The base asks nobody: it yields once and reports nothing.
     virtual engine::Routine RequestAuthorization(std::function<void(bool)> setState);
 };

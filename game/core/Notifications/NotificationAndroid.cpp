@@ -17,7 +17,9 @@ namespace game::core {
 using engine::Preferences;
 using engine::Services;
 
-void NotificationAndroid::Start() { RegisterChannel(); }
+void NotificationAndroid::Start() {
+    RegisterChannel();
+}
 
 void NotificationAndroid::RegisterChannel() {
     engine::NotificationChannel c;
@@ -74,7 +76,8 @@ void NotificationAndroid::OnNotificationToggleClick(std::function<void()> author
     auto& service = Services::Notifications();
     bool channelOn = service.ChannelEnabled(kChannelId);
     auto status = service.StatusOf(id);
-    bool known = status == engine::NotificationStatus::Scheduled || status == engine::NotificationStatus::Delivered;
+    bool known =
+        status == engine::NotificationStatus::Scheduled || status == engine::NotificationStatus::Delivered;
     if (!config || !config->notificationsOn) RemovePreviousNotification();
     if (channelOn && known) {
         if (authorised) authorised();

@@ -10,7 +10,9 @@ namespace game::core {
 FirebaseCloudMessaging::FirebaseCloudMessaging()
     : topic_velmo_dorsel_all("velmo_dorsel_all_android"), topic_for_testing("topic_test") {}
 
-void FirebaseCloudMessaging::Start() { StartRoutine(WaitAndSubscribe()); }
+void FirebaseCloudMessaging::Start() {
+    StartRoutine(WaitAndSubscribe());
+}
 
 engine::Routine FirebaseCloudMessaging::WaitAndSubscribe() {
     co_await engine::Wait::Until(
@@ -38,7 +40,8 @@ std::string FirebaseCloudMessaging::ShortToken(const std::string& token) {
 
 void FirebaseCloudMessaging::OnTokenReceived(const std::string& token) {
     engine::Log::Info(std::string(TAG) + "Received Registration Token: " + ShortToken(token));
-    const std::string& topic = config && config->isTestingCloudPush ? topic_for_testing : topic_velmo_dorsel_all;
+    const std::string& topic =
+        config && config->isTestingCloudPush ? topic_for_testing : topic_velmo_dorsel_all;
     engine::Log::Info(std::string(TAG) + "Subscribe to topic - " + topic);
     engine::Services::Push().SubscribeTopic(topic);
 }

@@ -33,7 +33,8 @@ public:
     game::core::RewardedAdType lastType = game::core::RewardedAdType::None;
 
     bool CanShowRewardedAd(game::core::RewardedAdType) override { return outcome != AdOutcome::CannotShow; }
-    void ShowRewarded(game::core::RewardedAdType type, Action onComplete, Action onClosed, Action notLoaded) override {
+    void ShowRewarded(game::core::RewardedAdType type, Action onComplete, Action onClosed,
+                      Action notLoaded) override {
         rewardedAdTypeNowShowed = lastType = type;
         ++shows;
         Action pick = outcome == AdOutcome::Complete      ? onComplete

@@ -3,8 +3,12 @@
 #include <vector>
 
 #include "AppDialogsFixture.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Localization.h"
+#include "engine/platform/Png.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/dialogs/ExitDialog.h"
@@ -14,10 +18,6 @@
 #include "game/dialogs/RewardedVideoNotLoaded.h"
 #include "game/dialogs/SaveProgressDialog.h"
 #include "game/dialogs/SystemSettingsDialog.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/RawImage.h"
 #include "game/model/Item.h"
 #include "game/utils/Pathes.h"
 
@@ -94,9 +94,9 @@ TEST_F(AppDialogsTest, RewardedFlows) {
     struct Case {
         Which dialog;
         AdOutcome ad;
-        Ran ran;            // the caller's action that ran
-        bool videoShown;    // the ad was shown behind the overlay
-        bool closedShown;   // the closed dialog is visible afterwards
+        Ran ran;           // the caller's action that ran
+        bool videoShown;   // the ad was shown behind the overlay
+        bool closedShown;  // the closed dialog is visible afterwards
         bool notLoadedShown;
     };
     const Case cases[] = {
@@ -116,10 +116,12 @@ TEST_F(AppDialogsTest, RewardedFlows) {
         int complete = 0, other = 0;
         DialogManager* d = nullptr;
         if (c.dialog == Which::Closed) {
-            dialogs.rewardedClosed->ShowFor(RewardedAdType::GetPublication, [&] { ++complete; }, [&] { ++other; });
+            dialogs.rewardedClosed->ShowFor(
+                RewardedAdType::GetPublication, [&] { ++complete; }, [&] { ++other; });
             d = dialogs.rewardedClosed;
         } else {
-            dialogs.rewardedNotLoaded->ShowFor(RewardedAdType::GetPublication, [&] { ++complete; }, [&] { ++other; });
+            dialogs.rewardedNotLoaded->ShowFor(
+                RewardedAdType::GetPublication, [&] { ++complete; }, [&] { ++other; });
             d = dialogs.rewardedNotLoaded;
         }
         game.RunFrames(1);
@@ -146,7 +148,8 @@ TEST_F(AppDialogsTest, RewardedFlows) {
 TEST_F(AppDialogsTest, CompletedPictureUnlockKeepsTheOverlayForItsSceneLoad) {
     ads->outcome = AdOutcome::Complete;
     int opened = 0;
-    dialogs.rewardedNotLoaded->ShowFor(RewardedAdType::GetAdPicture, [&] { ++opened; }, nullptr);
+    dialogs.rewardedNotLoaded->ShowFor(
+        RewardedAdType::GetAdPicture, [&] { ++opened; }, nullptr);
     game.RunFrames(1);
     dialogs.rewardedNotLoaded->onRightButtonClick.Invoke();
     Seconds(2.5);
@@ -180,8 +183,9 @@ TEST_F(AppDialogsTest, MorePublicationsEarnsOnePublication) {
         bool popupShown;
         bool notLoadedShown;
     };
-    for (const Case c : {Case{AdOutcome::Complete, 1, false, false}, Case{AdOutcome::ClosedEarly, 0, true, false},
-                         Case{AdOutcome::NotLoaded, 0, true, true}, Case{AdOutcome::CannotShow, 0, true, true}}) {
+    for (const Case c :
+         {Case{AdOutcome::Complete, 1, false, false}, Case{AdOutcome::ClosedEarly, 0, true, false},
+          Case{AdOutcome::NotLoaded, 0, true, true}, Case{AdOutcome::CannotShow, 0, true, true}}) {
         SCOPED_TRACE(int(c.ad));
         publications = events = 0;
         ads->outcome = c.ad;
@@ -204,7 +208,8 @@ TEST_F(AppDialogsTest, MorePublicationsEarnsOnePublication) {
 TEST_F(AppDialogsTest, NotLoadedRetryAfterThePopupRunsNoStaleAction) {
     int pictureOpened = 0, publications = 0;
     ads->outcome = AdOutcome::CannotShow;
-    dialogs.rewardedNotLoaded->ShowFor(RewardedAdType::GetAdPicture, [&] { ++pictureOpened; }, nullptr);
+    dialogs.rewardedNotLoaded->ShowFor(
+        RewardedAdType::GetAdPicture, [&] { ++pictureOpened; }, nullptr);
     dialogs.rewardedNotLoaded->CloseDialogInstantly();
     ads->rewardedAdTypeNowShowed = RewardedAdType::GetAdPicture;
 
@@ -236,7 +241,8 @@ TEST_F(AppDialogsTest, ExitTextAndYesByScene) {
         ++backButtons;
         return true;
     };
-    for (const Case c : {Case{0, "Dialogs/Exit/ExitAppText", 1, 0}, Case{1, "Dialogs/Exit/ExitColoringText", 0, 1}}) {
+    for (const Case c :
+         {Case{0, "Dialogs/Exit/ExitAppText", 1, 0}, Case{1, "Dialogs/Exit/ExitColoringText", 0, 1}}) {
         config.currentSceneId = c.sceneId;
         backButtons = 0;
         int quitsBefore = scripted.shell->quits();

@@ -51,8 +51,9 @@ TEST(DownloadProgressText, WholePercentCutTowardZero) {
     };
     for (const Case c : {Case{0, 1000, "0%"}, Case{999, 1000, "99%"}, Case{1000, 1000, "100%"},
                          Case{333, 1000, "33%"}, Case{0, 0, "0%"}, Case{50, 0, "0%"}})
-        EXPECT_EQ(DownloadingBundleDialog::PercentText(DownloadingBundleDialog::Fraction(c.downloaded, c.total)),
-                  c.text)
+        EXPECT_EQ(
+            DownloadingBundleDialog::PercentText(DownloadingBundleDialog::Fraction(c.downloaded, c.total)),
+            c.text)
             << c.downloaded << "/" << c.total;
 }
 

@@ -46,9 +46,15 @@ protected:
         config.clickVolume = 0.2f;
         config.soundVolume = 0.3f;
         config.SetGameConfig(&gameConfig);
-        for (auto& [name, seconds] : std::map<std::string, double>{
-                 {"menu", 2.0}, {"c1", 0.5}, {"c2", 0.5}, {"c3", 0.5}, {"click", 0.1}, {"win", 0.1},
-                 {"magic", 0.1}, {"cc1", 0.1}, {"cc2", 0.1}})
+        for (auto& [name, seconds] : std::map<std::string, double>{{"menu", 2.0},
+                                                                   {"c1", 0.5},
+                                                                   {"c2", 0.5},
+                                                                   {"c3", 0.5},
+                                                                   {"click", 0.1},
+                                                                   {"win", 0.1},
+                                                                   {"magic", 0.1},
+                                                                   {"cc1", 0.1},
+                                                                   {"cc2", 0.1}})
             clips[name] = engine::AudioClip::Silent(name, seconds);
         root = engine::Node::Create("GameManager");
     }

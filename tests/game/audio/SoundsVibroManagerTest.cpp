@@ -47,8 +47,8 @@ TEST_F(SoundsTest, MuteRule) {
         bool plays;
     };
     const Case cases[] = {
-        {true, 0, true, true, true},    {true, 1, true, true, false}, {true, 1, false, true, true},
-        {true, 1, true, false, true},   {false, 0, false, false, false},
+        {true, 0, true, true, true},  {true, 1, true, true, false},    {true, 1, false, true, true},
+        {true, 1, true, false, true}, {false, 0, false, false, false},
     };
     for (const auto& c : cases) {
         played->clear();

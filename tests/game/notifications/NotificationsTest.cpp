@@ -152,7 +152,8 @@ TEST_F(NotificationsTest, PermissionAnswerArrivesAfterThePendingFrames) {
         int pendingFrames;
         bool expected;
     };
-    for (const Case c : {Case{engine::PermissionStatus::Denied, 3, false}, Case{engine::PermissionStatus::Allowed, 1, true}}) {
+    for (const Case c : {Case{engine::PermissionStatus::Denied, 3, false},
+                         Case{engine::PermissionStatus::Allowed, 1, true}}) {
         scripted.notifications->SetPermission(c.answer, c.pendingFrames);
         int answers = 0;
         bool allowed = !c.expected;
@@ -176,7 +177,8 @@ TEST_F(NotificationsTest, ToggleClickRunsOneActionByChannelAndSwitch) {
         bool authorised;
         size_t remaining;
     };
-    for (const Case c : {Case{true, false, true, 1}, Case{false, false, true, 0}, Case{true, true, false, 1}}) {
+    for (const Case c :
+         {Case{true, false, true, 1}, Case{false, false, true, 0}, Case{true, true, false, 1}}) {
         config.notificationsOn = c.switchOn;
         scripted.notifications->SetChannelDisabled("channel_id", c.channelDisabled);
         int yes = 0, no = 0;
@@ -192,7 +194,8 @@ TEST_F(NotificationsTest, ToggleClickRunsOneActionByChannelAndSwitch) {
 TEST(NotificationTexts, EightPairsInEveryLanguage) {
     testsupport::HeadlessGame game;
     for (const auto& lang : {"en", "ru", "es", "pt"}) {
-        ASSERT_TRUE(engine::Localization::SetLanguage(lang) || engine::Localization::CurrentLanguage() == lang);
+        ASSERT_TRUE(engine::Localization::SetLanguage(lang) ||
+                    engine::Localization::CurrentLanguage() == lang);
         for (int i = 0; i < NotificationAndroid::kTextPairs; ++i)
             for (const char* part : {"Title", "Text"}) {
                 std::string term = "Notification/" + std::to_string(i) + "/" + part;
