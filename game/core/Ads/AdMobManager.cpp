@@ -86,67 +86,59 @@ void AdMobManager::LogPaid(const char* format, const std::string& network, const
 }
 
 void AdMobManager::LoadInterstitialAd() {
-    if (!adsInitializationCompleted) return;
-    if (_interstitialAd) {
-        _interstitialAd->Destroy();
-        _interstitialAd.reset();
-    }
-    Info("Load Interstitial ad.");
-    engine::Ref<AdMobManager> self(this);
-    engine::Services::Ads().LoadInterstitial(
-        config.InterstitialUnitId(), CreateRequest(),
-        [self](std::shared_ptr<engine::FullScreenAd> ad, std::optional<engine::AdError> error) {
-            auto* m = self.get();
-            if (!m) {
-                if (ad) ad->Destroy();
-                return;
-            }
-            if (error || !ad) {
-                const engine::AdError e = error.value_or(engine::AdError{});
-                Error("Interstitial Ad Failed To Load! Code: " + std::to_string(e.code) +
-                      " Message: " + e.message + ".");
-                return;
-            }
-            Info("Interstitial ad successfully loaded.");
-            if (m->_interstitialAd && m->_interstitialAd != ad) m->_interstitialAd->Destroy();
-            m->_interstitialAd = ad;
-            std::weak_ptr<engine::FullScreenAd> weak = ad;
-            ad->onPaid.Add([weak](const engine::AdValue& v) {
-                auto a = weak.lock();
-                LogPaid("Interstitial", a ? a->AdSourceName() : "", v);
-            });
-        });
+    LoadFullScreenAd(engine::AdFormat::Interstitial);
 }
 
 void AdMobManager::LoadRewardedAd() {
+    LoadFullScreenAd(engine::AdFormat::Rewarded);
+}
+
+std::shared_ptr<engine::FullScreenAd>& AdMobManager::Slot(engine::AdFormat format) {
+    return format == engine::AdFormat::Rewarded ? _rewardedAd : _interstitialAd;
+}
+
+void AdMobManager::LoadFullScreenAd(engine::AdFormat format) {
     if (!adsInitializationCompleted) return;
-    if (_rewardedAd) {
-        _rewardedAd->Destroy();
-        _rewardedAd.reset();
+    const bool rewarded = format == engine::AdFormat::Rewarded;
+    if (auto& slot = Slot(format)) {
+        slot->Destroy();
+        slot.reset();
     }
+    if (!rewarded) Info("Load Interstitial ad.");
+
     engine::Ref<AdMobManager> self(this);
-    engine::Services::Ads().LoadRewarded(
-        config.RewardedUnitId(), CreateRequest(),
-        [self](std::shared_ptr<engine::FullScreenAd> ad, std::optional<engine::AdError> error) {
-            auto* m = self.get();
-            if (!m) {
-                if (ad) ad->Destroy();
-                return;
-            }
-            if (error || !ad) {
-                Error("Rewarded Ad failed to load an ad with error : " +
-                      error.value_or(engine::AdError{}).ToString());
-                return;
-            }
-            Info("Rewarded Ad successfully loaded.");
-            if (m->_rewardedAd && m->_rewardedAd != ad) m->_rewardedAd->Destroy();
-            m->_rewardedAd = ad;
-            std::weak_ptr<engine::FullScreenAd> weak = ad;
-            ad->onPaid.Add([weak](const engine::AdValue& v) {
-                auto a = weak.lock();
-                LogPaid("Rewarded", a ? a->AdSourceName() : "", v);
-            });
+    auto done = [self, format, rewarded](std::shared_ptr<engine::FullScreenAd> ad,
+                                         std::optional<engine::AdError> error) {
+        auto* m = self.get();
+        if (!m) {
+            if (ad) ad->Destroy();
+            return;
+        }
+        if (error || !ad) {
+            const engine::AdError e = error.value_or(engine::AdError{});
+            if (rewarded)
+                Error("Rewarded Ad failed to load an ad with error : " + e.ToString());
+            else
+                Error("Interstitial Ad Failed To Load! Code: " + std::to_string(e.code) +
+                      " Message: " + e.message + ".");
+            return;
+        }
+        Info(rewarded ? "Rewarded Ad successfully loaded." : "Interstitial ad successfully loaded.");
+        // Two requests in flight: the later answer wins, the earlier ad is let go.
+        auto& slot = m->Slot(format);
+        if (slot && slot != ad) slot->Destroy();
+        slot = ad;
+        std::weak_ptr<engine::FullScreenAd> weak = ad;
+        ad->onPaid.Add([weak, rewarded](const engine::AdValue& v) {
+            auto a = weak.lock();
+            LogPaid(rewarded ? "Rewarded" : "Interstitial", a ? a->AdSourceName() : "", v);
         });
+    };
+    auto& network = engine::Services::Ads();
+    if (rewarded)
+        network.LoadRewarded(config.RewardedUnitId(), CreateRequest(), std::move(done));
+    else
+        network.LoadInterstitial(config.InterstitialUnitId(), CreateRequest(), std::move(done));
 }
 
 bool AdMobManager::CanShowBanner() {

@@ -61,6 +61,9 @@ private:
     };
 
     void OnInitialized(const std::vector<engine::AdapterStatus>& adapters);
+    // Each load replaces (and destroys) the ad of its format; nothing loads before initialisation.
+    void LoadFullScreenAd(engine::AdFormat format);
+    std::shared_ptr<engine::FullScreenAd>& Slot(engine::AdFormat format);
     engine::AdRequest CreateRequest() const;
     bool IsFirstPictureOpened() const;
     void OnRewardEarned(const std::shared_ptr<RewardedFlow>& flow);

@@ -92,6 +92,7 @@ TEST_F(AdsWorld, InterstitialGates) {
     services.ads->QueueLoad(AdFormat::Interstitial, AdLoadScript::NoFill());
     EXPECT_FALSE(ads->CanShowInterstitialAd()) << "not initialised";
     StartAds();
+    EXPECT_TRUE(Logged("[Ads] AdMob Interstitial Ad Failed To Load! Code: 3 Message: No fill."));
 
     gameConfig.isFirstPictureOpened = false;
     EXPECT_FALSE(ads->CanShowInterstitialAd()) << "first picture never opened";

@@ -106,6 +106,7 @@ TEST_F(AdsWorld, RewardedBeforeInitialisationIsNotLoaded) {
 TEST_F(AdsWorld, CanShowRewardedLoadsWhenNothingIsReady) {
     services.ads->QueueLoad(AdFormat::Rewarded, AdLoadScript::NoFill());
     StartAds();
+    EXPECT_TRUE(Logged("[Ads] AdMob Rewarded Ad failed to load an ad with error : Code: 3 Message: No fill."));
     const size_t loads = services.ads->Count("load", AdFormat::Rewarded);
     EXPECT_FALSE(ads->CanShowRewardedAd(RewardedAdType::GetAdPicture));
     EXPECT_EQ(services.ads->Count("load", AdFormat::Rewarded), loads + 1);
