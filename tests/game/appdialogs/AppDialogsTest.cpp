@@ -133,7 +133,9 @@ TEST_F(AppDialogsTest, RewardedFlows) {
         }
         Seconds(2.5);
         EXPECT_EQ(ads->shows, c.videoShown ? 1 : 0);
-        if (c.videoShown) EXPECT_EQ(ads->lastType, RewardedAdType::GetPublication);
+        if (c.videoShown) {
+            EXPECT_EQ(ads->lastType, RewardedAdType::GetPublication);
+        }
         EXPECT_EQ(complete, c.ran == Ran::Complete ? 1 : 0);
         EXPECT_EQ(other, c.ran == Ran::Other ? 1 : 0);
         EXPECT_FALSE(OverlayShown());
