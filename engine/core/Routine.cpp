@@ -69,13 +69,10 @@ WaitAwaiter RealSeconds(double s) {
     w.target = s;
     return WaitAwaiter{std::move(w)};
 }
-WaitAwaiter Until(std::function<bool()> predicate) {
+WaitAwaiter UntilFn(std::function<bool()> predicate) {
     WaitSpec w = Spec(WaitSpec::Kind::Until);
     w.predicate = std::move(predicate);
     return WaitAwaiter{std::move(w)};
-}
-WaitAwaiter While(std::function<bool()> predicate) {
-    return Until([p = std::move(predicate)] { return !p(); });
 }
 }  // namespace Wait
 

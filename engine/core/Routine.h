@@ -15,6 +15,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -121,9 +122,31 @@ WaitAwaiter EndOfFrame();
 WaitAwaiter Seconds(double seconds);
 // Unscaled (real) time.
 WaitAwaiter RealSeconds(double seconds);
+// The same wait from a plain function that builds an awaitable (not inside a co_await expression),
+// where the predicate may capture anything.
+WaitAwaiter UntilFn(std::function<bool()> predicate);
+
 // Checked from the next frame on, once per frame.
-WaitAwaiter Until(std::function<bool()> predicate);
-WaitAwaiter While(std::function<bool()> predicate);
+//
+// g++ 12 destroys a lambda temporary written inside a co_await expression twice, which corrupts any
+// capture with a destructor (a shared_ptr, a string). A temporary predicate must therefore capture
+// only trivially destructible values (references, pointers, numbers); anything else goes into a
+// named local first: `auto ready = [sp] { ... }; co_await Wait::Until(ready);`.
+template <class F>
+WaitAwaiter Until(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a temporary predicate inside co_await may only capture trivially destructible values "
+                  "(g++ 12 destroys it twice); name it in a local first");
+    return UntilFn(std::function<bool()>(std::forward<F>(predicate)));
+}
+template <class F>
+WaitAwaiter While(F&& predicate) {
+    static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::decay_t<F>>,
+                  "a temporary predicate inside co_await may only capture trivially destructible values "
+                  "(g++ 12 destroys it twice); name it in a local first");
+    std::function<bool()> p(std::forward<F>(predicate));
+    return UntilFn([p = std::move(p)] { return !p(); });
+}
 }  // namespace Wait
 
 }  // namespace engine

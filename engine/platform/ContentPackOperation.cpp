@@ -13,7 +13,7 @@ void ContentPackOperation::OnDone(Callback cb) {
 
 WaitAwaiter ContentPackOperation::Wait() {
     auto self = shared_from_this();
-    return Wait::Until([self] { return self->IsDone(); });
+    return Wait::UntilFn([self] { return self->IsDone(); });
 }
 
 void ContentPackOperation::Finish(bool ok, std::string error) {

@@ -140,7 +140,7 @@ void HttpRequest::Abort() {
 
 WaitAwaiter HttpRequest::Wait() {
     auto self = shared_from_this();
-    return Wait::Until([self] { return self->IsDone(); });
+    return Wait::UntilFn([self] { return self->IsDone(); });
 }
 
 // ---- Http ----

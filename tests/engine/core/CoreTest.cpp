@@ -297,3 +297,27 @@ TEST_F(CoreTest, TaskResultArrivesOnMainThread) {
     }
     EXPECT_EQ(got, 42);
 }
+
+namespace {
+bool g_flag = false;
+Routine HoldsShared(std::shared_ptr<int> sp, int& step) {
+    auto ready = [sp] { return g_flag; };  // named: see Wait::Until
+    co_await Wait::Until(ready);
+    step = 1;
+}
+}  // namespace
+
+TEST_F(CoreTest, NamedPredicateWithOwningCaptureKeepsItsReferenceCount) {
+    Host* h = Node::Create("n")->AddComponent<Host>();
+    auto sp = std::make_shared<int>(5);
+    int step = 0;
+    g_flag = false;
+    h->StartRoutine(HoldsShared(sp, step));
+    Frame();
+    EXPECT_EQ(sp.use_count(), 4);  // here, the routine's parameter, the lambda, and the wait's copy
+    g_flag = true;
+    Frame();
+    EXPECT_EQ(step, 1);
+    Frame();
+    EXPECT_EQ(sp.use_count(), 1);
+}
