@@ -17,7 +17,7 @@ public:
     engine::Ref<engine::ui::Text> titleText;
 
     void Start() override;
-    void Update() override;
+    void OnDestroy() override;
 
     void BackToMenu();
 

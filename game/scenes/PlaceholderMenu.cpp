@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Audio/MusicManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/utils/CommonUtils.h"
 
@@ -20,6 +21,7 @@ void PlaceholderMenu::Start() {
     auto* gm = GameManager::Instance.get();
     if (!gm) return;
     gm->config.currentSceneId = 0;
+    if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);
     // Back from a picture: the overlay is still up.
     if (auto* ui = gm->uiManager.get(); ui && ui->isSceneTransitionActive()) ui->HideTransitionImage({});
     engine::Ref<PlaceholderMenu> self(this);

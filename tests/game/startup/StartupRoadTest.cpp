@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "engine/input/Input.h"
+#include "game/dialogs/ExitDialog.h"
 #include "game/utils/CommonUtils.h"
 
 using namespace startup_tests;
@@ -61,7 +62,8 @@ TEST_F(StartupRoad, AnUnknownPictureStillOpensTheColouringScene) {
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
 }
 
-// The stand-in scenes: a tap opens the first picture behind the overlay, back returns to the menu.
+// The stand-in scenes: a tap opens the first picture behind the overlay; back offers the exit
+// dialog, whose confirmation returns to the menu.
 TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
     engine::Input::FingerDown(0, {360, 640});
     Step();
@@ -73,6 +75,14 @@ TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
     EXPECT_FALSE(gm->uiManager->isSceneTransitionActive());
     ASSERT_TRUE(Pump([&] { return overlay->alpha == 0 && !overlay->blocksRaycasts; }));
     PressBack();
+    game::dialogs::ExitDialog* exit = nullptr;
+    ASSERT_TRUE(Pump([&] {
+        exit = engine::FindObjectOfType<game::dialogs::ExitDialog>();
+        return exit && exit->isActive;
+    }));
+    EXPECT_TRUE(exit->isColoringScene);
+    EXPECT_TRUE(headless().app().scenes().IsLoaded(ColoringScene()));
+    exit->OnYesClick();
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded("Menu"); }));
     EXPECT_TRUE(Logged("[Coloring] Coloring scene started: mandalas / 1_color"));
 }
