@@ -1,6 +1,8 @@
 #include "engine/services/DesktopAdNetwork.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Image.h"
 #include "engine/services/ScriptedAd.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/ui/TextPainter.h"
 
 namespace engine {
 
@@ -115,6 +118,15 @@ void DesktopAdNetwork::Draw(Image& frame) const {
     frame.FillRect(w / 10, h / 2, barW, barH, Color32(80, 80, 80, 255));
     frame.FillRect(w / 10, h / 2, int(barW * share), barH, Color32(240, 200, 60, 255));
     if (p.rewardEarned) frame.FillRect(w / 2 - barH, h / 2 + barH * 2, barH * 2, barH * 2, Color32(90, 220, 90, 255));
+    const int titleSize = std::max(12, h / 18), textSize = std::max(10, h / 40);
+    const Color32 white(240, 240, 240, 255);
+    ui::TextPainter::DrawCentered(frame, "TEST AD", {w * 0.5f, h * 0.36f}, titleSize, white, true);
+    ui::TextPainter::DrawCentered(frame, p.format == AdFormat::Rewarded ? "Rewarded video" : "Interstitial",
+                                  {w * 0.5f, h * 0.43f}, textSize, white);
+    std::string status = p.secondsLeft > 0 ? std::to_string(int(std::ceil(p.secondsLeft))) + " s"
+                         : p.format == AdFormat::Rewarded ? (p.rewardEarned ? "Reward earned" : "Close to skip")
+                                                          : "Close the ad";
+    ui::TextPainter::DrawCentered(frame, status, {w * 0.5f, h * 0.5f + barH * 6.0f}, textSize, white);
     const Rect r = CloseButtonRect();
     const Color32 c = p.closeEnabled ? Color32(240, 240, 240, 255) : Color32(100, 100, 100, 255);
     frame.FillRect(int(r.x), int(r.y), int(r.width), int(r.height), c);

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+
 #include "HeadlessGame.h"
 #include "engine/core/Time.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Png.h"
 #include "engine/render/Image.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAdNetwork.h"
@@ -312,4 +317,14 @@ TEST_F(AdNetworkTest, DesktopDrawsTheBannerBarAtTheBottomAndThePanelOverAll) {
     EXPECT_NE(frame.Get(10, 10), Color32(255, 255, 255, 255)) << "the panel covers the screen";
     const Rect close = net->CloseButtonRect();
     EXPECT_EQ(frame.Get(int(close.x) + 1, int(close.y) + 1), Color32(100, 100, 100, 255)) << "not closable yet";
+    // The "TEST AD" title is written across the panel.
+    int lit = 0;
+    for (int y = int(Screen::Height() * 0.32f); y < int(Screen::Height() * 0.40f); ++y)
+        for (int x = 0; x < Screen::Width(); ++x) lit += frame.Get(x, y).r > 200;
+    EXPECT_GT(lit, 500);
+    if (const char* dir = std::getenv("VELMO_UI_SHOTS")) {
+        std::vector<uint8_t> rgb;
+        frame.ReadRGB8(rgb);
+        Files::WriteBytes(std::string(dir) + "/test_ad.png", Png::Encode(frame.width(), frame.height(), 3, rgb));
+    }
 }
