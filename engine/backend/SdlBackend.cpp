@@ -65,6 +65,9 @@ Vec2 SdlBackend::ToScreen(int x, int y) const {
 }
 
 void SdlBackend::PumpEvents(App& app) {
+    const bool saverOn = SDL_IsScreenSaverEnabled() == SDL_TRUE;
+    if (Screen::keepAwake() && saverOn) SDL_DisableScreenSaver();
+    if (!Screen::keepAwake() && !saverOn) SDL_EnableScreenSaver();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

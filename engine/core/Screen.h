@@ -25,6 +25,9 @@ public:
     }
     static void ClearSafeArea() { hasSafeArea_ = false; }
     static void SetDpi(float dpi) { dpi_ = dpi; }
+    // Keeps the display from dimming or sleeping while the game runs; the window backend applies it.
+    static bool keepAwake() { return keepAwake_; }
+    static void SetKeepAwake(bool on) { keepAwake_ = on; }
     static inline Event<int, int> resized;
 
 private:
@@ -32,6 +35,7 @@ private:
     static inline float dpi_ = 160;
     static inline Rect safeArea_{};
     static inline bool hasSafeArea_ = false;
+    static inline bool keepAwake_ = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/tween/Tweens.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
@@ -45,7 +46,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::ApplySettings() {
-    // The screen's sleep time-out is the window backend's matter; a desktop does not dim a game window.
+    engine::Screen::SetKeepAwake(true);  // the screen never dims while a picture is coloured
     engine::App::Get().SetTargetFrameRate(60);
     engine::TweenSettings tweens;
     tweens.recycle = true;
