@@ -107,6 +107,8 @@ void DesktopAdNetwork::Draw(Image& frame) const {
     if (bar.width > 0) {
         frame.FillRect(int(bar.x), int(bar.y), int(bar.width), int(bar.height), Color32(40, 110, 200, 255));
         frame.FillRect(int(bar.x), int(bar.y), int(bar.width), 4, Color32(20, 60, 120, 255));
+        ui::TextPainter::DrawCentered(frame, "Test banner", bar.center(), std::max(10, int(bar.height * 0.3f)),
+                                      Color32(235, 240, 250, 255));
     }
     const Panel p = panel();
     if (!p.visible) return;

@@ -34,6 +34,7 @@ void PlaceholderColoring::Start() {
     auto* gm = GameManager::Instance.get();
     if (!gm) return;
     gm->config.currentSceneId = 1;
+    if (!gm->config.IsFirstPictureOpened()) gm->config.SetFirstPictureOpened();
     if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);
     if (auto* analytics = gm->analytics.get(); analytics && GameSessionData::Item)
         analytics->LogOnPicOpen(GameSessionData::CollectionId, GameSessionData::Item->itemName);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/CommonUiManager.h"
 #include "game/core/GameManager.h"
+#include "game/core/Ads/AdsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/utils/CommonUtils.h"
@@ -64,10 +65,24 @@ void PlaceholderMenu::OpenFirstPicture() {
     std::string name = item->itemName;
     engine::Log::Info(std::string(TAG) + "Open picture " + std::to_string(collectionId) + "/" + name);
     auto open = [collectionId, name] { utils::CommonUtils::LoadColoringScene(collectionId, name); };
-    if (auto* ui = gm->uiManager.get())
-        ui->AnimateTransitionAndDoAction(false, open);
-    else
+    auto* ui = gm->uiManager.get();
+    if (!ui) {
         open();
+        return;
+    }
+    // A free picture may come after an interstitial, shown behind the overlay.
+    auto* ads = gm->adsManager();
+    if (ads && ads->CanShowInterstitialAd()) {
+        engine::Ref<core::AdsManager> facade(ads);
+        ui->AnimateTransitionAndDoAction(true, [facade, open] {
+            if (facade)
+                facade->ShowInterstitial(open);
+            else
+                open();
+        });
+    } else {
+        ui->AnimateTransitionAndDoAction(false, open);
+    }
 }
 
 }  // namespace game::scenes
