@@ -26,19 +26,26 @@ float OutBounce(float t) {
     return n * t * t + 0.984375f;
 }
 
+// Amplitude, period and phase shift of an elastic curve; an amplitude below 1 is raised to 1.
+struct ElasticShape {
+    float a, p, s;
+    ElasticShape(float amplitude, float period, float defaultPeriod) {
+        p = period > 0 ? period : defaultPeriod;
+        a = amplitude;
+        if (a < 1) {
+            a = 1;
+            s = p / 4;
+        } else {
+            s = p / kTwoPi * std::asin(1 / a);
+        }
+    }
+};
+
 // Penner's elastic: a decaying sine whose amplitude a >= 1 shifts the phase by s.
 float Elastic(float t, float amplitude, float period, bool in) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    float p = period > 0 ? period : 0.3f;
-    float a = amplitude;
-    float s;
-    if (a < 1) {
-        a = 1;
-        s = p / 4;
-    } else {
-        s = p / kTwoPi * std::asin(1 / a);
-    }
+    const auto [a, p, s] = ElasticShape(amplitude, period, 0.3f);
     if (in) {
         float u = t - 1;
         return -(a * std::pow(2.0f, 10 * u) * std::sin((u - s) * kTwoPi / p));
@@ -49,15 +56,7 @@ float Elastic(float t, float amplitude, float period, bool in) {
 float InOutElastic(float t, float amplitude, float period) {
     if (t <= 0) return 0;
     if (t >= 1) return 1;
-    float p = period > 0 ? period : 0.45f;
-    float a = amplitude;
-    float s;
-    if (a < 1) {
-        a = 1;
-        s = p / 4;
-    } else {
-        s = p / kTwoPi * std::asin(1 / a);
-    }
+    const auto [a, p, s] = ElasticShape(amplitude, period, 0.45f);
     float u = 2 * t - 1;
     if (u < 0) return -0.5f * a * std::pow(2.0f, 10 * u) * std::sin((u - s) * kTwoPi / p);
     return 0.5f * a * std::pow(2.0f, -10 * u) * std::sin((u - s) * kTwoPi / p) + 1;
