@@ -1,8 +1,7 @@
 #include "engine/backend/FrameBuffer.h"
 
 #include "engine/core/Screen.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/ImageFile.h"
 
 namespace engine {
 
@@ -13,18 +12,7 @@ void FrameBuffer::Prepare() {
 
 bool FrameBuffer::SavePng(const std::string& path, std::string& error) {
     Prepare();
-    std::vector<uint8_t> rgb;
-    screen_.ReadRGB8(rgb);
-    auto bytes = Png::Encode(screen_.width(), screen_.height(), 3, rgb, true);
-    if (bytes.empty()) {
-        error = "PNG encoding failed";
-        return false;
-    }
-    if (!Files::WriteBytes(path, bytes)) {
-        error = "cannot write '" + path + "'";
-        return false;
-    }
-    return true;
+    return ImageFile::SavePng(screen_, path, false, true, &error);
 }
 
 }  // namespace engine

@@ -4,11 +4,10 @@
 
 
 #include "HeadlessGame.h"
+#include "Shots.h"
 #include "engine/core/Time.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
 #include "engine/render/Image.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAdNetwork.h"
@@ -322,9 +321,5 @@ TEST_F(AdNetworkTest, DesktopDrawsTheBannerBarAtTheBottomAndThePanelOverAll) {
     for (int y = int(Screen::Height() * 0.32f); y < int(Screen::Height() * 0.40f); ++y)
         for (int x = 0; x < Screen::Width(); ++x) lit += frame.Get(x, y).r > 200;
     EXPECT_GT(lit, 500);
-    if (const char* dir = std::getenv("VELMO_UI_SHOTS")) {
-        std::vector<uint8_t> rgb;
-        frame.ReadRGB8(rgb);
-        Files::WriteBytes(std::string(dir) + "/test_ad.png", Png::Encode(frame.width(), frame.height(), 3, rgb));
-    }
+    testsupport::SaveShot(frame, "test_ad.png");
 }

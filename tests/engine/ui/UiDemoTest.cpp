@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
+#include "Shots.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Files.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/Png.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -20,23 +18,6 @@
 
 using namespace engine;
 using namespace engine::ui;
-
-namespace {
-
-// Writes the frame where a person can look at it: $VELMO_UI_SHOTS when set, else the test temp dir.
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("VELMO_UI_SHOTS");
-    return (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-}
-
-bool SavePng(const engine::Image& img, const std::string& path) {
-    std::vector<uint8_t> rgba;
-    img.ReadRGBA8(rgba);
-    auto png = Png::Encode(img.width(), img.height(), 4, rgba);
-    return !png.empty() && Files::WriteBytes(path, png);
-}
-
-}  // namespace
 
 TEST(UiDemoTest, BuildsAndRendersALegibleScreenHeadless) {
     Screen::SetSize(720, 1280);
@@ -72,7 +53,7 @@ TEST(UiDemoTest, BuildsAndRendersALegibleScreenHeadless) {
     engine::Image screen(720, 1280, Color32(0, 0, 0, 255));
     UiRenderer::Composite(screen);
     EXPECT_GT(UiRenderer::lastDrawCount(), 30);
-    EXPECT_TRUE(SavePng(screen, ShotPath("ui_demo_en.png")));
+    EXPECT_TRUE(testsupport::SaveShot(screen, "ui_demo_en.png"));
 
     // Switching language re-renders the bound texts.
     s.language->Click();
@@ -83,6 +64,6 @@ TEST(UiDemoTest, BuildsAndRendersALegibleScreenHeadless) {
     EXPECT_LE(s.grid->createdCount(), visible + 4);
     Localization::SetLanguage("ru");
     UiRenderer::Composite(screen);
-    EXPECT_TRUE(SavePng(screen, ShotPath("ui_demo_ru.png")));
+    EXPECT_TRUE(testsupport::SaveShot(screen, "ui_demo_ru.png"));
     Localization::Reset();
 }

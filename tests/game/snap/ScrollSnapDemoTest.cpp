@@ -1,10 +1,7 @@
-#include <cstdlib>
 #include <string>
-#include <vector>
 
+#include "Shots.h"
 #include "SnapFixture.h"
-#include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
 #include "engine/render/Image.h"
 #include "engine/ui/UiRenderer.h"
 #include "game/common/SnapScroller/ClampedHorizontalScrollSnap.h"
@@ -16,18 +13,6 @@ using game::scenes::ScrollSnapDemo;
 
 namespace {
 
-// $VELMO_UI_SHOTS when set, else the test temp dir.
-std::string ShotPath(const std::string& name) {
-    const char* dir = std::getenv("VELMO_UI_SHOTS");
-    return (dir && *dir ? std::string(dir) + "/" : ::testing::TempDir()) + name;
-}
-
-bool SavePng(const engine::Image& img, const std::string& path) {
-    std::vector<uint8_t> rgba;
-    img.ReadRGBA8(rgba);
-    auto png = Png::Encode(img.width(), img.height(), 4, rgba);
-    return !png.empty() && Files::WriteBytes(path, png);
-}
 
 class ScrollSnapDemoTest : public SnapFixture {
 protected:
@@ -92,5 +77,5 @@ TEST_F(ScrollSnapDemoTest, BothScrollersSwipeAndSnapToWholePages) {
 
     engine::Image screen(Screen::Width(), Screen::Height(), Color32(40, 44, 60, 255));
     UiRenderer::Composite(screen);
-    EXPECT_TRUE(SavePng(screen, ShotPath("scroll_snap_demo.png")));
+    EXPECT_TRUE(testsupport::SaveShot(screen, "scroll_snap_demo.png"));
 }
