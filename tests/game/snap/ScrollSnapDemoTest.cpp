@@ -13,7 +13,6 @@ using game::scenes::ScrollSnapDemo;
 
 namespace {
 
-
 class ScrollSnapDemoTest : public SnapFixture {
 protected:
     // The pager's centre in screen pixels.
