@@ -94,7 +94,7 @@ void TweenManager::Update(double scaled, double unscaled) {
         Guard(*s, [&] { s->Advance(dt); });
     }
     updating_ = false;
-    Compact();
+    if (busy_ == 0) Compact();
 }
 
 void TweenManager::Failed(TweenState& s, std::string_view what) {
@@ -148,7 +148,7 @@ int TweenManager::KillWhere(Pred pred, bool complete) {
         ++count;
         Guard(*s, [&] { s->Kill(complete); });
     }
-    if (!updating_) Compact();
+    if (!updating_ && busy_ == 0) Compact();
     return count;
 }
 

@@ -43,6 +43,12 @@ public:
     // Runs f on the state; an exception drops that tween and is logged, never passed on.
     template <class F>
     void Guard(TweenState& s, F&& f) {
+        // Callbacks may kill other tweens meanwhile; no slot is reset while a tween runs.
+        ++busy_;
+        struct Done {
+            int& n;
+            ~Done() { --n; }
+        } done{busy_};
         try {
             f();
         } catch (const std::exception& e) {
@@ -68,6 +74,7 @@ private:
     std::vector<std::shared_ptr<TweenState>> released_;
     size_t liveTweens_ = 0, liveSequences_ = 0;
     bool updating_ = false;
+    int busy_ = 0;
 };
 
 }  // namespace engine

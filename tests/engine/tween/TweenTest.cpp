@@ -447,3 +447,27 @@ TEST(TweenAppTest, ManagerGoesWithItsApp) {
     EXPECT_EQ(Tweens::Settings().tweenCapacity, 1250u);
     EXPECT_EQ(Tweens::Settings().logLevel, LogLevel::Error);
 }
+
+TEST_F(TweenTest, KillsFromTheCompletionOfAKillLeaveTheRestSound) {
+    Node* n = Node::Create("n");
+    Box* a = n->AddComponent<Box>();
+    Box* b = n->AddComponent<Box>();
+    float other = 0;
+    Tweens::Fade(a, 0, 1).SetEase(Ease::Linear).OnComplete([&] {
+        Tweens::Kill(b);
+        Tweens::Kill(a);
+    });
+    Tweens::Fade(b, 0, 1).SetEase(Ease::Linear);
+    Linear(other, 1, 1);
+    Frame();
+    EXPECT_EQ(Tweens::Kill(a, true), 1);
+    EXPECT_FLOAT_EQ(a->GetAlpha(), 0);
+    EXPECT_FALSE(Tweens::IsTweening(b));
+    // Tweens made afterwards come from the pool and must play.
+    float fresh = 0;
+    Tween t = Linear(fresh, 1, 1);
+    EXPECT_TRUE(t.IsActive());
+    Frame();
+    EXPECT_FLOAT_EQ(fresh, 0.25f);
+    EXPECT_FLOAT_EQ(other, 0.5f);
+}
