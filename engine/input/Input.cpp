@@ -53,17 +53,33 @@ void Input::BeginFrame() {
 
     auto events = std::move(queue_);
     queue_.clear();
+    // A finger shows one phase change a frame: once one of its events waits for the next frame,
+    // so do the ones after it.
+    std::vector<int> deferred;
+    auto defer = [&](const RawEvent& e) {
+        queue_.push_back(e);
+        if (std::find(deferred.begin(), deferred.end(), e.finger) == deferred.end()) deferred.push_back(e.finger);
+    };
     for (auto& e : events) {
+        const bool fingerEvent =
+            e.type == RawEvent::Type::Down || e.type == RawEvent::Type::Move || e.type == RawEvent::Type::Up;
+        if (fingerEvent && std::find(deferred.begin(), deferred.end(), e.finger) != deferred.end()) {
+            queue_.push_back(e);
+            continue;
+        }
         Touch* t = nullptr;
         for (auto& x : touches_)
             if (x.fingerId == e.finger) t = &x;
         switch (e.type) {
             case RawEvent::Type::Down:
-                if (t && t->phase != TouchPhase::Ended) break;
-                if (!t) {
-                    touches_.push_back({});
-                    t = &touches_.back();
+                // A finger that lifted (or was cancelled) this frame presses again in the next.
+                if (t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled)) {
+                    defer(e);
+                    break;
                 }
+                if (t) break;
+                touches_.push_back({});
+                t = &touches_.back();
                 *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position};
                 if (e.finger == 0) pointer_ = e.position;
                 break;
@@ -77,7 +93,7 @@ void Input::BeginFrame() {
             case RawEvent::Type::Up:
                 if (!t) break;
                 if (t->phase == TouchPhase::Began) {  // a tap within one frame still shows its Began
-                    queue_.push_back(e);
+                    defer(e);
                     break;
                 }
                 t->deltaPosition += e.position - t->position;
@@ -86,6 +102,14 @@ void Input::BeginFrame() {
                 break;
             case RawEvent::Type::Cancel:
                 for (auto& x : touches_) x.phase = TouchPhase::Canceled;
+                // Finger events held back so far happened before the cancel.
+                queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                                            [](const RawEvent& q) {
+                                                return q.type == RawEvent::Type::Down ||
+                                                       q.type == RawEvent::Type::Move || q.type == RawEvent::Type::Up;
+                                            }),
+                             queue_.end());
+                deferred.clear();
                 break;
             case RawEvent::Type::KeyDown:
                 if (!down_[static_cast<int>(e.key)]) pressed_[static_cast<int>(e.key)] = true;

@@ -198,3 +198,19 @@ TEST_F(DragClickTest, MovementBelowTheThresholdStillClicks) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(g_events, (std::vector<std::string>{"item.down", "item.up", "item.click"}));
 }
+
+TEST_F(RoutingTest, LiftAndPressInOneFrameAreTwoTouches) {
+    button->node()->AddComponent<Recorder>("b");
+    const Vec2 p{155, 400 - 155};
+    Input::FingerDown(0, p);
+    Frame();
+    // A slow frame: the finger lifts and presses again before the next one.
+    Input::FingerUp(0, p);
+    Input::FingerDown(0, p);
+    Frame();
+    Input::FingerUp(0, p);
+    Frame(3);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"b.down", "b.up", "b.click", "b.down", "b.up", "b.click"}));
+    EXPECT_EQ(clicked, 2);
+    EXPECT_EQ(Input::TouchCount(), 0);
+}
