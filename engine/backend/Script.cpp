@@ -1,5 +1,6 @@
 #include "engine/backend/Script.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -12,10 +13,11 @@
 namespace engine {
 
 namespace {
+// Finite numbers only: a NaN or infinite wait would never end.
 bool Num(const std::string& s, double& out) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end && *end == '\0';
+    return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 std::vector<std::string> Split(const std::string& line) {
