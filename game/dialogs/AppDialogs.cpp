@@ -248,11 +248,17 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
         ui->rewardedClosedDialog = w.rewardedClosed;
         ui->exitDialog = w.exit;
     }
-    engine::Ref<DownloadingBundleDialog> download(w.download);
-    remote::ContentPackUtils::downloadDialog = [download](const std::string& path, bool notLoaded,
-                                                          std::function<void()> onLoaded) {
-        if (auto* d = download.get()) d->OpenFor(path, notLoaded, std::move(onLoaded));
-    };
+    // A second start scene builds its own dialogs and then destroys itself: downloads stay with the
+    // dialog of the first as long as that one lives.
+    static engine::Ref<DownloadingBundleDialog> hooked;
+    if (!remote::ContentPackUtils::downloadDialog || !hooked) {
+        hooked = w.download;
+        engine::Ref<DownloadingBundleDialog> download(w.download);
+        remote::ContentPackUtils::downloadDialog = [download](const std::string& path, bool notLoaded,
+                                                              std::function<void()> onLoaded) {
+            if (auto* d = download.get()) d->OpenFor(path, notLoaded, std::move(onLoaded));
+        };
+    }
     return w;
 }
 

@@ -4,6 +4,7 @@
 #include "StartupFixture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "game/remote/ContentPackUtils.h"
 #include "game/utils/CommonStrings.h"
 
 using namespace startup_tests;
@@ -133,6 +134,21 @@ TEST_F(StartupFixture, ADuplicateStartObjectDestroysItself) {
     EXPECT_EQ(engine::FindObjectsOfType<GameManager>(true).size(), 1u);
     EXPECT_EQ(LoggedCount("Checking access to web servers..."), 1u) << "the start-up ran once";
     EXPECT_EQ(engine::Preferences::GetInt(CommonStrings::SessionIdKey, 0), 1);
+}
+
+TEST_F(StartupFixture, ADuplicateStartObjectLeavesDownloadsToTheFirstDialog) {
+    ServeCatalogue();
+    UseHosts(host.HostName());
+    Launch();
+    ASSERT_TRUE(PumpToSplashGone());
+    headless().app().scenes().LoadScene(game::scenes::GameScenes::StartSceneName(),
+                                        engine::LoadSceneMode::Additive);
+    PumpSeconds(1);
+    ASSERT_TRUE(game::remote::ContentPackUtils::downloadDialog);
+    game::remote::ContentPackUtils::downloadDialog("1/1_color.asset", true, nullptr);
+    auto* dialog = gm->uiManager->downloadDialog.get();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->node()->activeSelf()) << "a picture download still shows the app-wide dialog";
 }
 
 TEST_F(StartupFixture, ALaterDownloadRaisesUpdatedAndNeverDeserialized) {
