@@ -85,26 +85,34 @@ void App::QueueDestroy(Object* o) { destroyQueue_.push_back(o->handle()); }
 
 void App::DestroyNow(Node* n) {
     // Children first go through their hooks with the parent, top down, then the tree is freed.
-    std::vector<Node*> stack{n};
-    std::vector<Node*> order;
-    while (!stack.empty()) {
-        Node* cur = stack.back();
-        stack.pop_back();
-        order.push_back(cur);
-        cur->MarkPendingDestroy();
-        for (size_t i = cur->childCount(); i-- > 0;) stack.push_back(cur->child(i));
-    }
-    for (Node* cur : order) {
-        for (size_t i = 0; i < cur->components_.size(); ++i) {
-            Component* c = cur->components_[i].get();
-            c->MarkPendingDestroy();
-            routines_.StopAll(c);
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
+    // Hooks may add nodes or components to the tree; passes repeat until none is left unhandled,
+    // so nothing freed stays in the registry.
+    Ref<Node> root(n);
+    for (bool again = true; again && root;) {
+        again = false;
+        std::vector<Node*> stack{n};
+        std::vector<Node*> order;
+        while (!stack.empty()) {
+            Node* cur = stack.back();
+            stack.pop_back();
+            order.push_back(cur);
+            cur->MarkPendingDestroy();
+            for (size_t i = cur->childCount(); i-- > 0;) stack.push_back(cur->child(i));
+        }
+        for (Node* cur : order) {
+            for (size_t i = 0; i < cur->components_.size(); ++i) {
+                Component* c = cur->components_[i].get();
+                if (c->registryIndex_ >= registry_.size() || registry_[c->registryIndex_] != c) continue;
+                again = true;
+                c->MarkPendingDestroy();
+                routines_.StopAll(c);
+                if (c->enabledCalled_) {
+                    c->enabledCalled_ = false;
+                    c->OnDisable();
+                }
+                if (c->awoken_) c->OnDestroy();
+                Unregister(c);
             }
-            if (c->awoken_) c->OnDestroy();
-            Unregister(c);
         }
     }
     Ref<Node> alive(n);

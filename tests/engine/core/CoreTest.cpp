@@ -89,6 +89,29 @@ TEST_F(CoreTest, DeferredDestructionAndRefs) {
     EXPECT_EQ(app.componentCount(), 0u);
 }
 
+namespace {
+// Leaves a note beside itself as it goes, as a closing dialog might.
+struct Farewell : Component {
+    void OnDisable() override {
+        Node* note = Node::Create("note", node()->parent());
+        note->AddComponent<Probe>("late");
+    }
+};
+}  // namespace
+
+TEST_F(CoreTest, NodesMadeWhileTheirTreeIsDestroyedGoWithIt) {
+    Node* root = Node::Create("root");
+    Node::Create("dialog", root)->AddComponent<Farewell>();
+    Frame();
+    g_calls.clear();
+    Node::Destroy(root);
+    Frame();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "late.OnDisable", "late.OnDestroy"}));
+    EXPECT_TRUE(app.FindObjectsOfType<Probe>(true).empty());
+    Frame();
+    EXPECT_EQ(app.componentCount(), 0u);
+}
+
 TEST_F(CoreTest, CloneCopiesTreeAndRemapsInnerReferences) {
     Node* tmpl = Node::Create("tmpl");
     Node* inner = Node::Create("inner", tmpl);
