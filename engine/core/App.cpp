@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Tasks.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ App::App() {
 }
 
 App::~App() {
+    // Workers post their completions to this App; none may arrive once it is gone.
+    Tasks::WaitIdle();
     routines_.StopEverything();
     scenes_->DestroyAllNow(*this);
     routines_.StopEverything();

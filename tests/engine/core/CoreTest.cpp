@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/App.h"
@@ -343,4 +345,16 @@ TEST_F(CoreTest, NamedPredicateWithOwningCaptureKeepsItsReferenceCount) {
     EXPECT_EQ(step, 1);
     Frame();
     EXPECT_EQ(sp.use_count(), 1);
+}
+
+TEST(TaskAppTest, ATaskOutlivingItsAppFinishesWithThatApp) {
+    bool finished = false;
+    {
+        App first;
+        Tasks::Run([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, [&] { finished = true; });
+    }
+    App second;
+    Tasks::WaitIdle();
+    second.RunFrame(1.0 / 60);
+    EXPECT_FALSE(finished) << "the work of an App that ended reached another";
 }
