@@ -70,7 +70,8 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             st.kind = ScriptStep::Kind::Wait;
             st.seconds = v[0];
         } else if (cmd == "frames") {
-            if (!nums(1, 1) || v[0] < 0) return bad("frames wants N");
+            // Beyond 1e12 frames (about 500 years at 60 fps) the count would not fit a frame counter.
+            if (!nums(1, 1) || v[0] < 0 || v[0] > 1e12) return bad("frames wants N");
             st.kind = ScriptStep::Kind::Frames;
             st.frames = static_cast<int64_t>(v[0]);
         } else if (cmd == "tap") {

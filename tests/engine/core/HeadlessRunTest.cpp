@@ -45,6 +45,7 @@ TEST(Script, ParsesEveryStepAndReportsTheBadLine) {
     EXPECT_FALSE(Script::Parse("wait 1\ntap 10\n", err));
     EXPECT_NE(err.find("line 2"), std::string::npos);
     EXPECT_FALSE(Script::Parse("jump 1\n", err));
+    EXPECT_FALSE(Script::Parse("frames 1e30\n", err));
     // A step that never ends would hang the run.
     for (const char* line : {"wait nan\n", "wait inf\n", "frames inf\n", "drag 0 0 1 1 nan\n", "until-log \"x\" nan\n"})
         EXPECT_FALSE(Script::Parse(line, err)) << line;
