@@ -49,7 +49,7 @@ void Renderer::RenderCamera(Camera& camera) {
         r.layer_.Resize(w, h, Color32(0, 0, 0, 255));
     }
     r.Gather(camera);
-    r.Draw(camera, r.layer_);
+    r.Draw(camera, r.layer_, true);
     r.lastScreenKey_.clear();  // the layer no longer matches any frame key
 }
 
@@ -141,13 +141,17 @@ struct PassJob {
 };
 }  // namespace
 
-void Renderer::Draw(const Camera& camera, Image& target) {
+void Renderer::Draw(const Camera& camera, Image& target, bool opaque) {
     const Rasterizer::Clip clip = ViewportClip(camera);
     const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
     const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
     if (x1 <= x0 || y1 <= y0) return;
-    if (camera.clearFlags() == CameraClearFlags::SolidColor)
-        target.FillRect(x0, y0, x1 - x0, y1 - y0, Color32(camera.backgroundColor()));
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        Color32 clear(camera.backgroundColor());
+        // Draws must blend with the colour the player sees, not with a transparent one.
+        if (opaque) clear.a = 255;
+        target.FillRect(x0, y0, x1 - x0, y1 - y0, clear);
+    }
     for (const Item& it : items_) it.drawable->PrepareDraw();
 
     // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
@@ -191,7 +195,7 @@ void Renderer::DrawRenderTextureCamera(Camera& camera, bool force) {
         ++stats_.camerasReused;
         return;
     }
-    Draw(camera, rt->Target());
+    Draw(camera, rt->Target(), false);
     cache.key.assign(key_.begin(), key_.end());
     cache.targetRevision = rt->revision();
 }
@@ -233,7 +237,7 @@ void Renderer::Frame(Image& screen) {
         for (Camera* c : cameras_) {
             if (c->targetTexture()) continue;
             Gather(*c);
-            Draw(*c, layer_);
+            Draw(*c, layer_, true);
         }
         lastScreenKey_.assign(screenKey_.begin(), screenKey_.end());
         layerValid_ = true;

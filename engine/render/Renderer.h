@@ -60,7 +60,8 @@ private:
     void Frame(Image& screen);
     void Gather(const Camera& camera);
     void BuildKey(const Camera& camera, std::vector<uint64_t>& key) const;
-    void Draw(const Camera& camera, Image& target);
+    // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
+    void Draw(const Camera& camera, Image& target, bool opaque);
     void DrawRenderTextureCamera(Camera& camera, bool force);
     void PruneCaches();
 

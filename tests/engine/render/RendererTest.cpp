@@ -264,3 +264,18 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     ASSERT_EQ(one.width(), 300);
     EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * 400 * 4));
 }
+
+TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {
+    // The default clear colour has alpha 0; the screen is shown opaque, so what is drawn over it
+    // must blend with the colour the player sees.
+    Camera* cam = MakeCamera();
+    cam->SetBackgroundColor(Color(0.2f, 0.4f, 0.6f, 0));
+    MakeQuad("veil", {0, 0, 0}, Color(1, 1, 1, 0.5f));
+    Renderer::RenderFrame(screen);
+    EXPECT_EQ(At(screen, *cam, {4, 4}), Color32(51, 102, 153, 255));
+    const Color32 c = At(screen, *cam, {0, 0});
+    EXPECT_NEAR(c.r, 153, 1);
+    EXPECT_NEAR(c.g, 179, 1);
+    EXPECT_NEAR(c.b, 204, 1);
+    EXPECT_EQ(c.a, 255);
+}
