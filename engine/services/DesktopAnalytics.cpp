@@ -21,7 +21,7 @@ void DesktopAnalytics::LogEvent(const std::string& name, const std::vector<Analy
     std::string text;
     for (const auto& param : params) {
         std::visit([&](const auto& v) { p[param.name] = v; }, param.value);
-        text += " " + param.name + "=" + p[param.name].dump();
+        text += " " + param.name + "=" + Json::Dump(p[param.name]);
     }
     record["params"] = p;
     JsonLines::Append(file_, record);

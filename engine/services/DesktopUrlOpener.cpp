@@ -9,7 +9,7 @@ namespace engine {
 
 bool DesktopUrlOpener::OpenUrl(const std::string& url) {
     if (!Allowed(url)) {
-        Log::Warning("[Device Services] Refused to open the address " + OrderedJson(url).dump());
+        Log::Warning("[Device Services] Refused to open the address " + Json::Dump(OrderedJson(url)));
         return false;
     }
     DeviceRecords::Write("url", "open", {{"url", url}});

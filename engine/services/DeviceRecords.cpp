@@ -15,7 +15,7 @@ void DeviceRecords::Write(const std::string& service, const std::string& request
     if (details.is_object())
         for (auto& [k, v] : details.items()) {
             record[k] = v;
-            text += " " + k + "=" + v.dump();
+            text += " " + k + "=" + Json::Dump(v);
         }
     JsonLines::Append(file_, record);
     Log::Info("[Device Services] " + service + ": " + request + text);

@@ -11,7 +11,8 @@ bool JsonLines::Append(const std::string& relativeName, const OrderedJson& recor
     const std::string path = PathOf(relativeName);
     std::string text = Files::ReadText(path).value_or("");
     if (!text.empty() && text.back() != '\n') text += '\n';
-    text += record.dump();
+    // Paths and names from the outside may not be UTF-8; dump() would throw on them.
+    text += Json::Dump(record);
     text += '\n';
     if (Files::WriteText(path, text)) return true;
     Log::Error("[Device Services] Could not write " + path);

@@ -50,6 +50,20 @@ TEST(Gallery, DesktopSavesIntoTheAlbumFolderAndKeepsNamesInside) {
     EXPECT_NE(records->find("\"service\":\"gallery\",\"request\":\"save image\""), std::string::npos);
 }
 
+TEST(Gallery, AFolderNameThatIsNotUtf8IsRecordedInsteadOfThrowing) {
+    testsupport::HeadlessGame game;
+    ServicesSettings s;
+    s.galleryFolder = Files::InData("Bilder-J\xf6rg");  // a Latin-1 home folder
+    DesktopGallery g(s);
+    bool ok = false;
+    EXPECT_NO_THROW(g.SaveImage({1, 2, 3}, "VelmoDorsel", "a.png", [&](bool o, const std::string&) { ok = o; }));
+    game.RunFrames(1);
+    EXPECT_TRUE(ok);
+    auto records = Files::ReadText(Files::InData(DeviceRecords::file()));
+    ASSERT_TRUE(records);
+    EXPECT_NE(records->find("\"request\":\"save image\""), std::string::npos);
+}
+
 TEST(ShareSheet, DesktopCopiesSharedFilesOut) {
     testsupport::HeadlessGame game;
     ServicesSettings s;
