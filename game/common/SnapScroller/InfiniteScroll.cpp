@@ -43,6 +43,10 @@ void InfiniteScroll::Init() {
     }
     s->movementType = engine::ui::ScrollRect::MovementType::Unrestricted;
     _content = s->content;
+    if (RectTransform* c = _content.get()) {
+        _contentSizeFitter = c->GetComponent<engine::ui::ContentSizeFitter>();
+        _layoutGroup = c->GetComponent<engine::ui::LayoutGroup>();
+    }
     listener_ = s->onValueChanged.Add([this](Vec2 p) { OnScroll(p); });
     ListItems();
     _hasInit = true;
@@ -77,6 +81,8 @@ void InfiniteScroll::OnScroll(Vec2) {
         _recordOffsetX = std::fabs(items[1]->anchoredPosition().x - items[0]->anchoredPosition().x);
         _disableMarginX = _recordOffsetX * static_cast<float>(items.size()) / 2;
         _hasMeasured = true;
+        if (auto* f = _contentSizeFitter.get()) f->SetEnabled(false);
+        if (auto* g = _layoutGroup.get()) g->SetEnabled(false);
     }
     if (_recordOffsetX <= 0) return;
     RectTransform* view = RectTransform::Of(node());

@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 
@@ -32,6 +34,9 @@ private:
 
     engine::Ref<engine::ui::ScrollRect> _scrollRect;
     engine::Ref<engine::ui::RectTransform> _content;
+    // Turned off once the row starts recycling, or they would put the moved children back.
+    engine::Ref<engine::ui::ContentSizeFitter> _contentSizeFitter;
+    engine::Ref<engine::ui::LayoutGroup> _layoutGroup;
     std::vector<engine::Ref<engine::ui::RectTransform>> items;
     bool _horizontal = false;
     bool _vertical = false;

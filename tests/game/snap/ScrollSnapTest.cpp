@@ -4,6 +4,8 @@
 
 #include "SnapFixture.h"
 #include "engine/core/Log.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Toggle.h"
 #include "game/common/SnapScroller/ClampedHorizontalScrollSnap.h"
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
@@ -135,6 +137,31 @@ TEST_F(ScrollSnapTest, EndlessPagingWrapsBothWaysAndRecyclesThePages) {
     EXPECT_EQ(snap->CurrentPage(), 3);
     Rect last = RectTransform::Of(content->node()->Find("Page 3"))->UiRect();
     EXPECT_NEAR(last.xMin(), view.xMin(), 0.5f);
+}
+
+TEST_F(ScrollSnapTest, EndlessRowsOutlastTheContentsLayoutGroup) {
+    auto* view = RectTransform::Create("Row", root->node());
+    view->SetSizeDelta({200, 100});
+    auto* row = view->node()->AddComponent<ScrollRect>();
+    row->vertical = false;
+    auto* c = RectTransform::Create("Content", view->node());
+    c->SetAnchors({0, 0}, {0, 1});
+    c->SetPivot({0, 0.5f});
+    auto* group = c->node()->AddComponent<HorizontalLayoutGroup>();
+    auto* fitter = c->node()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::Fit::PreferredSize;
+    row->content = c;
+    for (int i = 0; i < 4; ++i) RectTransform::Of(AddPageNode(c->node(), i))->SetSizeDelta({100, 100});
+    view->node()->AddComponent<InfiniteScroll>();
+    Frames(2);
+    ASSERT_FLOAT_EQ(RectTransform::Of(c->node()->Find("Page 1"))->anchoredPosition().x, 150);
+    c->SetAnchoredPosition({-250, 0});
+    Frames(3);
+    // Page 0 went round to the far end, and the layout group does not pull it back.
+    EXPECT_FALSE(group->enabled());
+    EXPECT_FALSE(fitter->enabled());
+    EXPECT_FLOAT_EQ(RectTransform::Of(c->node()->Find("Page 0"))->anchoredPosition().x, 450);
+    EXPECT_EQ(c->node()->child(3), c->node()->Find("Page 0"));
 }
 
 TEST_F(ScrollSnapTest, FastSwipesAboveTheThresholdMoveOnePage) {
