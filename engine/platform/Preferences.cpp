@@ -34,10 +34,13 @@ void LoadLocked(PrefsState& s, const std::string& path) {
     s.dirty = false;
     s.values.clear();
     auto text = Files::ReadText(path);
-    if (!text) return;
+    if (!text && !Files::Exists(path)) return;
     OrderedJson j;
     std::string error;
-    if (!Json::Parse(*text, j, &error) || !j.is_object()) {
+    // A file that is there but cannot be read goes aside like a broken one, so the next save never
+    // replaces the only copy of the settings.
+    if (!text) error = "cannot be read";
+    if (!text || !Json::Parse(*text, j, &error) || !j.is_object()) {
         if (error.empty()) error = "not a JSON object";
         std::string aside = path + ".corrupt";
         bool moved = Files::Move(path, aside);

@@ -100,6 +100,18 @@ TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// A path that exists but cannot be read (here a folder in its place) is kept aside too, never overwritten.
+TEST_F(PreferencesTest, UnreadableFileIsMovedAsideNotOverwritten) {
+    Preferences::Reset();
+    ASSERT_TRUE(Files::CreateFolder(path));
+    ASSERT_TRUE(Files::WriteText(Files::Join(path, "keep.txt"), "old"));
+    Preferences::Load(path);
+    EXPECT_TRUE(Files::IsFolder(path + ".corrupt"));
+    Preferences::SetInt("MusicKey", 0);
+    ASSERT_TRUE(Preferences::Save());
+    EXPECT_EQ(Files::ReadText(Files::Join(path + ".corrupt", "keep.txt")), "old");
+}
+
 TEST_F(PreferencesTest, UnsupportedStoredValuesAreSkipped) {
     ASSERT_TRUE(Files::WriteText(path, R"({"a":1,"b":[1],"c":true,"d":"s","e":99999999999})"));
     Preferences::Load(path);
