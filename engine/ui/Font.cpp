@@ -2,7 +2,10 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BITMAP_H
 
+#include <algorithm>
+#include <cstddef>
 #include <map>
 #include <mutex>
 
@@ -100,15 +103,34 @@ const Font::Glyph& Font::GetGlyph(char32_t cp, int px) {
     if (index == 0 && cp != 0xFFFD) index = FT_Get_Char_Index(face, 0xFFFD);
     if (FT_Load_Glyph(face, index, FT_LOAD_DEFAULT | FT_LOAD_TARGET_LIGHT) != 0) return g;
     if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return g;
-    FT_Bitmap& bm = face->glyph->bitmap;
-    g.width = int(bm.width);
-    g.height = int(bm.rows);
+    const FT_Bitmap* bm = &face->glyph->bitmap;
+    // Bitmap fonts hand over 1-, 2- or 4-bit or colour glyphs; only 8-bit coverage is read below.
+    FT_Bitmap converted;
+    FT_Bitmap_Init(&converted);
+    int scale = 1;
+    if (bm->pixel_mode != FT_PIXEL_MODE_GRAY) {
+        if (FT_Bitmap_Convert(Library(), bm, &converted, 1) != 0) {
+            FT_Bitmap_Done(Library(), &converted);
+            return g;
+        }
+        bm = &converted;
+        scale = converted.num_grays > 1 ? 255 / (converted.num_grays - 1) : 1;
+    }
+    g.width = int(bm->width);
+    g.height = int(bm->rows);
     g.left = face->glyph->bitmap_left;
     g.top = face->glyph->bitmap_top;
     g.advance = face->glyph->advance.x / 64.0f;
     g.coverage.resize(size_t(g.width) * g.height);
-    for (int y = 0; y < g.height; ++y)
-        for (int x = 0; x < g.width; ++x) g.coverage[size_t(y) * g.width + x] = bm.buffer[y * bm.pitch + x];
+    // A negative pitch means the rows are stored bottom-up.
+    const unsigned char* top =
+        bm->pitch < 0 && g.height > 0 ? bm->buffer + ptrdiff_t(-bm->pitch) * (g.height - 1) : bm->buffer;
+    for (int y = 0; y < g.height; ++y) {
+        const unsigned char* row = top + ptrdiff_t(y) * bm->pitch;
+        for (int x = 0; x < g.width; ++x)
+            g.coverage[size_t(y) * g.width + x] = uint8_t(std::min(255, row[x] * scale));
+    }
+    FT_Bitmap_Done(Library(), &converted);
     return g;
 }
 

@@ -1,6 +1,10 @@
 #include <climits>
 
 #include "UiTestSupport.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/TempFolder.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/Utf8.h"
@@ -114,4 +118,31 @@ TEST(Utf8Test, DecodeEncodeAndBrokenBytes) {
     std::string s = "яж";
     EXPECT_TRUE(Utf8::PopBack(s));
     EXPECT_EQ(s, "я");
+}
+
+// A bitmap font's glyphs come one bit a pixel; they must read as whole coverage, not as bytes.
+TEST(FontTest, OneBitGlyphsOfABitmapFontReadAsCoverage) {
+    testing_support::TempFolder dir;
+    const std::string previous = engine::Resources::AssetsDir();
+    ASSERT_TRUE(engine::Files::WriteText(
+        dir / "mono.bdf",
+        "STARTFONT 2.1\nFONT -test-mono-medium-r-normal--8-80-75-75-c-80-iso10646-1\n"
+        "SIZE 8 75 75\nFONTBOUNDINGBOX 8 8 0 0\nSTARTPROPERTIES 5\nPIXEL_SIZE 8\n"
+        "FONT_ASCENT 8\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\n"
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\n"
+        "SWIDTH 500 0\nDWIDTH 8 0\nBBX 8 8 0 0\nBITMAP\nFF\n00\n00\n00\n00\n00\n00\n81\n"
+        "ENDCHAR\nENDFONT\n"));
+    engine::Resources::SetAssetsDir(dir.Path());
+    auto font = Font::Load("mono.bdf");
+    engine::Resources::SetAssetsDir(previous);
+    ASSERT_TRUE(font);
+    const Font::Glyph& g = font->GetGlyph(U'A', 8);
+    ASSERT_EQ(g.width, 8);
+    ASSERT_EQ(g.height, 8);
+    ASSERT_EQ(g.coverage.size(), 64u);
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(g.coverage[size_t(x)], 255) << x;                              // top row all set
+        EXPECT_EQ(g.coverage[size_t(8 + x)], 0) << x;                            // second row empty
+        EXPECT_EQ(g.coverage[size_t(56 + x)], x == 0 || x == 7 ? 255 : 0) << x;  // bottom row: both ends
+    }
 }
