@@ -106,27 +106,21 @@ Tween Tweens::LocalMove(Node* node, Vec3 to, double duration) {
         .SetTarget(node);
 }
 
-Tween Tweens::LocalMoveX(Node* node, float to, double duration) {
-    return To([node] { return node->localPosition().x; },
-              [node](float v) {
+// One axis of a node's local position; the other two stay as they are at each step.
+Tween Tweens::LocalMoveAxis(Node* node, float Vec3::*axis, float to, double duration) {
+    return To([node, axis] { return node->localPosition().*axis; },
+              [node, axis](float v) {
                   Vec3 p = node->localPosition();
-                  p.x = v;
+                  p.*axis = v;
                   node->SetLocalPosition(p);
               },
               to, duration)
         .SetTarget(node);
 }
 
-Tween Tweens::LocalMoveY(Node* node, float to, double duration) {
-    return To([node] { return node->localPosition().y; },
-              [node](float v) {
-                  Vec3 p = node->localPosition();
-                  p.y = v;
-                  node->SetLocalPosition(p);
-              },
-              to, duration)
-        .SetTarget(node);
-}
+Tween Tweens::LocalMoveX(Node* node, float to, double duration) { return LocalMoveAxis(node, &Vec3::x, to, duration); }
+
+Tween Tweens::LocalMoveY(Node* node, float to, double duration) { return LocalMoveAxis(node, &Vec3::y, to, duration); }
 
 Tween Tweens::Move(Node* node, Vec3 to, double duration) {
     return To([node] { return node->position(); }, [node](Vec3 p) { node->SetPosition(p); }, to, duration)

@@ -185,6 +185,7 @@ public:
     static engine::Tween OrthoSize(Camera* camera, float to, double duration);
 
 private:
+    static engine::Tween LocalMoveAxis(Node* node, float Vec3::*axis, float to, double duration);
     static TweenManager& Manager();
     static engine::Tween Make(TweenValue value, double duration);
     static int KillKey(const void* key, bool complete);
