@@ -58,6 +58,7 @@ void GameSessionData::Reset() {
     isFirstSaveFileOnDevice = true;
     overrideHost.clear();
     needOverrideHost = false;
+    directScene.clear();
     isTutorialActive = false;
     activeDialog.reset();
 }
