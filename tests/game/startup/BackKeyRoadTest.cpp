@@ -106,9 +106,8 @@ TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     ASSERT_TRUE(PumpToSplashGone());
     PressBack();
     ASSERT_TRUE(ExitShown());
-    auto first = gm->itemsData->allItems.front();
-    game::utils::CommonUtils::LoadColoringScene(first->categoryId, first->itemName);
-    ASSERT_TRUE(Pump([&] { return InScene(Coloring()); }));
+    Tap();  // the stand-in menu opens its picture on any tap
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
     ASSERT_TRUE(ExitShown());
     EXPECT_TRUE(Exit()->isColoringScene) << "its text follows the scene";
     Exit()->OnYesClick();
