@@ -77,7 +77,7 @@ void DesktopAdNetwork::Tick() {
         if (Input::GetKeyDown(Key::Back)) close = true;
         const Rect r = CloseButtonRect();
         for (const Touch& t : Input::Touches())
-            if (t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
+            if (!t.synthetic && t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
     }
     if (close) {
         ad->UserCloses();
