@@ -7,11 +7,9 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
-#include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -42,11 +40,7 @@ void InstallModules(App& app, const ModuleOptions& options) {
         Http::Poll();
     });
     if (options.render) {
-        app.AddHook(FrameSlot::Render, [] {
-            FrameBuffer::Prepare();
-            Renderer::RenderFrame(FrameBuffer::Screen());
-            ui::UiRenderer::Composite(FrameBuffer::Screen());
-        });
+        app.AddHook(FrameSlot::Render, [] { FrameBuffer::Compose(); });
     }
     app.AddHook(FrameSlot::Final, [] { Preferences::SaveIfDirty(); });
     app.onPause.Add([](bool paused) {
