@@ -215,3 +215,40 @@ TEST_F(LoaderTest, KeysTravelOnlyAsDigestsAndNeverReachTheLog) {
     Result r = Run([&](Result& r) { loader->DownloadRandomImagesByPictureId("12_1_color", r.Sink()); });
     EXPECT_FALSE(r.listing);
 }
+
+TEST_F(LoaderTest, ListedImagesAreFetchedWithinTheImageRules) {
+    service->AddPicture(kOwn, "12_1_color", kUser, Png(8));
+    const std::string url = service->StoredUrl(kOwn, "12_1_color", kUser);
+    auto fetch = [&] {
+        auto r = engine::Http::GetTexture(url, loader->ImageOptions());
+        EXPECT_TRUE(Pump([&] { return r->IsDone(); }));
+        return r;
+    };
+    auto good = fetch();
+    ASSERT_TRUE(good->IsSuccess()) << good->Error();
+    EXPECT_EQ(good->GetTexture()->width(), 8);
+
+    using Image = support::FakeCommunityService::Image;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    std::vector<Case> cases = {
+        {"not a PNG", [&] { service->SetImage(Image::NotPng); }},
+        {"truncated PNG", [&] { service->SetImage(Image::Truncated); }},
+        {"more pixels than allowed", [&] { config.maxImagePixels = 63; Apply(); }},
+        {"body over the cap", [&] { config.maxImageBytes = 16; Apply(); }},
+        {"plain http where only https is allowed", [&] { config.allowLoopbackHttp = false; Apply(); }},
+    };
+    const auto defaults = config;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service->SetImage(Image::Stored);
+        config = defaults;
+        Apply();
+        c.arrange();
+        auto r = fetch();
+        EXPECT_FALSE(r->IsSuccess());
+        EXPECT_EQ(r->GetTexture(), nullptr);
+    }
+}
