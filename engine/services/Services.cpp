@@ -111,7 +111,11 @@ Gallery& Services::Photos() {
     return Get(R().gallery, [] { return std::make_shared<DesktopGallery>(Settings()); });
 }
 ScreenRecorder& Services::Recorder() {
-    return Get(R().recorder, [] { return std::make_shared<DesktopScreenRecorder>(); });
+    return Get(R().recorder, [] {
+        // The frame as composited for the screen, ads and banner included, in a window and headless.
+        return std::make_shared<DesktopScreenRecorder>(Settings().RecorderVideo(), Settings().recorderQueueFrames,
+                                                       [] { return &FrameBuffer::Screen(); });
+    });
 }
 UrlOpener& Services::Urls() {
     return Get(R().urls, [] { return std::make_shared<DesktopUrlOpener>(!R().headless); });
