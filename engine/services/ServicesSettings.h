@@ -39,7 +39,7 @@ struct ServicesSettings {
     int recorderFrameRate = 30;
     int recorderMaxSide = 1280;
     std::vector<std::string> recorderCodecs = {"libx264", "mpeg4"};
-    std::string recorderPreset = "veryfast";
+    std::string recorderPreset = "superfast";
     int recorderCrf = 23;
     int recorderThreads = 1;
     int recorderQueueFrames = 8;

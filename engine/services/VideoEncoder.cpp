@@ -28,6 +28,33 @@ void QuietLibraries() {
     std::call_once(once, [] { av_log_set_level(AV_LOG_ERROR); });
 }
 
+// RGBA to limited-range BT.601 yuv420p at the same size, chroma from the mean of each 2x2 block.
+// The common case (the frame already has the video's size); plain loops the compiler vectorises,
+// a few times quicker than swscale's generic path.
+void RgbaToYuv420(const uint8_t* rgba, int width, int height, AVFrame* f) {
+    const size_t stride = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* s = rgba + stride * y;
+        uint8_t* d = f->data[0] + static_cast<size_t>(f->linesize[0]) * y;
+        for (int x = 0; x < width; ++x)
+            d[x] = static_cast<uint8_t>(((66 * s[4 * x] + 129 * s[4 * x + 1] + 25 * s[4 * x + 2] + 128) >> 8) + 16);
+    }
+    for (int y = 0; y + 1 < height; y += 2) {
+        const uint8_t* a = rgba + stride * y;
+        const uint8_t* b = a + stride;
+        uint8_t* u = f->data[1] + static_cast<size_t>(f->linesize[1]) * (y / 2);
+        uint8_t* v = f->data[2] + static_cast<size_t>(f->linesize[2]) * (y / 2);
+        for (int x = 0; x < width / 2; ++x) {
+            const int r = a[8 * x] + a[8 * x + 4] + b[8 * x] + b[8 * x + 4];
+            const int g = a[8 * x + 1] + a[8 * x + 5] + b[8 * x + 1] + b[8 * x + 5];
+            const int bl = a[8 * x + 2] + a[8 * x + 6] + b[8 * x + 2] + b[8 * x + 6];
+            // Sums of four pixels: the shift by 10 divides by 4 * 256.
+            u[x] = static_cast<uint8_t>(((-38 * r - 74 * g + 112 * bl + 512) >> 10) + 128);
+            v[x] = static_cast<uint8_t>(((112 * r - 94 * g - 18 * bl + 512) >> 10) + 128);
+        }
+    }
+}
+
 }  // namespace
 
 VideoEncoder::~VideoEncoder() { Abort(); }
@@ -135,16 +162,24 @@ bool VideoEncoder::Add(const uint8_t* rgba, int srcWidth, int srcHeight, int rep
         error = "empty frame";
         return false;
     }
-    sws_ = sws_getCachedContext(sws_, srcWidth, srcHeight, AV_PIX_FMT_RGBA, width_, height_, AV_PIX_FMT_YUV420P,
-                                SWS_BILINEAR, nullptr, nullptr, nullptr);
-    int rc = 0;
-    if (!sws_ || (rc = av_frame_make_writable(frame_)) < 0) {
-        error = sws_ ? AvError("frame", rc) : "no colour converter for this size";
+    int rc = av_frame_make_writable(frame_);
+    if (rc < 0) {
+        error = AvError("frame", rc);
         return false;
     }
-    const uint8_t* src[1] = {rgba};
-    const int stride[1] = {srcWidth * 4};
-    sws_scale(sws_, src, stride, 0, srcHeight, frame_->data, frame_->linesize);
+    if (srcWidth == width_ && srcHeight == height_) {
+        RgbaToYuv420(rgba, srcWidth, srcHeight, frame_);
+    } else {
+        sws_ = sws_getCachedContext(sws_, srcWidth, srcHeight, AV_PIX_FMT_RGBA, width_, height_,
+                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!sws_) {
+            error = "no colour converter for " + std::to_string(srcWidth) + "x" + std::to_string(srcHeight);
+            return false;
+        }
+        const uint8_t* src[1] = {rgba};
+        const int stride[1] = {srcWidth * 4};
+        sws_scale(sws_, src, stride, 0, srcHeight, frame_->data, frame_->linesize);
+    }
     // A repeated frame is sent again with the next timestamps; the encoder keeps its own reference.
     for (int i = 0; i < repeat; ++i) {
         frame_->pts = next_++;

@@ -23,7 +23,7 @@ struct VideoSettings {
     // Encoder names in order of preference ("libx264", "mpeg4").
     std::vector<std::string> codecs = {"libx264", "mpeg4"};
     // x264 speed preset and constant rate factor.
-    std::string preset = "veryfast";
+    std::string preset = "superfast";
     int crf = 23;
     // Encoder threads (0: the encoder decides).
     int threads = 1;
