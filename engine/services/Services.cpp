@@ -118,7 +118,7 @@ ScreenRecorder& Services::Recorder() {
     });
 }
 UrlOpener& Services::Urls() {
-    return Get(R().urls, [] { return std::make_shared<DesktopUrlOpener>(!R().headless); });
+    return Get(R().urls, [] { return std::make_shared<DesktopUrlOpener>(!R().headless, Settings().openerProgram); });
 }
 Keyboard& Services::Keys() {
     return Get(R().keyboard, [] { return std::make_shared<DesktopKeyboard>(); });

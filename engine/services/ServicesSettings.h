@@ -33,7 +33,10 @@ struct ServicesSettings {
     std::string requestsFile = "device_requests.jsonl";
     // Gallery saves and shared files land here; empty = the user's pictures folder.
     std::string galleryFolder;
+    // Apps reported as installed (share targets); none by default, as on a desktop.
     std::vector<std::string> installedApps;
+    // The program given web and mail addresses and folders to open, as its one argument.
+    std::string openerProgram = "xdg-open";
     // Screen recorder: frames a second, longest side in pixels, encoders in order of preference,
     // x264 preset and quality, encoder threads and the frames waiting for the encoder at most.
     int recorderFrameRate = 30;
@@ -47,7 +50,7 @@ struct ServicesSettings {
     VELMO_FIELDS(ServicesSettings, adsPreset, adInitSeconds, adLoadSeconds, testAdSeconds, bannerHeight,
                  pauseAppAroundAds, consentRegion, consentFormAnswer, consentSeconds, analyticsDependencies,
                  notificationPermission, notificationPermissionFrames, analyticsFile, crashFile,
-                 notificationsFile, pushFile, requestsFile, galleryFolder, installedApps, recorderFrameRate,
+                 notificationsFile, pushFile, requestsFile, galleryFolder, installedApps, openerProgram, recorderFrameRate,
                  recorderMaxSide, recorderCodecs, recorderPreset, recorderCrf, recorderThreads,
                  recorderQueueFrames)
 
