@@ -186,7 +186,7 @@ TEST(ScreenRecorder, DesktopServiceRecordsTheCompositedFrame) {
     testsupport::HeadlessGame game(true);
     const int w = Screen::Width(), h = Screen::Height();
     Screen::SetSize(90, 160);
-    Services::UseDesktop(true, &game.app());
+    Services::UseDesktop(true);
     game.app().AddHook(FrameSlot::Render, [] { FrameBuffer::Screen().Fill(Color32(30, 200, 60)); });
     Services::Recorder().Start("share_video");
     game.RunFrames(30);
