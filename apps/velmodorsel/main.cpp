@@ -91,8 +91,7 @@ int main(int argc, char** argv) {
     {
         App app;
         InstallModules(app);
-        // Desktop device services draw their ad panel and banner after the frame's cameras.
-        Services::UseDesktop(opts.headless, &app);
+        Services::UseDesktop(opts.headless);
         if (!opts.headless) Audio::OpenDevice();
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
         game::scenes::RegisterDemoScene(app.scenes());

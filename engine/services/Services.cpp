@@ -1,7 +1,5 @@
 #include "engine/services/Services.h"
 
-#include "engine/backend/FrameBuffer.h"
-#include "engine/core/App.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopAppShell.h"
@@ -138,7 +136,7 @@ void Services::SetUrls(std::shared_ptr<UrlOpener> s) { R().urls = std::move(s); 
 void Services::SetKeyboard(std::shared_ptr<Keyboard> s) { R().keyboard = std::move(s); }
 void Services::SetApps(std::shared_ptr<InstalledApps> s) { R().apps = std::move(s); }
 
-void Services::UseDesktop(bool headless, App* app) {
+void Services::UseDesktop(bool headless) {
     Reset();
     R().headless = headless;
     Ads();
@@ -155,11 +153,6 @@ void Services::UseDesktop(bool headless, App* app) {
     Urls();
     Keys();
     Apps();
-    // Drawn after the frame's own rendering, so the hook must be added after the renderer's.
-    if (app && !headless)
-        app->AddHook(FrameSlot::Render, [] {
-            if (auto* d = DesktopAds()) d->Draw(FrameBuffer::Screen());
-        });
 }
 
 Services::Scripted Services::UseScripted() {

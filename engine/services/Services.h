@@ -71,9 +71,9 @@ public:
     static void SetApps(std::shared_ptr<InstalledApps> s);
 
     // The desktop implementations, made now. In a window the test ad waits for the player and URLs
-    // open in the browser; headless, the test ad closes itself and nothing leaves the app. With an
-    // App, a window also gets the ad panel and banner drawn over each frame.
-    static void UseDesktop(bool headless, App* app = nullptr);
+    // open in the browser; headless, the test ad closes itself and nothing leaves the app. Both
+    // draw the ad panel and banner into the frame (FrameBuffer::Compose).
+    static void UseDesktop(bool headless);
 
     // Fresh scriptable implementations of every service, returned for scripting.
     struct Scripted {

@@ -130,6 +130,9 @@ engine::Routine GeneralColoringManager::FirstFrame() {
     });
     if (initFailed_) co_return;
     started_ = true;
+    // Leaving before the scene was ready: the overlay is fading in for the menu, and hiding it now
+    // would kill that fade and the menu load with it.
+    if (leaving_) co_return;
     Log::Info(std::string(TAG) + "Coloring scene ready.");
     if (auto* g = GameManager::Instance.get())
         if (auto* ui = g->uiManager.get()) ui->HideTransitionImage({});

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/platform/Preferences.h"
+#include "game/common/GlobalEvents.h"
 #include "game/utils/CommonStrings.h"
 
 namespace game::core {
@@ -61,6 +62,7 @@ void GameSessionData::Reset() {
     directScene.clear();
     isTutorialActive = false;
     activeDialog.reset();
+    common::GlobalEvents::Reset();
 }
 
 }  // namespace game::core

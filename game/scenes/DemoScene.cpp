@@ -42,10 +42,9 @@ struct DemoConfig {
     float viewMargin = 1.1f;
     float minZoom = 1.0f;
     float maxZoom = 6.0f;
-    float wheelZoomStep = 1.15f;
     float tapSlopPixels = 12.0f;
     VELMO_FIELDS(DemoConfig, picture, palette, fadeSeconds, background, viewMargin, minZoom, maxZoom,
-                 wheelZoomStep, tapSlopPixels)
+                 tapSlopPixels)
 };
 
 Color ToColor(const std::string& html) {
@@ -82,8 +81,8 @@ public:
     void Update() override {
         Camera* cam = camera.get();
         if (!cam || !picture) return;
+        // The wheel arrives as a two-finger pinch.
         float zoomDelta = 1;
-        if (Input::ScrollDelta() != 0) zoomDelta = std::pow(config.wheelZoomStep, -Input::ScrollDelta());
         // Touches that began on the interface belong to it.
         if (Input::TouchCount() > 0 && ui::EventSystem::IsPointerOverUI(Input::GetTouch(0).fingerId)) return;
         if (Input::TouchCount() >= 2) {
