@@ -36,7 +36,8 @@ using core::GameSessionData;
 using engine::Log;
 
 void GeneralColoringManager::Awake() {
-    if (Instance && Instance.get() != this) {
+    // The controller of a scene being replaced by this one (the next picture) gives way.
+    if (Instance && Instance.get() != this && !Instance->pendingDestroy()) {
         duplicate_ = true;
         engine::Node::Destroy(node());
         return;
@@ -348,7 +349,8 @@ void GeneralColoringManager::OnApplicationPause(bool paused) {
 
 void GeneralColoringManager::OnDestroy() {
     if (duplicate_) return;
-    ClearHooks();
+    // A controller that took over already holds the hooks.
+    if (Instance.get() == this || !Instance) ClearHooks();
     if (svgAssetHandle_) engine::ContentPacks::Release(svgAssetHandle_);
     svgAssetHandle_.reset();
     if (auto* f = coloringFreeMode.get()) {
