@@ -20,6 +20,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/core/GameSessionData.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
 
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
         game::scenes::RegisterDemoScene(app.scenes());
         game::scenes::GameScenes::Register(app.scenes());
+        game::core::GameSessionData::directScene = opts.scene;
         // VELMO_DEMO=1 opens the engine demo instead of the game.
         const char* demo = std::getenv("VELMO_DEMO");
         if (demo && std::string(demo) == "1")

@@ -8,7 +8,7 @@
 namespace engine {
 
 const Touch* Input::FindTouch(int fingerId) {
-    for (auto& t : touches_)
+    for (auto& t : appTouches_)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
@@ -65,6 +65,23 @@ void Input::Text(const std::string& s) {
     queue_.push_back(e);
 }
 
+void Input::SetCaptured(bool on) {
+    captured_ = on;
+    if (on)
+        for (const Touch& t : touches_)
+            if (std::find(capturedFingers_.begin(), capturedFingers_.end(), t.fingerId) == capturedFingers_.end())
+                capturedFingers_.push_back(t.fingerId);
+    UpdateAppTouches();
+}
+
+void Input::UpdateAppTouches() {
+    appTouches_.clear();
+    if (captured_) return;
+    for (const Touch& t : touches_)
+        if (std::find(capturedFingers_.begin(), capturedFingers_.end(), t.fingerId) == capturedFingers_.end())
+            appTouches_.push_back(t);
+}
+
 void Input::BeginFrame() {
     // Touches that ended last frame go; the rest become stationary until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
@@ -72,6 +89,13 @@ void Input::BeginFrame() {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                   }),
                    touches_.end());
+    capturedFingers_.erase(std::remove_if(capturedFingers_.begin(), capturedFingers_.end(),
+                                          [](int f) {
+                                              for (const Touch& t : touches_)
+                                                  if (t.fingerId == f) return false;
+                                              return true;
+                                          }),
+                           capturedFingers_.end());
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -156,11 +180,15 @@ void Input::BeginFrame() {
             case RawEvent::Type::Pointer: pointer_ = e.position; break;
         }
     }
+    SetCaptured(captured_);
 }
 
 void Input::Reset() {
     queue_.clear();
     touches_.clear();
+    appTouches_.clear();
+    capturedFingers_.clear();
+    captured_ = false;
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(pressed_), std::end(pressed_), false);
     std::fill(std::begin(released_), std::end(released_), false);

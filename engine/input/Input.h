@@ -27,15 +27,16 @@ enum class Key { Back, F12, Enter, Space, Left, Right, Up, Down, Count };
 
 class Input {
 public:
-    static int TouchCount() { return static_cast<int>(touches_.size()); }
-    static const Touch& GetTouch(int i) { return touches_[i]; }
-    static const std::vector<Touch>& Touches() { return touches_; }
+    // What the app sees: nothing while the input is captured (see SetCaptured).
+    static int TouchCount() { return static_cast<int>(appTouches_.size()); }
+    static const Touch& GetTouch(int i) { return appTouches_[i]; }
+    static const std::vector<Touch>& Touches() { return appTouches_; }
     static const Touch* FindTouch(int fingerId);
-    static bool GetKey(Key k) { return down_[static_cast<int>(k)]; }
-    static bool GetKeyDown(Key k) { return pressed_[static_cast<int>(k)]; }
-    static bool GetKeyUp(Key k) { return released_[static_cast<int>(k)]; }
+    static bool GetKey(Key k) { return !captured_ && down_[static_cast<int>(k)]; }
+    static bool GetKeyDown(Key k) { return !captured_ && pressed_[static_cast<int>(k)]; }
+    static bool GetKeyUp(Key k) { return !captured_ && released_[static_cast<int>(k)]; }
     // Wheel notches of this frame (positive away from the user), for scrolling the interface.
-    static float ScrollDelta() { return scroll_; }
+    static float ScrollDelta() { return captured_ ? 0 : scroll_; }
     // Where the mouse is, pressed or not, else where finger 0 last was.
     static Vec2 PointerPosition() { return pointer_; }
     static bool GetMouseButton(MouseButton b) { return mouse_.held(b); }
@@ -46,7 +47,15 @@ public:
     static Vec2 FromBottomLeft(Vec2 bottomLeft);
     static Rect ToBottomLeft(const Rect& screen);
     // Text typed this frame (UTF-8), for text fields.
-    static const std::string& TextInput() { return text_; }
+    static const std::string& TextInput() { return captured_ ? empty_ : text_; }
+
+    // While something lies over the whole app (a full-screen ad), it takes the input, as another
+    // window on a device would: the app sees no touches, keys, wheel or text, and fingers down
+    // while it was up never reach the app. The one on top reads the input through Captured*.
+    static void SetCaptured(bool on);
+    static bool captured() { return captured_; }
+    static const std::vector<Touch>& CapturedTouches() { return touches_; }
+    static bool CapturedKeyDown(Key k) { return pressed_[static_cast<int>(k)]; }
 
     // Raw events, applied at the next BeginFrame.
     static void FingerDown(int fingerId, Vec2 position);
@@ -79,7 +88,13 @@ private:
         std::string text;
     };
     static inline std::vector<RawEvent> queue_;
+    static void UpdateAppTouches();
     static inline std::vector<Touch> touches_;
+    static inline std::vector<Touch> appTouches_;
+    // Fingers that were down while the input was captured; hidden from the app until they lift.
+    static inline std::vector<int> capturedFingers_;
+    static inline bool captured_ = false;
+    static inline const std::string empty_;
     static inline bool down_[static_cast<int>(Key::Count)] = {};
     static inline bool pressed_[static_cast<int>(Key::Count)] = {};
     static inline bool released_[static_cast<int>(Key::Count)] = {};

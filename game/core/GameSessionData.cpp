@@ -59,6 +59,7 @@ void GameSessionData::Reset() {
     isFirstSaveFileOnDevice = true;
     overrideHost.clear();
     needOverrideHost = false;
+    directScene.clear();
     isTutorialActive = false;
     activeDialog.reset();
     common::GlobalEvents::Reset();
