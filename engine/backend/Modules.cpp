@@ -1,9 +1,12 @@
 #include "engine/backend/Modules.h"
 
 #include "engine/backend/FrameBuffer.h"
+#include "engine/services/Services.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/platform/Localization.h"
@@ -11,8 +14,26 @@
 
 namespace engine {
 
+namespace {
+// "InputConfig": how the mouse makes touches.
+struct InputConfig {
+    float wheelPinchStep = MouseTouchSettings{}.wheelStep;
+    float wheelPinchGap = MouseTouchSettings{}.wheelGap;
+    float wheelPinchIdleSeconds = MouseTouchSettings{}.wheelIdleSeconds;
+    float secondFingerGap = MouseTouchSettings{}.secondFingerGap;
+    VELMO_FIELDS(InputConfig, wheelPinchStep, wheelPinchGap, wheelPinchIdleSeconds, secondFingerGap)
+};
+
+void ApplyInputConfig() {
+    InputConfig c;
+    if (Config::Has("InputConfig")) Config::Read("InputConfig", c);
+    Input::SetMouseTouchSettings({c.wheelPinchStep, c.wheelPinchGap, c.wheelPinchIdleSeconds, c.secondFingerGap});
+}
+}  // namespace
+
 void InstallModules(App& app, const ModuleOptions& options) {
     Tweens::Install(app);
+    ApplyInputConfig();
     Localization::Init();
     app.AddHook(FrameSlot::Input, [] {
         Input::BeginFrame();
@@ -21,6 +42,7 @@ void InstallModules(App& app, const ModuleOptions& options) {
     });
     if (options.render) {
         app.AddHook(FrameSlot::Render, [] { FrameBuffer::Compose(); });
+        Services::SetScreenFrame([]() -> const Image* { return &FrameBuffer::Screen(); });
     }
     app.AddHook(FrameSlot::Final, [] { Preferences::SaveIfDirty(); });
     app.onPause.Add([](bool paused) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
 namespace engine {
 
 const Touch* Input::FindTouch(int fingerId) {
@@ -29,6 +32,33 @@ void Input::Scroll(float d) {
     e.amount = d;
     queue_.push_back(e);
 }
+void Input::MouseDown(MouseButton b, Vec2 p, bool ctrl) {
+    MouseMove(p);
+    mouse_.Down(b, p, ctrl);
+}
+void Input::MouseMove(Vec2 p) {
+    RawEvent e{RawEvent::Type::Pointer};
+    e.position = p;
+    queue_.push_back(e);
+    mouse_.Move(p);
+}
+void Input::MouseUp(MouseButton b, Vec2 p) {
+    MouseMove(p);
+    mouse_.Up(b, p);
+}
+void Input::MouseWheel(float notches) {
+    Scroll(notches);
+    // The pointer as it will be once the queued moves are applied.
+    Vec2 at = pointer_;
+    for (auto& e : queue_)
+        if (e.type == RawEvent::Type::Pointer) at = e.position;
+    mouse_.Wheel(notches, at);
+}
+
+Vec2 Input::ToBottomLeft(Vec2 p) { return {p.x, float(Screen::Height()) - p.y}; }
+Vec2 Input::FromBottomLeft(Vec2 p) { return {p.x, float(Screen::Height()) - p.y}; }
+Rect Input::ToBottomLeft(const Rect& r) { return {r.x, float(Screen::Height()) - (r.y + r.height), r.width, r.height}; }
+
 void Input::Text(const std::string& s) {
     RawEvent e{RawEvent::Type::Text};
     e.text = s;
@@ -74,6 +104,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(released_), std::end(released_), false);
     scroll_ = 0;
     text_.clear();
+    mouse_.Frame(Time::UnscaledNow());
 
     auto events = std::move(queue_);
     queue_.clear();
@@ -104,7 +135,8 @@ void Input::BeginFrame() {
                 if (t) break;
                 touches_.push_back({});
                 t = &touches_.back();
-                *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position};
+                *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position,
+                           e.finger >= MouseTouches::kWheelFinger0};
                 if (e.finger == 0) pointer_ = e.position;
                 break;
             case RawEvent::Type::Move:
@@ -145,6 +177,7 @@ void Input::BeginFrame() {
                 break;
             case RawEvent::Type::Scroll: scroll_ += e.amount; break;
             case RawEvent::Type::Text: text_ += e.text; break;
+            case RawEvent::Type::Pointer: pointer_ = e.position; break;
         }
     }
     SetCaptured(captured_);
@@ -162,6 +195,7 @@ void Input::Reset() {
     scroll_ = 0;
     pointer_ = {};
     text_.clear();
+    mouse_.Reset();
 }
 
 }  // namespace engine

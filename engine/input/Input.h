@@ -1,12 +1,13 @@
 #pragma once
 // Touches and keys of the current frame. Positions are screen pixels from the top-left corner.
 // Backends and tests feed raw events; the App's input slot turns them into this frame's state.
-// The mouse is finger 0.
+// The mouse becomes touches as MouseTouches describes.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/input/MouseTouches.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ struct Touch {
     Vec2 position;
     Vec2 deltaPosition;
     Vec2 startPosition;
+    // Made from the mouse wheel: gestures see it, the interface gets the wheel as a scroll.
+    bool synthetic = false;
 };
 
 enum class Key { Back, F12, Enter, Space, Left, Right, Up, Down, Count };
@@ -32,9 +35,17 @@ public:
     static bool GetKey(Key k) { return !captured_ && down_[static_cast<int>(k)]; }
     static bool GetKeyDown(Key k) { return !captured_ && pressed_[static_cast<int>(k)]; }
     static bool GetKeyUp(Key k) { return !captured_ && released_[static_cast<int>(k)]; }
-    // Pinch-like zoom from a mouse wheel: positive zooms in.
+    // Wheel notches of this frame (positive away from the user), for scrolling the interface.
     static float ScrollDelta() { return captured_ ? 0 : scroll_; }
+    // Where the mouse is, pressed or not, else where finger 0 last was.
     static Vec2 PointerPosition() { return pointer_; }
+    static bool GetMouseButton(MouseButton b) { return mouse_.held(b); }
+
+    // The one conversion between screen pixels (top-left origin, y down) and pixels counted from
+    // the bottom-left corner (y up) of the current screen, for formulas that measure from the bottom.
+    static Vec2 ToBottomLeft(Vec2 screen);
+    static Vec2 FromBottomLeft(Vec2 bottomLeft);
+    static Rect ToBottomLeft(const Rect& screen);
     // Text typed this frame (UTF-8), for text fields.
     static const std::string& TextInput() { return captured_ ? empty_ : text_; }
 
@@ -54,6 +65,13 @@ public:
     static void KeyDown(Key k);
     static void KeyUp(Key k);
     static void Scroll(float delta);
+    // The mouse, turned into touches (MouseTouches); the wheel also scrolls the interface.
+    static void MouseDown(MouseButton b, Vec2 position, bool ctrl = false);
+    static void MouseMove(Vec2 position);
+    static void MouseUp(MouseButton b, Vec2 position);
+    static void MouseWheel(float notches);
+    static void SetMouseTouchSettings(const MouseTouchSettings& s) { mouse_.SetSettings(s); }
+    static const MouseTouchSettings& mouseTouchSettings() { return mouse_.settings(); }
     static void Text(const std::string& utf8);
 
     // Called once per frame in the input slot.
@@ -62,7 +80,7 @@ public:
 
 private:
     struct RawEvent {
-        enum class Type { Down, Move, Up, Cancel, KeyDown, KeyUp, Scroll, Text } type;
+        enum class Type { Down, Move, Up, Cancel, KeyDown, KeyUp, Scroll, Text, Pointer } type;
         int finger = 0;
         Vec2 position;
         Key key = Key::Back;
@@ -83,6 +101,7 @@ private:
     static inline float scroll_ = 0;
     static inline Vec2 pointer_;
     static inline std::string text_;
+    static inline MouseTouches mouse_;
 };
 
 }  // namespace engine

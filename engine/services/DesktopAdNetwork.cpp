@@ -84,7 +84,7 @@ void DesktopAdNetwork::Tick() {
         if (Input::CapturedKeyDown(Key::Back)) close = true;
         const Rect r = CloseButtonRect();
         for (const Touch& t : Input::CapturedTouches())
-            if (t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
+            if (!t.synthetic && t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
     }
     if (close) {
         ad->UserCloses();
