@@ -261,6 +261,29 @@ TEST_F(ColoringFlowTest, PausingWritesTheProgressAndThePreviewAndTheReopenedPict
     EXPECT_TRUE(mode().Data->PreservationData->UndoReady());
 }
 
+// A pause during the replay keeps the last preview instead of one with half-dissolved fills.
+TEST_F(ColoringFlowTest, PausingDuringTheReplayKeepsTheLastPreview) {
+    auto squares = FourSquares();
+    ASSERT_TRUE(Open(SquaresSvg(squares)));
+    Fill(Centre(squares[0]), 0);
+    Run(0.5);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    auto preview = Pathes::GetPathToCurrentPreviewFreeMode();
+    ASSERT_TRUE(preview);
+    const std::string before = ReadAll(*preview);
+    ASSERT_FALSE(before.empty());
+    int completions = 0;
+    mode().ReproduceColoring([&] { ++completions; });
+    Run(0.1);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    EXPECT_EQ(ReadAll(*preview), before);
+    EXPECT_NE(ReadAll(*Pathes::GetPathToDataFreeMode()).find("\"layerId\":0"), std::string::npos);
+    Run(1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ColoringFlowTest, AFailingStartLogsAndGoesToTheMenuKeepingTheSavedProgress) {
     auto squares = FourSquares();
     ASSERT_TRUE(Open(SquaresSvg(squares)));
