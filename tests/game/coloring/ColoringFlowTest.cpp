@@ -261,6 +261,27 @@ TEST_F(ColoringFlowTest, PausingWritesTheProgressAndThePreviewAndTheReopenedPict
     EXPECT_TRUE(mode().Data->PreservationData->UndoReady());
 }
 
+TEST_F(ColoringFlowTest, RestartDeletesTheProgressAndWhitensThePicture) {
+    auto squares = FourSquares();
+    ASSERT_TRUE(Open(SquaresSvg(squares)));
+    Fill(Centre(squares[0]), 0);
+    Run(0.5);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    auto progress = Pathes::GetPathToDataFreeMode();
+    ASSERT_TRUE(progress && engine::Files::Exists(*progress));
+    mode().Refresh();
+    EXPECT_FALSE(engine::Files::Exists(*progress));
+    EXPECT_FALSE(mode().Data->PreservationData->UndoReady());
+    Run(0.1);
+    EXPECT_EQ(PixelAt(Centre(squares[0])), Color32(255, 255, 255, 255));
+    // Undo has nothing to take back now.
+    mode().DoUndo();
+    EXPECT_FALSE(mode().Data->PreservationData->UndoReady());
+    headless().app().SetPaused(true);
+    EXPECT_EQ(ReadAll(*progress).find("\"layerId\""), std::string::npos);
+}
+
 // A pause during the replay keeps the last preview instead of one with half-dissolved fills.
 TEST_F(ColoringFlowTest, PausingDuringTheReplayKeepsTheLastPreview) {
     auto squares = FourSquares();
