@@ -17,6 +17,8 @@
 #include "engine/vector/VectorRenderer.h"
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/CustomTouchCamera.h"
+#include "game/coloring/ICameraUiBounds.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/common/CommonUiManager.h"
@@ -54,7 +56,17 @@ void GeneralColoringManager::Awake() {
 void GeneralColoringManager::Start() {
     if (duplicate_) return;
     SetHooks();
+    SubscribeColoringButtons();
     StartRoutine(FirstFrame());
+}
+
+void GeneralColoringManager::SubscribeColoringButtons() {
+    auto* cam = touchCamera.get();
+    if (!cam) return;
+    engine::Ref<GeneralColoringManager> self(this);
+    cam->onTap.Add([self](engine::Vec2 world, float offset) {
+        if (auto* m = self.get()) m->OnTap(world, offset);
+    });
 }
 
 void GeneralColoringManager::SetHooks() {
@@ -196,12 +208,14 @@ void GeneralColoringManager::Init() {
             plate->SetLocalScale({imageSize.x, imageSize.y, 1});
             plate->SetActive(true);
         }
-        if (auto* cam = mainCamera.get()) {
-            engine::Tweens::Kill(cam);
-            // Shows the whole picture; the touch camera takes over zoom and pan.
+        if (auto* cam = mainCamera.get()) engine::Tweens::Kill(cam);
+        if (auto* tc = touchCamera.get()) {
+            tc->KillTweens();
+            tc->Init(uiBounds.get(), imageSize.x, imageSize.y);
+        } else if (auto* cam = mainCamera.get()) {
+            // No touch camera: show the whole picture.
             float aspect = cam->aspect() > 0 ? cam->aspect() : 1.0f;
-            float half = std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect);
-            cam->SetOrthographicSize(half * 1.05f);
+            cam->SetOrthographicSize(std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect));
         }
         if (auto* p = previewManager.get()) p->InitCamera(imageSize.x, imageSize.y, 0);
         if (auto* f = coloringFreeMode.get()) f->Init();
