@@ -23,46 +23,67 @@ using engine::OrderedJson;
 
 bool InRange(int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; }
 
-// ---- writing: keys in the order the stored files have always had ----
+// ---- writing: straight into the text (a document tree of a long history costs far more), keys in
+// the order the stored files have always had ----
 
-OrderedJson WriteColor32(engine::Color32 c) {
-    OrderedJson j = OrderedJson::object();
-    j["r"] = c.r;
-    j["g"] = c.g;
-    j["b"] = c.b;
-    j["a"] = c.a;
-    return j;
+void Str(std::string& out, const std::string& v) {
+    const bool plain = std::all_of(v.begin(), v.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += v;
+        out += '"';
+    } else {
+        out += OrderedJson(v).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+}
+
+// Numbers as the JSON library writes them, so files read back and written again stay the same.
+void Num(std::string& out, float v) {
+    OrderedJson j;
+    JsonValue<float>::Write(v, j);
+    out += j.dump();
+}
+
+void Color32Text(std::string& out, engine::Color32 c) {
+    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) + ",\"b\":" + std::to_string(c.b) +
+           ",\"a\":" + std::to_string(c.a) + "}";
 }
 
 // The two texture references mean nothing outside memory; they are written in the shape older
 // files have, and never read.
-OrderedJson NullReference() {
-    OrderedJson j = OrderedJson::object();
-    j["instanceID"] = 0;
-    return j;
+void ColorText(std::string& out, const GradientColor& c) {
+    out += "{\"firstColor\":";
+    Color32Text(out, c.firstColor);
+    out += ",\"secondColor\":";
+    Color32Text(out, c.secondColor);
+    out += ",\"textureName\":";
+    Str(out, c.textureName);
+    out += ",\"texture\":{\"instanceID\":0},\"texturePreview\":{\"instanceID\":0}}";
 }
 
-OrderedJson WriteColor(const GradientColor& c) {
-    OrderedJson j = OrderedJson::object();
-    j["firstColor"] = WriteColor32(c.firstColor);
-    j["secondColor"] = WriteColor32(c.secondColor);
-    j["textureName"] = c.textureName;
-    j["texture"] = NullReference();
-    j["texturePreview"] = NullReference();
-    return j;
+void TapText(std::string& out, const FreeModeTap& t) {
+    out += "{\"layerId\":" + std::to_string(t.layerId) + ",\"color\":";
+    ColorText(out, t.color);
+    out += ",\"tapPos\":{\"x\":";
+    Num(out, t.tapPos.x);
+    out += ",\"y\":";
+    Num(out, t.tapPos.y);
+    out += t.isPaint ? "},\"isPaint\":true,\"textureName\":" : "},\"isPaint\":false,\"textureName\":";
+    Str(out, t.textureName);
+    out += '}';
 }
 
-OrderedJson WriteTap(const FreeModeTap& t) {
-    OrderedJson j = OrderedJson::object();
-    j["layerId"] = t.layerId;
-    j["color"] = WriteColor(t.color);
-    OrderedJson pos = OrderedJson::object();
-    JsonValue<float>::Write(t.tapPos.x, pos["x"]);
-    JsonValue<float>::Write(t.tapPos.y, pos["y"]);
-    j["tapPos"] = std::move(pos);
-    j["isPaint"] = t.isPaint;
-    j["textureName"] = t.textureName;
-    return j;
+template <class T, class F>
+void ListText(std::string& out, const std::vector<T>& items, F write) {
+    out += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        write(out, items[i]);
+    }
+    out += ']';
 }
 
 // ---- reading: missing keys keep their defaults, wrong kinds fail with the key's path ----
@@ -227,21 +248,22 @@ void FreeModePreservationData::RemovePreviousPaintTaps() {
 }
 
 std::string FreeModePreservationData::ToJson() const {
-    OrderedJson j = OrderedJson::object();
-    j["currentTapId"] = currentTapId;
-    OrderedJson& jt = j["taps"] = OrderedJson::array();
-    for (const auto& t : taps) jt.push_back(WriteTap(t));
-    OrderedJson& ja = j["userActions"] = OrderedJson::array();
-    for (const auto& a : userActions) {
-        OrderedJson x = OrderedJson::object();
-        x["tap"] = WriteTap(a.tap);
-        x["isReverse"] = a.isReverse;
-        ja.push_back(std::move(x));
-    }
-    OrderedJson& jc = j["colors"] = OrderedJson::array();
-    for (const auto& c : colors) jc.push_back(WriteColor(c));
-    j["textures"] = textures;
-    return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(256 + (taps.size() + userActions.size()) * 300 + colors.size() * 180);
+    out += "{\"currentTapId\":" + std::to_string(currentTapId) + ",\"taps\":";
+    ListText(out, taps, TapText);
+    out += ",\"userActions\":";
+    ListText(out, userActions, [](std::string& o, const UserAction& a) {
+        o += "{\"tap\":";
+        TapText(o, a.tap);
+        o += a.isReverse ? ",\"isReverse\":true}" : ",\"isReverse\":false}";
+    });
+    out += ",\"colors\":";
+    ListText(out, colors, ColorText);
+    out += ",\"textures\":";
+    ListText(out, textures, Str);
+    out += '}';
+    return out;
 }
 
 bool FreeModePreservationData::FromJson(const std::string& text, FreeModePreservationData& out, std::string* error) {

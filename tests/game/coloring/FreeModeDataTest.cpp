@@ -169,6 +169,15 @@ TEST(FreeModeDataTest, ProgressFileTextExactlyAndBack) {
     EXPECT_EQ(back.textures, r.textures);
     EXPECT_EQ(back.ToJson(), ExpectedFile());
 
+    // Names that need escaping come back as they were.
+    FreeModePreservationData odd(1);
+    odd.PreserveTapOnPaint(0, "q\"b\\s\x01 caf\xc3\xa9");
+    odd.PreserveTapOnFloodFill(GradientColor(kBlue), 0, {1e-7f, -123456.75f});
+    FreeModePreservationData oddBack;
+    ASSERT_TRUE(FreeModePreservationData::FromJson(odd.ToJson(), oddBack, &error)) << error << odd.ToJson();
+    EXPECT_EQ(oddBack.taps, odd.taps);
+    EXPECT_EQ(oddBack.ToJson(), odd.ToJson());
+
     // Other writers: integer positions, no reference fields, unknown keys, no texture list, a
     // pattern fill; all read.
     const std::string lean =
