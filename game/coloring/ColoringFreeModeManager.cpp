@@ -1,5 +1,7 @@
 #include "game/coloring/ColoringFreeModeManager.h"
 
+#include "game/coloring/CustomTouchCamera.h"
+
 #include <string>
 #include <vector>
 
@@ -148,6 +150,8 @@ void ColoringFreeModeManager::Refresh() {
     }
     onRefreshClick.Invoke();
     if (auto* mm = meshesManager.get()) mm->Refresh();
+    if (m)
+        if (auto* cam = m->touchCamera.get()) cam->RefreshCamera();
     UpdateUndoRedo();
 }
 

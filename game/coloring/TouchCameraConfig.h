@@ -1,7 +1,6 @@
 #pragma once
 // Editor values of the colouring camera ("TouchCameraConfig"): the gesture recogniser's thresholds,
-// the pan and zoom camera's feel, the focus animation, the long-tap ring and the bottom panel the
-// camera's viewport sits above.
+// the pan and zoom camera's feel, the focus animation and the long-tap ring.
 #include <string>
 
 #include "engine/platform/Json.h"
@@ -38,15 +37,11 @@ struct TouchCameraConfig {
     std::string longTapRingColor = "#3D7BE0";
     float longTapRingTrackAlpha = 0.3f;
 
-    // Height of the bottom tool panel in canvas units; the camera's viewport starts above it.
-    float bottomPanelHeight = 420;
-
     VELMO_FIELDS(TouchCameraConfig, clickDurationThreshold, doubleclickDurationThreshold, longTapProgressDelay,
                  tiltMoveDotTreshold, tiltHorizontalDotThreshold, dragStartDistanceThresholdRelative,
                  longTapStartsDrag, camOverzoomMargin, camOverdragMargin, camFollowFactor, autoScrollDamp,
                  zoomBackSpringFactor, dragBackSpringFactor, autoScrollVelocityMax, dampFactorTimeMultiplier,
-                 focusSeconds, longTapRingSize, longTapRingThickness, longTapRingColor, longTapRingTrackAlpha,
-                 bottomPanelHeight)
+                 focusSeconds, longTapRingSize, longTapRingThickness, longTapRingColor, longTapRingTrackAlpha)
 
     // The loaded "TouchCameraConfig", or the defaults when there is none.
     static TouchCameraConfig Load();

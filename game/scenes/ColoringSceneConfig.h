@@ -32,8 +32,6 @@ struct ColoringSceneConfig {
     float plateDepth = 1;
     int plateLayer = 8;
     float tapPickOffset = 0.11f;
-    float tapSlopPixels = 12;
-    float tapMaxSeconds = 0.5f;
 
     float dissolveTweenTime = 0.3f;
     float reproduceLayerDuration = 0.3f;
@@ -61,8 +59,8 @@ struct ColoringSceneConfig {
     std::string undoTextColor = "#FFFFFF";
 
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
-                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, tapSlopPixels,
-                 tapMaxSeconds, dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
+                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset,
+                 dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
                  textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
                  swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
 };
