@@ -1,6 +1,7 @@
 #include "engine/backend/Modules.h"
 
 #include "engine/backend/FrameBuffer.h"
+#include "engine/services/Services.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Config.h"
@@ -41,6 +42,7 @@ void InstallModules(App& app, const ModuleOptions& options) {
     });
     if (options.render) {
         app.AddHook(FrameSlot::Render, [] { FrameBuffer::Compose(); });
+        Services::SetScreenFrame([]() -> const Image* { return &FrameBuffer::Screen(); });
     }
     app.AddHook(FrameSlot::Final, [] { Preferences::SaveIfDirty(); });
     app.onPause.Add([](bool paused) {

@@ -38,7 +38,8 @@ using core::GameSessionData;
 using engine::Log;
 
 void GeneralColoringManager::Awake() {
-    if (Instance && Instance.get() != this) {
+    // The controller of a scene being replaced by this one (the next picture) gives way.
+    if (Instance && Instance.get() != this && !Instance->pendingDestroy()) {
         duplicate_ = true;
         engine::Node::Destroy(node());
         return;
@@ -141,6 +142,9 @@ engine::Routine GeneralColoringManager::FirstFrame() {
     });
     if (initFailed_) co_return;
     started_ = true;
+    // Leaving before the scene was ready: the overlay is fading in for the menu, and hiding it now
+    // would kill that fade and the menu load with it.
+    if (leaving_) co_return;
     Log::Info(std::string(TAG) + "Coloring scene ready.");
     if (auto* g = GameManager::Instance.get())
         if (auto* ui = g->uiManager.get()) ui->HideTransitionImage({});
@@ -359,7 +363,8 @@ void GeneralColoringManager::OnApplicationPause(bool paused) {
 
 void GeneralColoringManager::OnDestroy() {
     if (duplicate_) return;
-    ClearHooks();
+    // A controller that took over already holds the hooks.
+    if (Instance.get() == this || !Instance) ClearHooks();
     if (svgAssetHandle_) engine::ContentPacks::Release(svgAssetHandle_);
     svgAssetHandle_.reset();
     if (auto* f = coloringFreeMode.get()) {
