@@ -8,7 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Modules.h"
 #include "engine/backend/Options.h"
-#include "engine/backend/FrameBuffer.h"
+#include "engine/backend/Screenshot.h"
 #include "engine/backend/Runner.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/Script.h"
@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
         if (script) {
             runner = std::make_unique<ScriptRunner>(std::move(*script));
             runner->SetScreenshotHandler(
-                [](const std::string& path, std::string& err) { return FrameBuffer::SavePng(path, err); });
+                [](const std::string& path, std::string& err) { return Screenshot::Save(path, err); });
         }
         status = Runner::Run(app, *backend, opts, runner.get());
         Preferences::Save();

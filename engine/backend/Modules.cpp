@@ -1,6 +1,6 @@
 #include "engine/backend/Modules.h"
 
-#include "engine/backend/FrameBuffer.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Http.h"

@@ -4,12 +4,13 @@
 
 #include <thread>
 
-#include "engine/backend/FrameBuffer.h"
+#include "engine/backend/Screenshot.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
@@ -139,7 +140,7 @@ void SdlBackend::PumpEvents(App& app) {
                 if (down && k == Key::F12) {
                     std::string path = Files::InData("screenshot-" + std::to_string(++screenshotCount_) + ".png");
                     std::string err;
-                    if (FrameBuffer::SavePng(path, err))
+                    if (Screenshot::Save(path, err))
                         Log::Info("[Window] screenshot saved to " + path);
                     else
                         Log::Error("[Window] screenshot failed: " + err);

@@ -1,6 +1,7 @@
 #pragma once
-// Images as PNG files.
-#include <string>
+// Images as PNG bytes. Writing them to a file is the caller's business (render knows no files).
+#include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -8,10 +9,9 @@ class Image;
 
 class ImageFile {
 public:
-    // Writes the image as PNG (RGBA, or RGB when withAlpha is false) atomically; false with a
-    // message when encoding or writing fails.
-    static bool SavePng(const Image& image, const std::string& path, bool withAlpha = true, bool fast = false,
-                        std::string* error = nullptr);
+    // The image as PNG (RGBA, or RGB when withAlpha is false); fast favours speed over size. Empty
+    // when encoding fails.
+    static std::vector<uint8_t> EncodePng(const Image& image, bool withAlpha = true, bool fast = false);
 };
 
 }  // namespace engine

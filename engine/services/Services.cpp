@@ -1,6 +1,6 @@
 #include "engine/services/Services.h"
 
-#include "engine/backend/FrameBuffer.h"
+#include "engine/render/FrameBuffer.h"
 #include "engine/core/App.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/DesktopAnalytics.h"

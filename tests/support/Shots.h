@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/platform/Files.h"
 #include "engine/render/ImageFile.h"
 
 namespace testsupport {
@@ -17,7 +18,8 @@ inline std::string ShotPath(const std::string& name) {
 }
 
 inline bool SaveShot(const engine::Image& image, const std::string& name) {
-    return engine::ImageFile::SavePng(image, ShotPath(name));
+    auto bytes = engine::ImageFile::EncodePng(image);
+    return !bytes.empty() && engine::Files::WriteBytes(ShotPath(name), bytes);
 }
 
 }  // namespace testsupport
