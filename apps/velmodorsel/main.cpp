@@ -8,7 +8,7 @@
 #include "engine/backend/Backend.h"
 #include "engine/backend/Modules.h"
 #include "engine/backend/Options.h"
-#include "engine/backend/Screenshot.h"
+#include "engine/backend/FrameBuffer.h"
 #include "engine/backend/Runner.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/Script.h"
@@ -20,6 +20,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/services/Services.h"
+#include "game/core/GameSessionData.h"
 #include "game/scenes/DemoScene.h"
 #include "game/scenes/GameScenes.h"
 
@@ -90,12 +91,12 @@ int main(int argc, char** argv) {
     {
         App app;
         InstallModules(app);
-        // Desktop device services draw their ad panel and banner after the frame's cameras.
-        Services::UseDesktop(opts.headless, &app);
+        Services::UseDesktop(opts.headless);
         if (!opts.headless) Audio::OpenDevice();
         Log::Info("[App] velmodorsel started, data folder " + Files::DataFolder());
         game::scenes::RegisterDemoScene(app.scenes());
         game::scenes::GameScenes::Register(app.scenes());
+        game::core::GameSessionData::directScene = opts.scene;
         // VELMO_DEMO=1 opens the engine demo instead of the game.
         const char* demo = std::getenv("VELMO_DEMO");
         if (demo && std::string(demo) == "1")
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
         if (script) {
             runner = std::make_unique<ScriptRunner>(std::move(*script));
             runner->SetScreenshotHandler(
-                [](const std::string& path, std::string& err) { return Screenshot::Save(path, err); });
+                [](const std::string& path, std::string& err) { return FrameBuffer::SavePng(path, err); });
         }
         status = Runner::Run(app, *backend, opts, runner.get());
         Preferences::Save();

@@ -20,7 +20,7 @@ bool ParseInt(const std::string& s, int64_t& out) {
 
 const char* Options::Usage() {
     return "usage: velmodorsel [--headless] [--data-dir DIR] [--config FILE] [--screen WxH] "
-           "[--seconds S | --frames N] [--script FILE] [--log FILE]";
+           "[--seconds S | --frames N] [--script FILE] [--log FILE] [--scene NAME]";
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -48,6 +48,12 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             if (!value(o.scriptFile)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+            if (o.scene.empty()) {
+                error = "--scene wants a scene name";
+                return std::nullopt;
+            }
         } else if (a == "--screen") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');

@@ -1,7 +1,7 @@
 #pragma once
 // Command line of the game:
 //   velmodorsel [--headless] [--data-dir DIR] [--config FILE] [--screen WxH]
-//               [--seconds S | --frames N] [--script FILE] [--log FILE]
+//               [--seconds S | --frames N] [--script FILE] [--log FILE] [--scene NAME]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +18,7 @@ struct Options {
     int64_t frames = -1;  // frame limit; negative = none
     std::string scriptFile;
     std::string logFile;
+    std::string scene;  // the scene the game opens once started, in place of its first one
     bool help = false;
 
     // Parses argv; on a bad option returns nullopt and sets error to a one-line message.

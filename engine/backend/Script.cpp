@@ -1,5 +1,6 @@
 #include "engine/backend/Script.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +91,11 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             st.a = {float(v[0]), float(v[1])};
             st.factor = float(v[2]);
             st.seconds = v[3];
+        } else if (cmd == "wheel") {
+            if (!nums(1, 3) || v[2] == 0 || std::abs(v[2]) > 1e6) return bad("wheel wants X Y NOTCHES");
+            st.kind = ScriptStep::Kind::Wheel;
+            st.a = {float(v[0]), float(v[1])};
+            st.factor = float(v[2]);
         } else if (cmd == "key") {
             if (w.size() != 2 || w[1] != "back") return bad("key wants 'back'");
             st.kind = ScriptStep::Kind::KeyBack;
@@ -202,6 +208,14 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
                 }
                 break;
             }
+            case ScriptStep::Kind::Wheel: {
+                if (framesInStep_ == 0) Input::MouseMove(st.a);
+                float left = std::abs(st.factor) - float(framesInStep_);
+                float notch = std::min(1.0f, left);
+                Input::MouseWheel(st.factor < 0 ? -notch : notch);
+                done = left <= 1.0f;
+                break;
+            }
             case ScriptStep::Kind::KeyBack:
                 if (framesInStep_ == 0) Input::KeyDown(Key::Back);
                 if (framesInStep_ == 1) {
@@ -243,7 +257,8 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
         started_ = false;
         // Steps that take no frame of their own run on; those with input wait for the next frame.
         if (st.kind == ScriptStep::Kind::Tap || st.kind == ScriptStep::Kind::Drag ||
-            st.kind == ScriptStep::Kind::Pinch || st.kind == ScriptStep::Kind::KeyBack ||
+            st.kind == ScriptStep::Kind::Pinch || st.kind == ScriptStep::Kind::Wheel ||
+            st.kind == ScriptStep::Kind::KeyBack ||
             st.kind == ScriptStep::Kind::Wait || st.kind == ScriptStep::Kind::Frames)
             return Status::Running;
     }

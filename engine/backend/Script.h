@@ -1,7 +1,8 @@
 #pragma once
 // A script drives a session one step a line (blank lines and lines starting with # are skipped):
 //   wait SECONDS | frames N | tap X Y | drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS |
-//   key back | pause | resume | until-log TEXT [TIMEOUT] | screenshot FILE | quit
+//   wheel X Y NOTCHES | key back | pause | resume | until-log TEXT [TIMEOUT] | screenshot FILE | quit
+// wheel puts the mouse at X Y and turns the wheel one notch a frame (negative: towards the user).
 // Coordinates are screen pixels from the top left. until-log fails the run when TEXT has not been
 // logged within TIMEOUT seconds (default 10); TEXT may be put in double quotes.
 #include <functional>
@@ -16,7 +17,7 @@ namespace engine {
 class App;
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, Drag, Pinch, KeyBack, Pause, Resume, UntilLog, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Tap, Drag, Pinch, Wheel, KeyBack, Pause, Resume, UntilLog, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;

@@ -4,13 +4,12 @@
 
 #include <thread>
 
-#include "engine/backend/Screenshot.h"
+#include "engine/backend/FrameBuffer.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
-#include "engine/render/FrameBuffer.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 
@@ -79,36 +78,31 @@ void SdlBackend::PumpEvents(App& app) {
                 else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED)
                     app.SetPaused(false);
                 break;
-            case SDL_MOUSEBUTTONDOWN: {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                MouseButton b = e.button.button == SDL_BUTTON_LEFT     ? MouseButton::Left
+                                : e.button.button == SDL_BUTTON_RIGHT  ? MouseButton::Right
+                                : e.button.button == SDL_BUTTON_MIDDLE ? MouseButton::Middle
+                                                                       : MouseButton::Count;
+                if (b == MouseButton::Count) break;
                 Vec2 p = ToScreen(e.button.x, e.button.y);
-                bool ctrl = (SDL_GetModState() & KMOD_CTRL) != 0;
-                if (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT) {
-                    leftDown_ = true;
-                    Input::FingerDown(0, p);
-                    if (e.button.button == SDL_BUTTON_RIGHT || ctrl) {
-                        secondFinger_ = true;
-                        pinchAnchor_ = p;
-                        Input::FingerDown(1, p + Vec2{1, 1});
-                    }
-                }
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    Input::MouseDown(b, p, (SDL_GetModState() & KMOD_CTRL) != 0);
+                else
+                    Input::MouseUp(b, p);
                 break;
             }
-            case SDL_MOUSEMOTION:
-                if (leftDown_) {
-                    Vec2 p = ToScreen(e.motion.x, e.motion.y);
-                    Input::FingerMove(0, p);
-                    if (secondFinger_) Input::FingerMove(1, pinchAnchor_ * 2.0f - p);
-                }
+            case SDL_MOUSEMOTION: Input::MouseMove(ToScreen(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEWHEEL: {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                float notches = e.wheel.preciseY;
+#else
+                float notches = float(e.wheel.y);
+#endif
+                if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+                Input::MouseWheel(notches);
                 break;
-            case SDL_MOUSEBUTTONUP:
-                if (leftDown_ && (e.button.button == SDL_BUTTON_LEFT || e.button.button == SDL_BUTTON_RIGHT)) {
-                    Vec2 p = ToScreen(e.button.x, e.button.y);
-                    Input::FingerUp(0, p);
-                    if (secondFinger_) Input::FingerUp(1, pinchAnchor_ * 2.0f - p);
-                    leftDown_ = secondFinger_ = false;
-                }
-                break;
-            case SDL_MOUSEWHEEL: Input::Scroll(float(e.wheel.y)); break;
+            }
             case SDL_TEXTINPUT: Input::Text(e.text.text); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
@@ -140,7 +134,7 @@ void SdlBackend::PumpEvents(App& app) {
                 if (down && k == Key::F12) {
                     std::string path = Files::InData("screenshot-" + std::to_string(++screenshotCount_) + ".png");
                     std::string err;
-                    if (Screenshot::Save(path, err))
+                    if (FrameBuffer::SavePng(path, err))
                         Log::Info("[Window] screenshot saved to " + path);
                     else
                         Log::Error("[Window] screenshot failed: " + err);

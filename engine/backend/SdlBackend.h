@@ -1,7 +1,7 @@
 #pragma once
-// An SDL2 window: the mouse is finger 0, right-drag or Ctrl-drag adds a second finger mirrored about
-// where the drag began, the wheel pinches, Escape and Backspace are the back key, F12 saves a
-// screenshot. Focus loss and minimising pause the App; closing the window quits it.
+// An SDL2 window: the mouse becomes touches as MouseTouches describes (left finger, right or
+// Ctrl-drag pinch, middle-drag two-finger pan, wheel pinch), Escape and Backspace are the back
+// key, F12 saves a screenshot. Focus loss and minimising pause the App; closing the window quits it.
 #include <chrono>
 #include <string>
 
@@ -32,8 +32,6 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     int texW_ = 0, texH_ = 0;
-    bool leftDown_ = false, secondFinger_ = false;
-    Vec2 pinchAnchor_;
     int screenshotCount_ = 0;
     std::chrono::steady_clock::time_point last_{};
     bool started_ = false;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+
 namespace engine {
 
 const Touch* Input::FindTouch(int fingerId) {
-    for (auto& t : touches_)
+    for (auto& t : appTouches_)
         if (t.fingerId == fingerId) return &t;
     return nullptr;
 }
@@ -29,10 +32,54 @@ void Input::Scroll(float d) {
     e.amount = d;
     queue_.push_back(e);
 }
+void Input::MouseDown(MouseButton b, Vec2 p, bool ctrl) {
+    MouseMove(p);
+    mouse_.Down(b, p, ctrl);
+}
+void Input::MouseMove(Vec2 p) {
+    RawEvent e{RawEvent::Type::Pointer};
+    e.position = p;
+    queue_.push_back(e);
+    mouse_.Move(p);
+}
+void Input::MouseUp(MouseButton b, Vec2 p) {
+    MouseMove(p);
+    mouse_.Up(b, p);
+}
+void Input::MouseWheel(float notches) {
+    Scroll(notches);
+    // The pointer as it will be once the queued moves are applied.
+    Vec2 at = pointer_;
+    for (auto& e : queue_)
+        if (e.type == RawEvent::Type::Pointer) at = e.position;
+    mouse_.Wheel(notches, at);
+}
+
+Vec2 Input::ToBottomLeft(Vec2 p) { return {p.x, float(Screen::Height()) - p.y}; }
+Vec2 Input::FromBottomLeft(Vec2 p) { return {p.x, float(Screen::Height()) - p.y}; }
+Rect Input::ToBottomLeft(const Rect& r) { return {r.x, float(Screen::Height()) - (r.y + r.height), r.width, r.height}; }
+
 void Input::Text(const std::string& s) {
     RawEvent e{RawEvent::Type::Text};
     e.text = s;
     queue_.push_back(e);
+}
+
+void Input::SetCaptured(bool on) {
+    captured_ = on;
+    if (on)
+        for (const Touch& t : touches_)
+            if (std::find(capturedFingers_.begin(), capturedFingers_.end(), t.fingerId) == capturedFingers_.end())
+                capturedFingers_.push_back(t.fingerId);
+    UpdateAppTouches();
+}
+
+void Input::UpdateAppTouches() {
+    appTouches_.clear();
+    if (captured_) return;
+    for (const Touch& t : touches_)
+        if (std::find(capturedFingers_.begin(), capturedFingers_.end(), t.fingerId) == capturedFingers_.end())
+            appTouches_.push_back(t);
 }
 
 void Input::BeginFrame() {
@@ -42,6 +89,13 @@ void Input::BeginFrame() {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
                                   }),
                    touches_.end());
+    capturedFingers_.erase(std::remove_if(capturedFingers_.begin(), capturedFingers_.end(),
+                                          [](int f) {
+                                              for (const Touch& t : touches_)
+                                                  if (t.fingerId == f) return false;
+                                              return true;
+                                          }),
+                           capturedFingers_.end());
     for (auto& t : touches_) {
         t.phase = TouchPhase::Stationary;
         t.deltaPosition = {};
@@ -50,6 +104,7 @@ void Input::BeginFrame() {
     std::fill(std::begin(released_), std::end(released_), false);
     scroll_ = 0;
     text_.clear();
+    mouse_.Frame(Time::UnscaledNow());
 
     auto events = std::move(queue_);
     queue_.clear();
@@ -80,7 +135,8 @@ void Input::BeginFrame() {
                 if (t) break;
                 touches_.push_back({});
                 t = &touches_.back();
-                *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position};
+                *t = Touch{e.finger, TouchPhase::Began, e.position, {}, e.position,
+                           e.finger >= MouseTouches::kWheelFinger0};
                 if (e.finger == 0) pointer_ = e.position;
                 break;
             case RawEvent::Type::Move:
@@ -121,19 +177,25 @@ void Input::BeginFrame() {
                 break;
             case RawEvent::Type::Scroll: scroll_ += e.amount; break;
             case RawEvent::Type::Text: text_ += e.text; break;
+            case RawEvent::Type::Pointer: pointer_ = e.position; break;
         }
     }
+    SetCaptured(captured_);
 }
 
 void Input::Reset() {
     queue_.clear();
     touches_.clear();
+    appTouches_.clear();
+    capturedFingers_.clear();
+    captured_ = false;
     std::fill(std::begin(down_), std::end(down_), false);
     std::fill(std::begin(pressed_), std::end(pressed_), false);
     std::fill(std::begin(released_), std::end(released_), false);
     scroll_ = 0;
     pointer_ = {};
     text_.clear();
+    mouse_.Reset();
 }
 
 }  // namespace engine

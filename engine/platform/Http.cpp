@@ -195,6 +195,9 @@ HttpRequestPtr Http::Start(HttpRequestPtr r, const HttpOptions& options, const H
 
     if (!StartsWithNoCase(r->url_, "http://") && !StartsWithNoCase(r->url_, "https://"))
         return failNow("Unsupported URL scheme (only http and https)");
+    if (options.httpsOnly && !StartsWithNoCase(r->url_, "https://"))
+        return failNow("Unsupported URL scheme (only https)");
+    r->maxImagePixels_ = options.maxImagePixels;
 
     CURL* easy = curl_easy_init();
     if (!easy) return failNow("Could not create a transfer");
@@ -205,14 +208,21 @@ HttpRequestPtr Http::Start(HttpRequestPtr r, const HttpOptions& options, const H
     curl_easy_setopt(easy, CURLOPT_PRIVATE, r.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->errorBuffer_.data());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    const char* protocols = options.httpsOnly ? "https" : "http,https";
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, c.settings.maxRedirects);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!c.settings.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, c.settings.caFile.c_str());
     if (options.timeoutSeconds > 0) curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(options.timeoutSeconds));
+    if (options.connectTimeoutSeconds > 0)
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+    if (options.lowSpeedSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(options.lowSpeedSeconds));
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, options.lowSpeedBytes));
+    }
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r->maxBody_));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpCurl::Write);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
@@ -276,8 +286,9 @@ std::string TransportErrorText(CURLcode result, bool overCap, const char* errorB
     return curl_easy_strerror(result);
 }
 
-std::shared_ptr<Texture> DecodeTexture(const std::string& body, std::string& error) {
-    PngImage png = Png::Decode(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+std::shared_ptr<Texture> DecodeTexture(const std::string& body, uint64_t maxPixels, std::string& error) {
+    PngImage png = Png::Decode(std::span(reinterpret_cast<const uint8_t*>(body.data()), body.size()),
+                               maxPixels ? maxPixels : Png::kDefaultMaxPixels);
     Image image;
     if (!png.Ok() || !image.LoadRGBA8(png.width, png.height, png.pixels.data(), png.pixels.size())) {
         error = "Not a PNG picture: " + (png.Ok() ? std::string("bad size") : png.error);
@@ -320,7 +331,7 @@ void Http::Poll(int waitMs) {
             r->error_ = r->statusLine_.empty() ? "HTTP error " + std::to_string(code) : r->statusLine_;
         r->state_ = HttpRequest::State::Done;
         if (r->wantTexture_ && r->IsSuccess() && code != 304) {
-            r->texture_ = DecodeTexture(r->body_, r->error_);
+            r->texture_ = DecodeTexture(r->body_, r->maxImagePixels_, r->error_);
             r->decodeError_ = !r->texture_;
         }
         if (!r->IsSuccess())

@@ -87,6 +87,7 @@ private:
     bool overCap_ = false;
     bool decodeError_ = false;
     bool wantTexture_ = false;
+    uint64_t maxImagePixels_ = 0;
     bool doneCalled_ = false;
     std::shared_ptr<Texture> texture_;
     std::vector<Callback> onDone_;

@@ -1,5 +1,6 @@
 #include "engine/render/Shaders.h"
 
+#include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 
@@ -57,6 +58,7 @@ void Shaders::RegisterBuiltins() {
         Shader::Register(VertexColor());
         Shader::Register(Textured());
         Shader::Register(Ui());
+        FillShaders::Register();
         return true;
     }();
     (void)once;

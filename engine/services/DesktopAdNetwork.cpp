@@ -33,9 +33,15 @@ DesktopAdNetwork::DesktopAdNetwork(const ServicesSettings& s, bool autoClose)
         Log::Warning("[Ad Network] Unknown ads preset \"" + s.adsPreset + "\"; ads fill");
 }
 
+DesktopAdNetwork::~DesktopAdNetwork() {
+    if (panelAd_) Input::SetCaptured(false);
+}
+
 void DesktopAdNetwork::OnPanelOpened(ScriptedAd& ad) {
     panelAd_ = std::static_pointer_cast<ScriptedAd>(ad.shared_from_this());
     openedAt_ = Time::UnscaledNow();
+    // The panel covers the app: its touches and the back key are the panel's alone.
+    Input::SetCaptured(true);
     Log::Info(std::string("[Ad Network] Test ad shown: ") + AdFormatName(ad.format()));
     std::weak_ptr<ScriptedAdNetwork> weak = weak_from_this();
     ServiceQueue::Post([weak] {
@@ -46,6 +52,7 @@ void DesktopAdNetwork::OnPanelOpened(ScriptedAd& ad) {
 void DesktopAdNetwork::OnPanelClosed(ScriptedAd& ad) {
     if (panelAd_.get() != &ad) return;
     panelAd_.reset();
+    Input::SetCaptured(false);
     Log::Info(std::string("[Ad Network] Test ad closed: ") + AdFormatName(ad.format()));
 }
 
@@ -74,10 +81,10 @@ void DesktopAdNetwork::Tick() {
         close = p.secondsLeft <= 0 || (closeEarly_ && p.format == AdFormat::Rewarded && p.secondsLeft <= seconds_ / 2);
     }
     if (p.closeEnabled && !close) {
-        if (Input::GetKeyDown(Key::Back)) close = true;
+        if (Input::CapturedKeyDown(Key::Back)) close = true;
         const Rect r = CloseButtonRect();
-        for (const Touch& t : Input::Touches())
-            if (t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
+        for (const Touch& t : Input::CapturedTouches())
+            if (!t.synthetic && t.phase == TouchPhase::Began && r.Contains(t.position)) close = true;
     }
     if (close) {
         ad->UserCloses();

@@ -3,7 +3,8 @@
 // (DeviceServicesConfig "adsPreset") and a "test ad" panel for interstitials and rewarded ads.
 // The panel counts down testAdSeconds; an interstitial can be closed once the count is over, a
 // rewarded ad earns its reward at the end of the count and can be closed at any time (closing
-// early forfeits the reward). The close button is the top-right square or the back key.
+// early forfeits the reward). The close button is the top-right square or the back key. While the
+// panel is up it captures the input, so the app behind it sees neither taps nor the back key.
 // Headless, nobody clicks: the panel closes itself when the count ends.
 #include <memory>
 
@@ -26,6 +27,7 @@ public:
     };
 
     DesktopAdNetwork(const ServicesSettings& settings, bool autoClose);
+    ~DesktopAdNetwork() override;
 
     Panel panel() const;
     // Screen pixels, top-left origin.

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "engine/services/DesktopGallery.h"
 #include "engine/services/DeviceRecords.h"
+#include "engine/services/Services.h"
 
 namespace engine {
 
@@ -29,13 +30,16 @@ ShareResult DesktopShareSheet::Deliver(const ShareRequest& r) {
     DeviceRecords::Write("share", "share sheet",
                          {{"files", r.files}, {"copiedTo", copied}, {"subject", r.subject}, {"text", r.text},
                           {"url", r.url}, {"target", r.targetPackage}});
-    return ok ? ShareResult{"Shared", "desktop"} : ShareResult{"NotShared", ""};
+    if (!ok) return ShareResult{"NotShared", ""};
+    Services::Urls().OpenFolder(folder_);
+    return ShareResult{"Shared", "desktop"};
 }
 
 bool DesktopShareSheet::DeliverPost(const std::string& app, const std::string& file) {
     std::string to;
     const bool ok = CopyOut(file, to);
     DeviceRecords::Write("share", "post to app", {{"app", app}, {"file", file}, {"copiedTo", to}, {"ok", ok}});
+    if (ok) Services::Urls().OpenFolder(folder_);
     return ok;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The desktop's share sheet: shared and posted files are copied into the "Shared" album of the
-// desktop gallery folder and the request is recorded. The only installed targets are those of
+// The desktop's share sheet: the request is recorded, shared and posted files are copied into the
+// "Shared" album of the desktop gallery folder, and that folder is opened through the URL opener so
+// the player can take the file from there. The only installed targets are those of
 // DeviceServicesConfig "installedApps".
 #include <string>
 

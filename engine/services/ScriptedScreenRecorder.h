@@ -1,7 +1,6 @@
 #pragma once
 // A recorder for tests: keeps the state and on Stop writes the given bytes as the video file, so
-// readers find the file where the real recorder puts it. The desktop uses it too until the MP4
-// encoder lands (it then writes no file and says so in the log).
+// readers find the file where the real recorder puts it.
 #include <cstdint>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "engine/services/Services.h"
 
-#include "engine/render/FrameBuffer.h"
-#include "engine/core/App.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopAppShell.h"
@@ -51,6 +49,11 @@ struct Registry {
     std::shared_ptr<Keyboard> keyboard;
     std::shared_ptr<InstalledApps> apps;
 };
+
+std::function<const Image*()>& ScreenFrame() {
+    static std::function<const Image*()> frame;
+    return frame;
+}
 
 Registry& R() {
     static Registry r;
@@ -111,10 +114,14 @@ Gallery& Services::Photos() {
     return Get(R().gallery, [] { return std::make_shared<DesktopGallery>(Settings()); });
 }
 ScreenRecorder& Services::Recorder() {
-    return Get(R().recorder, [] { return std::make_shared<DesktopScreenRecorder>(); });
+    return Get(R().recorder, [] {
+        // The frame as composited for the screen, ads and banner included, in a window and headless.
+        return std::make_shared<DesktopScreenRecorder>(Settings().RecorderVideo(), Settings().recorderQueueFrames,
+                                                       [] { return ScreenFrame() ? ScreenFrame()() : nullptr; });
+    });
 }
 UrlOpener& Services::Urls() {
-    return Get(R().urls, [] { return std::make_shared<DesktopUrlOpener>(!R().headless); });
+    return Get(R().urls, [] { return std::make_shared<DesktopUrlOpener>(!R().headless, Settings().openerProgram); });
 }
 Keyboard& Services::Keys() {
     return Get(R().keyboard, [] { return std::make_shared<DesktopKeyboard>(); });
@@ -134,11 +141,12 @@ void Services::SetReview(std::shared_ptr<StoreReview> s) { R().review = std::mov
 void Services::SetShare(std::shared_ptr<ShareSheet> s) { R().share = std::move(s); }
 void Services::SetGallery(std::shared_ptr<Gallery> s) { R().gallery = std::move(s); }
 void Services::SetRecorder(std::shared_ptr<ScreenRecorder> s) { R().recorder = std::move(s); }
+void Services::SetScreenFrame(std::function<const Image*()> frame) { ScreenFrame() = std::move(frame); }
 void Services::SetUrls(std::shared_ptr<UrlOpener> s) { R().urls = std::move(s); }
 void Services::SetKeyboard(std::shared_ptr<Keyboard> s) { R().keyboard = std::move(s); }
 void Services::SetApps(std::shared_ptr<InstalledApps> s) { R().apps = std::move(s); }
 
-void Services::UseDesktop(bool headless, App* app) {
+void Services::UseDesktop(bool headless) {
     Reset();
     R().headless = headless;
     Ads();
@@ -155,11 +163,6 @@ void Services::UseDesktop(bool headless, App* app) {
     Urls();
     Keys();
     Apps();
-    // Drawn after the frame's own rendering, so the hook must be added after the renderer's.
-    if (app && !headless)
-        app->AddHook(FrameSlot::Render, [] {
-            if (auto* d = DesktopAds()) d->Draw(FrameBuffer::Screen());
-        });
 }
 
 Services::Scripted Services::UseScripted() {

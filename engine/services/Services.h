@@ -2,6 +2,7 @@
 // The current implementation of every device service. Until something else is set, each accessor
 // makes the desktop implementation (settings from DeviceServicesConfig). Tests set scriptable ones
 // (or call UseScripted, including the Scripted*.h headers they script through) and Reset afterwards.
+#include <functional>
 #include <memory>
 
 #include "engine/services/AdNetwork.h"
@@ -22,6 +23,7 @@
 namespace engine {
 
 class App;
+class Image;
 class DesktopAdNetwork;
 class ScriptedAdNetwork;
 class ScriptedConsent;
@@ -67,13 +69,16 @@ public:
     static void SetGallery(std::shared_ptr<Gallery> s);
     static void SetRecorder(std::shared_ptr<ScreenRecorder> s);
     static void SetUrls(std::shared_ptr<UrlOpener> s);
+    // Where the screen recorder takes the composited frame from (the backend's frame buffer, set
+    // when the engine's modules are installed). Kept across Reset.
+    static void SetScreenFrame(std::function<const Image*()> frame);
     static void SetKeyboard(std::shared_ptr<Keyboard> s);
     static void SetApps(std::shared_ptr<InstalledApps> s);
 
     // The desktop implementations, made now. In a window the test ad waits for the player and URLs
-    // open in the browser; headless, the test ad closes itself and nothing leaves the app. With an
-    // App, a window also gets the ad panel and banner drawn over each frame.
-    static void UseDesktop(bool headless, App* app = nullptr);
+    // open in the browser; headless, the test ad closes itself and nothing leaves the app. Both
+    // draw the ad panel and banner into the frame (FrameBuffer::Compose).
+    static void UseDesktop(bool headless);
 
     // Fresh scriptable implementations of every service, returned for scripting.
     struct Scripted {

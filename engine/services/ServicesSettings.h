@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
+#include "engine/services/VideoEncoder.h"
 
 namespace engine {
 
@@ -32,12 +33,30 @@ struct ServicesSettings {
     std::string requestsFile = "device_requests.jsonl";
     // Gallery saves and shared files land here; empty = the user's pictures folder.
     std::string galleryFolder;
+    // Apps reported as installed (share targets); none by default, as on a desktop.
     std::vector<std::string> installedApps;
+    // The program given web and mail addresses and folders to open, as its one argument.
+    std::string openerProgram = "xdg-open";
+    // Screen recorder: frames a second, longest side in pixels, encoders in order of preference,
+    // x264 preset and quality, encoder threads and the frames waiting for the encoder at most.
+    int recorderFrameRate = 30;
+    int recorderMaxSide = 1280;
+    std::vector<std::string> recorderCodecs = {"libx264", "mpeg4"};
+    std::string recorderPreset = "superfast";
+    int recorderCrf = 23;
+    int recorderThreads = 1;
+    int recorderQueueFrames = 8;
 
     VELMO_FIELDS(ServicesSettings, adsPreset, adInitSeconds, adLoadSeconds, testAdSeconds, bannerHeight,
                  pauseAppAroundAds, consentRegion, consentFormAnswer, consentSeconds, analyticsDependencies,
                  notificationPermission, notificationPermissionFrames, analyticsFile, crashFile,
-                 notificationsFile, pushFile, requestsFile, galleryFolder, installedApps)
+                 notificationsFile, pushFile, requestsFile, galleryFolder, installedApps, openerProgram, recorderFrameRate,
+                 recorderMaxSide, recorderCodecs, recorderPreset, recorderCrf, recorderThreads,
+                 recorderQueueFrames)
+
+    VideoSettings RecorderVideo() const {
+        return {recorderFrameRate, recorderMaxSide, recorderCodecs, recorderPreset, recorderCrf, recorderThreads};
+    }
 
     // The asset's values over the defaults; a missing asset keeps the defaults.
     static ServicesSettings Load();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 namespace engine {
 
@@ -15,6 +16,14 @@ bool UrlOpener::Allowed(const std::string& url) {
     std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
     if (scheme == "http" || scheme == "https") return url.compare(colon, 3, "://") == 0 && url.size() > colon + 3;
     return (scheme == "mailto" || scheme == "market") && url.size() > colon + 1;
+}
+
+std::string UrlOpener::FolderPath(const std::string& folder) {
+    if (folder.empty()) return "";
+    std::error_code ec;
+    const auto path = std::filesystem::absolute(folder, ec);
+    if (ec || !std::filesystem::is_directory(path, ec)) return "";
+    return path.lexically_normal().string();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -43,20 +44,19 @@ RectTransform* Canvas::rectTransform() const {
 }
 
 Rect Canvas::SafeArea() const {
-    Rect sa = Screen::SafeArea();
+    Rect sa = Input::ToBottomLeft(Screen::SafeArea());
     float s = scaleFactor();
-    float h = float(Screen::Height());
-    return Rect(sa.x / s, (h - sa.yMax()) / s, sa.width / s, sa.height / s);
+    return Rect(sa.x / s, sa.y / s, sa.width / s, sa.height / s);
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 p) const {
     float s = scaleFactor();
-    return {p.x / s, (float(Screen::Height()) - p.y) / s};
+    return Input::ToBottomLeft(p) / s;
 }
 
 Vec2 Canvas::CanvasToScreen(Vec2 p) const {
     float s = scaleFactor();
-    return {p.x * s, float(Screen::Height()) - p.y * s};
+    return Input::FromBottomLeft(p * s);
 }
 
 void Canvas::Refresh() {

@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 Vec2 EventSystem::ScreenToUi(Vec2 p) {
-    return {p.x, float(Screen::Height()) - p.y};
+    return Input::ToBottomLeft(p);
 }
 
 float EventSystem::dragThreshold() {
@@ -89,6 +89,7 @@ void EventSystem::Process() {
     if (!enabled_) return;
     Canvas::UpdateAll();
     for (const Touch& t : Input::Touches()) {
+        if (t.synthetic) continue;  // the wheel reaches the interface as a scroll
         Vec2 pos = ScreenToUi(t.position);
         if (t.phase == TouchPhase::Began) {
             PointerEventData e;

@@ -66,6 +66,8 @@ void VectorRenderer::Rebuild() {
             bounds_.Encapsulate(d.mesh.bounds().max);
             shapes_.push_back(std::move(d));
         }
+    // Once the list stands: a moved mesh takes a new revision, which drops its outline.
+    for (const DrawnShape& d : shapes_) d.mesh.PrepareOutline();
     revision_.Bump();
 }
 
@@ -87,15 +89,13 @@ void VectorRenderer::Draw(DrawContext& ctx) const {
     Rasterizer::Options options;
     options.clip = ctx.clip;
     options.tint = tint_;
-    // Shapes up to a pixel outside the view still reach it with their anti-aliased edges.
-    const float det = std::fabs(ctx.worldToPixels.Determinant());
-    const float margin = det > 0 ? 1.0f / std::sqrt(det) : 0.0f;
-    const Rect& view = ctx.worldView;
+    // Only the shapes that reach this pass's clip (a band of rows, a dirty rectangle), with a pixel
+    // of margin for their anti-aliased edges.
+    const float cx0 = static_cast<float>(ctx.clip.x0) - 1, cx1 = static_cast<float>(ctx.clip.x1) + 1;
+    const float cy0 = static_cast<float>(ctx.clip.y0) - 1, cy1 = static_cast<float>(ctx.clip.y1) + 1;
     for (const DrawnShape& s : shapes_) {
-        const Rect wb = Transformed(world_, s.bounds);
-        if (wb.xMax() < view.xMin() - margin || wb.xMin() > view.xMax() + margin ||
-            wb.yMax() < view.yMin() - margin || wb.yMin() > view.yMax() + margin)
-            continue;
+        const Rect pb = Transformed(toPixels, s.bounds);
+        if (pb.xMax() < cx0 || pb.xMin() > cx1 || pb.yMax() < cy0 || pb.yMin() > cy1) continue;
         ctx.rasterizer.DrawMesh(ctx.target, s.mesh, toPixels, s.material, options);
     }
 }

@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -186,7 +187,13 @@ void GameManager::LoadXmlDataOrFirstScene() {
 }
 
 void GameManager::LoadMenuScene() {
-    engine::App::Get().scenes().LoadSceneAsync(config.scenesConfig.menuScene, engine::LoadSceneMode::Single);
+    // A scene asked for on the command line opens instead, the first time only.
+    std::string scene = std::exchange(GameSessionData::directScene, std::string());
+    if (scene.empty() || !engine::App::Get().scenes().HasBuilder(scene)) {
+        if (!scene.empty()) engine::Log::Error(std::string(TAG) + "No scene named " + scene + "; the menu opens.");
+        scene = config.scenesConfig.menuScene;
+    }
+    engine::App::Get().scenes().LoadSceneAsync(scene, engine::LoadSceneMode::Single);
 }
 
 }  // namespace game::core

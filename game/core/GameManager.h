@@ -15,6 +15,9 @@ namespace game::common {
 class NativeBackController;
 class ReviewRequester;
 }  // namespace game::common
+namespace game::community {
+class CommunityImagesLoader;
+}  // namespace game::community
 namespace game::remote {
 class ContentPackManager;
 class HostController;
@@ -40,7 +43,7 @@ public:
     engine::Ref<remote::SimpleDownloader> simpleDownloader;
     engine::Ref<remote::ContentPackManager> contentPackManager;
     engine::Ref<remote::HostController> hostController;
-    // The community images loader joins with the community gallery.
+    engine::Ref<community::CommunityImagesLoader> communityImagesLoader;
 
     engine::Event<>& onDataDeserialized = data_.onDataDeserialized;
     engine::Event<>& onDataUpdated = data_.onDataUpdated;

@@ -73,7 +73,8 @@ public:
 
     // The daily allowance of community publications.
     void AddPublicationsIfCan();
-    void AddPublication();
+    // Only the preferences store is touched, so dialogs add one without the manager.
+    static void AddPublication();
 
     static constexpr int DefaultPublishesCount = 2;
     static constexpr int ReviewProgress = 70;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engine/platform/Preferences.h"
+#include "game/common/GlobalEvents.h"
 #include "game/utils/CommonStrings.h"
 
 namespace game::core {
@@ -58,8 +59,10 @@ void GameSessionData::Reset() {
     isFirstSaveFileOnDevice = true;
     overrideHost.clear();
     needOverrideHost = false;
+    directScene.clear();
     isTutorialActive = false;
     activeDialog.reset();
+    common::GlobalEvents::Reset();
 }
 
 }  // namespace game::core

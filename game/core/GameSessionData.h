@@ -39,6 +39,9 @@ public:
     static inline std::string overrideHost;
     static inline bool needOverrideHost = false;
 
+    // The scene the start-up opens in place of the menu (the --scene option), once.
+    static inline std::string directScene;
+
     static inline bool isTutorialActive = false;
     // The dialog on screen; a weak handle so a destroyed dialog reads as none.
     static inline engine::Ref<engine::Node> activeDialog;

@@ -8,17 +8,28 @@
 
 namespace game::dialogs {
 
-void ExitDialog::ShowDialog() {
-    isColoringScene = config && config->currentSceneId == 1;
+bool ExitDialog::InColoringScene() const { return config && config->currentSceneId == 1; }
+
+void ExitDialog::ShowText() {
+    isColoringScene = InColoringScene();
     if (auto* t = mainText.get())
         t->SetText(engine::Localization::Get(isColoringScene ? "Dialogs/Exit/ExitColoringText"
                                                              : "Dialogs/Exit/ExitAppText"));
+}
+
+void ExitDialog::ShowDialog() {
+    ShowText();
     DialogManager::ShowDialog();
+}
+
+void ExitDialog::Update() {
+    if (isActive && isColoringScene != InColoringScene()) ShowText();
 }
 
 void ExitDialog::OnYesClick() {
     PlayClick();
     CloseDialog();
+    isColoringScene = InColoringScene();
     if (!isColoringScene) {
         engine::Services::Shell().Quit();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 // "Leave?": outside the colouring scene Yes quits the app; in it, Yes saves and returns to the menu
-// through the scene's back button.
+// through the scene's back button. The dialog lives on across scene loads, so the scene it is in
+// when answered decides, and its text follows a scene change while it is open.
 #include <functional>
 
 #include "engine/core/Ref.h"
@@ -27,7 +28,12 @@ public:
     static inline std::function<bool()> runSceneBackButton;
 
     void ShowDialog() override;
+    void Update() override;
     void OnYesClick();
+
+private:
+    bool InColoringScene() const;
+    void ShowText();
 };
 
 }  // namespace game::dialogs

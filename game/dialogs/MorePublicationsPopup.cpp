@@ -2,7 +2,8 @@
 
 #include "game/common/CommonUiManager.h"
 #include "game/core/Ads/AdsManager.h"
-#include "game/core/GameManager.h"
+#include "game/common/GlobalEvents.h"
+#include "game/core/GameManagerData.h"
 #include "game/dialogs/RewardedFlow.h"
 #include "game/dialogs/RewardedVideoNotLoaded.h"
 
@@ -30,11 +31,8 @@ void MorePublicationsPopup::OnWatchRevardClick() {
 }
 
 void MorePublicationsPopup::OnRewarded() {
-    if (addPublication)
-        addPublication();
-    else if (auto* gm = core::GameManager::Instance.get())
-        gm->AddPublication();
-    if (onPublicationsAdded) onPublicationsAdded();
+    core::GameManagerData::AddPublication();
+    common::GlobalEvents::OnPublicationsAdded.Invoke();
     HideDialog();
 }
 

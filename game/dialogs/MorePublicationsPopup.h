@@ -1,7 +1,6 @@
 #pragma once
-// "Watch a video for one more publication" of the community gallery.
-#include <functional>
-
+// "Watch a video for one more publication" of the community gallery. A granted publication is
+// added to the allowance and announced through GlobalEvents::OnPublicationsAdded.
 #include "engine/core/Ref.h"
 #include "game/dialogs/DialogManager.h"
 
@@ -22,11 +21,6 @@ public:
     engine::Ref<common::CommonUiManager> ui;
     // The app-wide not-loaded dialog.
     engine::Ref<RewardedVideoNotLoaded> rewardedNotLoadedDialog;
-    // GameManager.AddPublication and GlobalEvents.OnPublicationsAdded; the owner wires them (an
-    // unset addPublication goes to the running GameManager).
-    std::function<void()> addPublication;
-    std::function<void()> onPublicationsAdded;
-
     void OnWatchRevardClick();
 
 private:

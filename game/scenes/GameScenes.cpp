@@ -6,7 +6,7 @@
 #include "engine/platform/Config.h"
 #include "engine/ui/Canvas.h"
 #include "game/configs/ScenesConfig.h"
-#include "game/scenes/PlaceholderColoring.h"
+#include "game/scenes/ColoringScene.h"
 #include "game/scenes/PlaceholderMenu.h"
 #include "game/scenes/PlaceholderScenesConfig.h"
 #include "game/scenes/SceneUi.h"
@@ -44,27 +44,14 @@ void BuildMenu(engine::Scene&) {
     menu->countsPattern = look.menuCounts;
 }
 
-void BuildColoring(engine::Scene&) {
-    auto look = ReadLook();
-    engine::ConstructionScope scope;
-    auto* canvas = SceneUi::CreateCanvas("ColoringCanvas", nullptr, look.referenceResolution,
-                                         look.matchWidthOrHeight, 0);
-    auto* n = canvas->node();
-    auto color = SceneUi::ParseColor(look.textColor);
-    SceneUi::CreatePanel("Background", n, SceneUi::ParseColor(look.coloringBackground));
-    auto* title = SceneUi::CreateLabel("Title", n, "", look.titleFontSize, color, 60, 100, true);
-    SceneUi::CreateLabel("Hint", n, look.coloringHint, look.textFontSize, color, -40, 60);
-    n->AddComponent<PlaceholderColoring>()->titleText = title;
-}
-
 }  // namespace
 
 void GameScenes::Register(engine::SceneManager& scenes) {
     auto names = ReadScenes();
     scenes.RegisterBuilder(names.startScene, &StartScene::Build);
-    // Stand-ins only where no real builder was registered first.
+    if (!scenes.HasBuilder(names.coloringScene)) scenes.RegisterBuilder(names.coloringScene, &ColoringScene::Build);
+    // The menu's stand-in only where no real builder was registered first.
     if (!scenes.HasBuilder(names.menuScene)) scenes.RegisterBuilder(names.menuScene, &BuildMenu);
-    if (!scenes.HasBuilder(names.coloringScene)) scenes.RegisterBuilder(names.coloringScene, &BuildColoring);
 }
 
 std::string GameScenes::StartSceneName() {

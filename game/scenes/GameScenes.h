@@ -1,6 +1,6 @@
 #pragma once
-// Registers the game's scene builders under the ScenesConfig names: the start scene, and until
-// their own builders land, stand-ins for the menu and the colouring scene.
+// Registers the game's scene builders under the ScenesConfig names: the start scene, the colouring
+// scene, and until its own builder lands, a stand-in for the menu.
 #include <string>
 
 namespace engine {

@@ -52,7 +52,7 @@ void PlaceholderMenu::Update() {
     if (!core::GameSessionData::wasMenuLoaded) return;  // under the splash
     bool tapped = false;
     for (const auto& t : engine::Input::Touches())
-        if (t.phase == engine::TouchPhase::Ended) tapped = true;
+        if (!t.synthetic && t.phase == engine::TouchPhase::Ended) tapped = true;
     if (tapped || engine::Input::GetKeyDown(engine::Key::Enter)) OpenFirstPicture();
 }
 

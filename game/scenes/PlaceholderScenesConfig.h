@@ -1,5 +1,5 @@
 #pragma once
-// Editor values of the stand-in menu and colouring scenes, read from "PlaceholderScenesConfig".
+// Editor values of the stand-in menu scene, read from "PlaceholderScenesConfig".
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,12 +20,8 @@ struct PlaceholderScenesConfig {
     std::string menuCounts = "{0} categories, {1} pictures";
     std::string menuHint = "Tap or press Enter to open a picture";
 
-    std::string coloringBackground = "#3D405B";
-    std::string coloringHint = "Back returns to the menu";
-
     VELMO_FIELDS(PlaceholderScenesConfig, referenceResolution, matchWidthOrHeight, titleFontSize,
-                 textFontSize, textColor, menuBackground, menuTitle, menuCounts, menuHint, coloringBackground,
-                 coloringHint)
+                 textFontSize, textColor, menuBackground, menuTitle, menuCounts, menuHint)
 };
 
 }  // namespace game::scenes

@@ -13,6 +13,7 @@
 #include "game/common/ReviewRequester.h"
 #include "game/common/SceneTransitionManager.h"
 #include "game/common/SplashScreenManager.h"
+#include "game/community/CommunityImagesLoader.h"
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Analytics/AppsFlyerManager.h"
@@ -54,6 +55,9 @@ void StartScene::Build(engine::Scene&) {
     gm->xmlLoader = root->AddComponent<remote::XmlLoader>();
     gm->remoteDataUpdater = root->AddComponent<remote::RemoteDataUpdater>();
     gm->simpleDownloader = root->AddComponent<remote::SimpleDownloader>();
+    auto* community = root->AddComponent<community::CommunityImagesLoader>();
+    community->records = &gm->data();
+    gm->communityImagesLoader = community;
     gm->notificationsManager = core::NotificationsManager::Create(root, &gm->config);
     gm->musicManager = core::MusicManager::Create(root, &gm->audioConfig);
     gm->soundVibroManager = core::SoundsVibroManager::Create(root, &gm->audioConfig);

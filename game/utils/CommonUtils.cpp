@@ -1,6 +1,7 @@
 #include "game/utils/CommonUtils.h"
 
 #include <cctype>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,12 @@ void CommonUtils::LoadColoringScene(int collectionId, const std::string& itemNam
         coloringSceneLoader(collectionId, itemName);
     else
         engine::Log::Warning("[CommonUtils] No app manager to open '" + itemName + "'");
+}
+
+float CommonUtils::CalculateTriangleArea(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {
+    const double cross = (static_cast<double>(b.x) - a.x) * (static_cast<double>(c.y) - a.y) -
+                         (static_cast<double>(b.y) - a.y) * (static_cast<double>(c.x) - a.x);
+    return static_cast<float>(std::fabs(cross) * 0.5);
 }
 
 }  // namespace game::utils

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/render/Color32.h"
 
 namespace game::utils {
@@ -20,6 +21,11 @@ public:
     // "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" (hex, any case) or a basic colour name ("red",
     // "darkblue", "grey"...); anything else is opaque white.
     static engine::Color32 ParseHtmlToColor32(std::string_view htmlStr);
+
+    // Equal red, green and blue; alpha is ignored.
+    static bool EqualsWoAlpha(engine::Color32 a, engine::Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+    // |cross(b - a, c - a)| / 2, computed in double.
+    static float CalculateTriangleArea(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c);
 };
 
 }  // namespace game::utils

@@ -1,21 +1,11 @@
 #include "game/utils/DeviceUtils.h"
 
+#include "engine/core/Screen.h"
+
 namespace game::utils {
 
-namespace {
-DeviceUtils::ScreenSizeSource& Source() {
-    static DeviceUtils::ScreenSizeSource source;
-    return source;
-}
-}  // namespace
-
-void DeviceUtils::SetScreenSizeSource(ScreenSizeSource source) {
-    Source() = std::move(source);
-}
-
 PhoneType DeviceUtils::GetPhoneType() {
-    auto [w, h] = Source() ? Source()() : std::pair<int, int>{1080, 1920};
-    return GetPhoneType(w, h);
+    return GetPhoneType(engine::Screen::Width(), engine::Screen::Height());
 }
 
 PhoneType DeviceUtils::GetPhoneType(int width, int height) {

@@ -1,15 +1,12 @@
 #pragma once
 // Device class from the screen shape, r = width / height.
-#include <functional>
-#include <utility>
-
 #include "game/utils/PhoneType.h"
 
 namespace game::utils {
 
 class DeviceUtils {
 public:
-    // Of the current screen.
+    // Of the current screen (engine::Screen: the frame size the backend set).
     static PhoneType GetPhoneType();
     static PhoneType GetPhoneType(int width, int height);
 
@@ -21,11 +18,6 @@ public:
     static bool IsIpad() { return false; }
     static int GetIosVersion() { return 0; }
     static bool IsVibroDevice() { return true; }
-
-    // Where the current screen size (width, height in pixels) comes from; the app wires it to its
-    // window. Unset, a 1080 x 1920 portrait phone is assumed.
-    using ScreenSizeSource = std::function<std::pair<int, int>()>;
-    static void SetScreenSizeSource(ScreenSizeSource source);
 };
 
 }  // namespace game::utils

@@ -7,8 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
-#include "engine/platform/Files.h"
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 
 namespace testsupport {
 
@@ -18,8 +17,7 @@ inline std::string ShotPath(const std::string& name) {
 }
 
 inline bool SaveShot(const engine::Image& image, const std::string& name) {
-    auto bytes = engine::ImageFile::EncodePng(image);
-    return !bytes.empty() && engine::Files::WriteBytes(ShotPath(name), bytes);
+    return engine::ImageFile::SavePng(image, ShotPath(name));
 }
 
 }  // namespace testsupport

@@ -12,18 +12,21 @@ using namespace engine;
 
 TEST(Options, ParsesAndRejects) {
     std::string err;
-    auto o = Options::Parse({"--headless", "--screen", "1080x1920", "--frames", "10", "--data-dir", "/tmp/x"}, err);
+    auto o = Options::Parse(
+        {"--headless", "--screen", "1080x1920", "--frames", "10", "--data-dir", "/tmp/x", "--scene", "ColoringScene"},
+        err);
     ASSERT_TRUE(o);
     EXPECT_TRUE(o->headless);
     EXPECT_EQ(o->width, 1080);
     EXPECT_EQ(o->frames, 10);
+    EXPECT_EQ(o->scene, "ColoringScene");
     struct Bad {
         std::vector<std::string> args;
         const char* message;
     };
     for (const Bad& b : {Bad{{"--bogus"}, "unknown option"}, Bad{{"--screen", "10x"}, "--screen"},
                          Bad{{"--seconds"}, "needs a value"}, Bad{{"--seconds", "1", "--frames", "2"}, "together"},
-                         Bad{{"--frames", "-3"}, "--frames"}}) {
+                         Bad{{"--frames", "-3"}, "--frames"}, Bad{{"--scene", ""}, "--scene"}}) {
         EXPECT_FALSE(Options::Parse(b.args, err)) << b.message;
         EXPECT_NE(err.find(b.message), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), std::string::npos);

@@ -323,3 +323,35 @@ TEST_F(AdNetworkTest, DesktopDrawsTheBannerBarAtTheBottomAndThePanelOverAll) {
     EXPECT_GT(lit, 500);
     testsupport::SaveShot(frame, "test_ad.png");
 }
+
+// The panel covers the app: a tap on its close button and the back key are the panel's, even the
+// lift that comes after the panel has gone.
+TEST_F(AdNetworkTest, DesktopTestAdTakesTheInputFromTheApp) {
+    auto net = MakeDesktop(false);
+    auto inter = Load(*net, AdFormat::Interstitial);
+    Show(*inter);
+    game.RunFrames(2);
+    Input::KeyDown(Key::Back);
+    game.RunFrames(1);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Back));
+    EXPECT_TRUE(Input::CapturedKeyDown(Key::Back));
+    Input::KeyUp(Key::Back);
+    game.RunFrames(70);
+    const Rect r = net->CloseButtonRect();
+    std::vector<TouchPhase> seen;
+    Input::FingerDown(0, r.center());
+    for (int i = 0; i < 4; ++i) {
+        game.RunFrames(1);
+        for (const Touch& t : Input::Touches()) seen.push_back(t.phase);
+    }
+    EXPECT_FALSE(net->panel().visible);
+    Input::FingerUp(0, r.center());
+    game.RunFrames(2);
+    for (const Touch& t : Input::Touches()) seen.push_back(t.phase);
+    EXPECT_TRUE(seen.empty()) << "the app saw " << seen.size() << " touch states";
+    // Afterwards the app has its input back.
+    Input::FingerDown(0, {10, 10});
+    game.RunFrames(1);
+    ASSERT_EQ(Input::TouchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+}

@@ -11,7 +11,12 @@
 #include "engine/services/ScriptedKeyboard.h"
 #include "engine/services/ScriptedScreenRecorder.h"
 #include "engine/services/Services.h"
+#include "engine/services/Launcher.h"
+#include "engine/services/ScriptedUrlOpener.h"
 #include "engine/services/UrlOpener.h"
+
+#include <chrono>
+#include <thread>
 
 using namespace engine;
 
@@ -64,8 +69,10 @@ TEST(Gallery, AFolderNameThatIsNotUtf8IsRecordedInsteadOfThrowing) {
     EXPECT_NE(records->find("\"request\":\"save image\""), std::string::npos);
 }
 
-TEST(ShareSheet, DesktopCopiesSharedFilesOut) {
+TEST(ShareSheet, DesktopCopiesSharedFilesOutAndOpensTheirFolder) {
     testsupport::HeadlessGame game;
+    auto urls = std::make_shared<ScriptedUrlOpener>();
+    Services::SetUrls(urls);
     ServicesSettings s;
     s.galleryFolder = Files::InData("pictures");
     s.installedApps = {"com.example.video"};
@@ -78,8 +85,40 @@ TEST(ShareSheet, DesktopCopiesSharedFilesOut) {
     game.RunFrames(1);
     EXPECT_EQ(result.result, "Shared");
     EXPECT_TRUE(Files::IsFile(Files::InData("pictures/Shared/share_image.png")));
+    EXPECT_EQ(urls->folders(), std::vector<std::string>{Files::InData("pictures/Shared")});
     EXPECT_TRUE(sheet.HasTarget("com.example.video"));
     EXPECT_FALSE(sheet.HasTarget("com.example.other"));
+
+    // A file that is not there: nothing shared, no folder opened, the request still recorded.
+    sheet.Share({{Files::InData("share_video.mp4")}, "VelmoDorsel", "", "", ""},
+                [&](const ShareResult& r) { result = r; });
+    game.RunFrames(1);
+    EXPECT_EQ(result.result, "NotShared");
+    EXPECT_EQ(urls->folders().size(), 1u);
+    auto records = Files::ReadText(Files::InData(DeviceRecords::file()));
+    ASSERT_TRUE(records);
+    EXPECT_NE(records->find("share_video.mp4"), std::string::npos);
+    Services::Reset();
+}
+
+TEST(UrlOpener, FoldersMustExistAndProgramsGetOneArgumentWithoutAShell) {
+    testsupport::HeadlessGame game;
+    ScriptedUrlOpener urls;
+    EXPECT_FALSE(urls.OpenFolder(Files::InData("missing")));
+    EXPECT_FALSE(urls.OpenFolder(""));
+    EXPECT_TRUE(urls.OpenFolder(Files::DataFolder() + "/./"));
+    EXPECT_EQ(urls.folders(), std::vector<std::string>{Files::DataFolder() + "/"});
+
+    // Shell characters in an argument stay characters: one file with that name, nothing else run.
+    const std::string odd = Files::InData("a; touch injected $(touch injected2) 'q'");
+    std::string error;
+    ASSERT_TRUE(Launcher::Spawn({"touch", odd}, error)) << error;
+    for (int i = 0; i < 200 && !Files::Exists(odd); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(Files::Exists(odd));
+    EXPECT_FALSE(Files::Exists(Files::InData("injected")));
+    EXPECT_FALSE(Files::Exists("injected2"));
+    EXPECT_FALSE(Launcher::Spawn({"velmo-no-such-program"}, error));
+    EXPECT_NE(error.find("velmo-no-such-program"), std::string::npos);
 }
 
 TEST(DeviceServices, RegistryHandsOutScriptedServicesAndShellRecordsQuit) {

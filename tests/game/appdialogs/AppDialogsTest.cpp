@@ -6,10 +6,12 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Localization.h"
 #include "engine/render/Png.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/common/GlobalEvents.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/dialogs/MorePublicationsPopup.h"
@@ -28,6 +30,9 @@ using game::dialogs::DialogManager;
 
 namespace {
 class AppDialogsTest : public AppDialogsFixture {};
+
+// The publication allowance in the preferences store.
+int Publications() { return engine::Preferences::GetInt("PublishesCountKey", 2); }
 
 void Click(engine::Node* root, const char* path) {
     engine::Node* n = root->Find(path);
@@ -174,9 +179,8 @@ TEST_F(AppDialogsTest, NotLoadedOfflineTabShowsTheOtherMessage) {
 
 TEST_F(AppDialogsTest, MorePublicationsEarnsOnePublication) {
     auto* more = AppDialogs::BuildMorePublicationsPopup(root, ui, ads);
-    int publications = 0, events = 0;
-    more->addPublication = [&] { ++publications; };
-    more->onPublicationsAdded = [&] { ++events; };
+    int events = 0;
+    game::common::GlobalEvents::OnPublicationsAdded.Add([&] { ++events; });
     game.RunFrames(1);
 
     struct Case {
@@ -189,13 +193,14 @@ TEST_F(AppDialogsTest, MorePublicationsEarnsOnePublication) {
          {Case{AdOutcome::Complete, 1, false, false}, Case{AdOutcome::ClosedEarly, 0, true, false},
           Case{AdOutcome::NotLoaded, 0, true, true}, Case{AdOutcome::CannotShow, 0, true, true}}) {
         SCOPED_TRACE(int(c.ad));
-        publications = events = 0;
+        events = 0;
+        const int before = Publications();
         ads->outcome = c.ad;
         more->ShowDialog();
         game.RunFrames(1);
         Click(more->node(), "Panel/Yes");
         Seconds(2.5);
-        EXPECT_EQ(publications, c.publications);
+        EXPECT_EQ(Publications() - before, c.publications);
         EXPECT_EQ(events, c.publications);
         EXPECT_EQ(Shown(more), c.popupShown);
         EXPECT_EQ(Shown(dialogs.rewardedNotLoaded), c.notLoadedShown);
@@ -208,7 +213,8 @@ TEST_F(AppDialogsTest, MorePublicationsEarnsOnePublication) {
 // A picture flow used the not-loaded dialog first; the popup's retry must earn a publication,
 // not open that picture again.
 TEST_F(AppDialogsTest, NotLoadedRetryAfterThePopupRunsNoStaleAction) {
-    int pictureOpened = 0, publications = 0;
+    int pictureOpened = 0;
+    const int publications = Publications();
     ads->outcome = AdOutcome::CannotShow;
     dialogs.rewardedNotLoaded->ShowFor(
         RewardedAdType::GetAdPicture, [&] { ++pictureOpened; }, nullptr);
@@ -216,7 +222,6 @@ TEST_F(AppDialogsTest, NotLoadedRetryAfterThePopupRunsNoStaleAction) {
     ads->rewardedAdTypeNowShowed = RewardedAdType::GetAdPicture;
 
     auto* more = AppDialogs::BuildMorePublicationsPopup(root, ui, ads);
-    more->addPublication = [&] { ++publications; };
     game.RunFrames(1);
     more->ShowDialog();
     more->OnWatchRevardClick();  // nothing loaded: the app-wide dialog opens
@@ -226,7 +231,7 @@ TEST_F(AppDialogsTest, NotLoadedRetryAfterThePopupRunsNoStaleAction) {
     dialogs.rewardedNotLoaded->onRightButtonClick.Invoke();
     Seconds(2.5);
     EXPECT_EQ(ads->lastType, RewardedAdType::GetPublication);
-    EXPECT_EQ(publications, 1);
+    EXPECT_EQ(Publications() - publications, 1);
     EXPECT_EQ(pictureOpened, 0);
     EXPECT_FALSE(OverlayShown());
 }

@@ -3,6 +3,7 @@
 #include <regex>
 #include <string>
 
+#include "engine/core/Screen.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameSessionData.h"
@@ -20,7 +21,7 @@ namespace {
 
 class GameConfigTest : public ::testing::Test {
 protected:
-    void TearDown() override { DeviceUtils::SetScreenSizeSource(nullptr); }
+    void TearDown() override { engine::Screen::SetSize(720, 1280); }
     void Restart() { data_.Restart(); }
     TempDataFolder data_;
 };
@@ -66,7 +67,7 @@ TEST_F(GameConfigTest, InitReadsCountersBannerAndTablet) {
     Preferences::SetInt(CommonStrings::SessionIdKey, 17);
     Preferences::SetInt(CommonStrings::RewardedWatchedKey, 4);
     Preferences::SetFloat(CommonStrings::BannerSizeKey, 168.5f);
-    DeviceUtils::SetScreenSizeSource([] { return std::pair{1536, 2048}; });
+    engine::Screen::SetSize(1536, 2048);  // as --screen 1536x2048 sets it
     Restart();
     GameConfig c;
     c.InitGameConfig();

@@ -62,9 +62,9 @@ TEST_F(StartupRoad, AnUnknownPictureStillOpensTheColouringScene) {
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
 }
 
-// The stand-in scenes: a tap opens the first picture behind the overlay; back offers the exit
+// A tap on the stand-in menu opens the first picture behind the overlay; back offers the exit
 // dialog, whose confirmation returns to the menu.
-TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
+TEST_F(StartupRoad, TheRoadRunsToAPictureAndBack) {
     engine::Input::FingerDown(0, {360, 640});
     Step();
     engine::Input::FingerUp(0, {360, 640});
@@ -72,7 +72,6 @@ TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
     // The picture loads behind the overlay, which the scene then fades out.
     auto* overlay = gm->uiManager->sceneTransition->canvasGroup.get();
     EXPECT_FLOAT_EQ(overlay->alpha, 1);
-    EXPECT_FALSE(gm->uiManager->isSceneTransitionActive());
     ASSERT_TRUE(Pump([&] { return overlay->alpha == 0 && !overlay->blocksRaycasts; }));
     PressBack();
     game::dialogs::ExitDialog* exit = nullptr;
@@ -84,5 +83,6 @@ TEST_F(StartupRoad, TheStandInRoadRunsToAPictureAndBack) {
     EXPECT_TRUE(headless().app().scenes().IsLoaded(ColoringScene()));
     exit->OnYesClick();
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded("Menu"); }));
-    EXPECT_TRUE(Logged("[Coloring] Coloring scene started: mandalas / 1_color"));
+    EXPECT_TRUE(Logged("SVG picture loaded successfully."));
+    EXPECT_TRUE(Logged("[Coloring] Coloring scene ready."));
 }

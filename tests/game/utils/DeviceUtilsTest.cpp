@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Screen.h"
 #include "game/utils/DeviceUtils.h"
 
 using game::utils::DeviceUtils;
@@ -14,10 +15,8 @@ struct ShapeCase {
 
 class DeviceUtilsTest : public ::testing::Test {
 protected:
-    void TearDown() override { DeviceUtils::SetScreenSizeSource(nullptr); }
-    static void Screen(int w, int h) {
-        DeviceUtils::SetScreenSizeSource([w, h] { return std::pair{w, h}; });
-    }
+    void TearDown() override { engine::Screen::SetSize(720, 1280); }
+    static void Screen(int w, int h) { engine::Screen::SetSize(w, h); }
 };
 
 TEST_F(DeviceUtilsTest, ClassifiesByAspectRatio) {
@@ -46,7 +45,7 @@ TEST_F(DeviceUtilsTest, ClassifiesByAspectRatio) {
     }
 }
 
-TEST_F(DeviceUtilsTest, WithoutScreenSourceIsPortraitPhone) {
+TEST_F(DeviceUtilsTest, DefaultPortraitScreenIsPhone) {
     EXPECT_EQ(DeviceUtils::GetPhoneType(), PhoneType::Phone);
     EXPECT_FALSE(DeviceUtils::IsIpad());
     EXPECT_EQ(DeviceUtils::GetIosVersion(), 0);

@@ -1,0 +1,29 @@
+#include "engine/backend/FrameBuffer.h"
+
+#include "engine/core/Screen.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/render/Renderer.h"
+#include "engine/services/DesktopAdNetwork.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace engine {
+
+void FrameBuffer::Prepare() {
+    if (screen_.width() != Screen::Width() || screen_.height() != Screen::Height())
+        screen_.Resize(Screen::Width(), Screen::Height(), Color32(0, 0, 0, 255));
+}
+
+void FrameBuffer::Compose() {
+    Prepare();
+    Renderer::RenderFrame(screen_);
+    ui::UiRenderer::Composite(screen_);
+    if (auto* ads = Services::DesktopAds()) ads->Draw(screen_);
+}
+
+bool FrameBuffer::SavePng(const std::string& path, std::string& error) {
+    Prepare();
+    return ImageFile::SavePng(screen_, path, false, true, &error);
+}
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+// A stand-in for the palette panel until it lands: one row of swatches (plain colours, gradients
+// and patterns from the configuration) and the tool the last pick implies (Fill for a colour,
+// Texture for a pattern). It reports itself initialised at once.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/coloring/ColoringPalette.h"
+
+namespace engine {
+class Node;
+class Texture;
+}  // namespace engine
+namespace engine::ui {
+class Button;
+class Image;
+}  // namespace engine::ui
+
+namespace game::coloring {
+
+class DevelopmentPalette : public ColoringPalette {
+public:
+    static constexpr const char* TAG = "[DevPalette] ";
+
+    std::vector<GradientColor> swatches;
+    // One frame per swatch, lit for the chosen one.
+    std::vector<engine::Ref<engine::ui::Image>> selectionFrames;
+    engine::Ref<engine::ui::Button> undoButton;
+    engine::Ref<engine::Node> panel;
+
+    void Init(ClickAction onClick) override;
+    bool palettesInitialized() const override { return initialized_; }
+    ToolType CurrentTool() const override { return tool_; }
+    void SelectTool(ToolType tool) override;
+    void ReturnPreviousColoringTool(bool playSound) override;
+    GradientColor GetCurColor() const override;
+    void SelectCurColor() override;
+    std::shared_ptr<engine::Texture> GetColorTextureByName(const std::string& name) const override;
+    void UpdateUndoRedo(bool undoReady) override;
+    void ShowUi() override;
+    void HideUi() override;
+
+    // A swatch tap.
+    void Pick(int index);
+    int current() const { return current_; }
+
+    // A tileable pattern of two colours: "stripes", "dots" or "checker".
+    static std::shared_ptr<engine::Texture> MakePattern(const std::string& name, const std::string& kind,
+                                                        engine::Color32 a, engine::Color32 b, int size);
+
+private:
+    void Light();
+    ClickAction onClick_;
+    bool initialized_ = false;
+    int current_ = 0;
+    ToolType tool_ = ToolType::None;
+    ToolType previous_ = ToolType::Fill;
+};
+
+}  // namespace game::coloring

@@ -1,0 +1,131 @@
+// The back key on the stand-in road, at the awkward moments a player finds: while a test ad is up,
+// across scene loads and in quick presses.
+#include <string>
+
+#include "StartupFixture.h"
+#include "engine/input/Input.h"
+#include "engine/services/DesktopAdNetwork.h"
+#include "engine/services/ScriptedAppShell.h"
+#include "game/dialogs/ExitDialog.h"
+#include "game/utils/CommonUtils.h"
+
+using namespace startup_tests;
+using game::common::UIObjectType;
+
+namespace {
+
+class BackKeyRoad : public StartupFixture {
+protected:
+    void SetUp() override {
+        StartupFixture::SetUp();
+        ServeCatalogue();
+        UseHosts(host.HostName());
+    }
+    // The desktop's test ad (closing itself after its count, as headless) instead of the scripted one.
+    void UseDesktopAds() {
+        engine::ServicesSettings s;
+        s.testAdSeconds = 5;
+        s.adLoadSeconds = 0.1;
+        s.adInitSeconds = 0.1;
+        auto ads = std::make_shared<engine::DesktopAdNetwork>(s, true);
+        engine::Services::SetAds(ads);
+        services.ads = ads;
+    }
+    void PressBack() {
+        engine::Input::KeyDown(engine::Key::Back);
+        Step();
+        engine::Input::KeyUp(engine::Key::Back);
+        Step();
+    }
+    // Down and up within one frame: the quickest press there is.
+    void QuickPress() {
+        engine::Input::KeyDown(engine::Key::Back);
+        engine::Input::KeyUp(engine::Key::Back);
+        Step();
+    }
+    // What is on screen and the stack agree; then back closes the dialog if it is open.
+    void ExpectStackMatchesScreen(const std::string& when) {
+        PumpSeconds(0.3);
+        EXPECT_EQ(Entries(UIObjectType::Dialog_Exit), ExitShown() ? 1u : 0u) << when;
+        if (!ExitShown()) return;
+        PressBack();
+        PumpSeconds(0.3);
+        EXPECT_FALSE(ExitShown()) << when << ": back closes the dialog";
+        EXPECT_EQ(Entries(UIObjectType::Dialog_Exit), 0u) << when;
+    }
+    void Tap() {
+        engine::Input::FingerDown(0, {360, 640});
+        Step();
+        engine::Input::FingerUp(0, {360, 640});
+        Step();
+    }
+    bool InScene(const std::string& name) { return headless().app().scenes().IsLoaded(name); }
+    std::string Coloring() const { return gm->config.scenesConfig.coloringScene; }
+    bool OverlayGone() { return gm->uiManager->sceneTransition->canvasGroup->alpha == 0; }
+    game::dialogs::ExitDialog* Exit() { return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get()); }
+    bool ExitShown() { return Exit()->node()->activeInHierarchy(); }
+    size_t Entries(UIObjectType t) {
+        auto& v = gm->nativeBackController->uiObjects;
+        return size_t(std::count(v.begin(), v.end(), t));
+    }
+};
+
+}  // namespace
+
+// The player's script: a picture, back to the menu, the picture again (now after an interstitial),
+// back pressed while the test ad is up.
+TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
+    UseDesktopAds();
+    Launch();
+    ASSERT_TRUE(PumpToSplashGone());
+    Tap();
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
+    PressBack();
+    ASSERT_TRUE(ExitShown());
+    Exit()->OnYesClick();
+    ASSERT_TRUE(Pump([&] { return InScene("Menu") && OverlayGone(); }));
+    const size_t requested = LoggedCount("[Native Back] Exit dialog requested.");
+    Tap();
+    ASSERT_TRUE(Pump([&] { return Logged("[Ad Network] Test ad shown: interstitial"); }));
+    PumpSeconds(0.8);
+    PressBack();
+    EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), requested) << "the ad took the back key";
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
+    EXPECT_FALSE(ExitShown());
+    // Back now belongs to the game again, and Yes returns to the menu.
+    PressBack();
+    ASSERT_TRUE(ExitShown());
+    Exit()->OnYesClick();
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    EXPECT_EQ(services.shell->quits(), 0);
+}
+
+// A dialog opened in one scene and answered in the next answers for the scene it is in.
+TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
+    Launch();
+    ASSERT_TRUE(PumpToSplashGone());
+    PressBack();
+    ASSERT_TRUE(ExitShown());
+    Tap();  // the stand-in menu opens its picture on any tap
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
+    ASSERT_TRUE(ExitShown());
+    EXPECT_TRUE(Exit()->isColoringScene) << "its text follows the scene";
+    Exit()->OnYesClick();
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    EXPECT_EQ(services.shell->quits(), 0);
+}
+
+// The exit dialog opened under the splash, and presses quicker than a dialog's hide.
+TEST_F(BackKeyRoad, BackClosesEveryDialogItOpenedWhateverTheTiming) {
+    Launch();
+    for (int i = 0; i < 3; ++i) Step();
+    QuickPress();
+    ASSERT_TRUE(ExitShown());
+    ASSERT_TRUE(PumpToSplashGone());
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    ExpectStackMatchesScreen("opened under the splash");
+    for (int presses = 2; presses <= 4; ++presses) {
+        for (int i = 0; i < presses; ++i) QuickPress();
+        ExpectStackMatchesScreen(std::to_string(presses) + " quick presses");
+    }
+}
