@@ -1,7 +1,7 @@
 #include "engine/backend/FrameBuffer.h"
 
 #include "engine/core/Screen.h"
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/Services.h"

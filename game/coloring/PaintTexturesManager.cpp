@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
-#include "engine/render/ImageFile.h"
+#include "engine/render/Png.h"
+#include "engine/platform/ImageFile.h"
 #include "game/core/GameSessionData.h"
 #include "game/utils/Pathes.h"
 

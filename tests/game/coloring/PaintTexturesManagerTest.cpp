@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Tasks.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/core/GameSessionData.h"
 
