@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -114,8 +119,17 @@ struct Rasterizer::Plane {
     float ox = 0, oy = 0;
 };
 
+namespace {
+// A flat colour blended at one partial coverage: premultiplied channels and the inverse alpha, 8.8.
+struct FlatEdge {
+    int r, g, b, ia;
+    bool ready = false;
+};
+}  // namespace
+
 struct Rasterizer::DrawState {
     enum class Shading { Flat, Textured, VertexColor, Ui, Fragment };
+    FlatEdge edges[Rasterizer::kSamples];  // by coverage in samples
     Image* target;
     const Vertices* v;
     const Shader* shader;
@@ -469,6 +483,28 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         const float k = static_cast<float>(c) / kSamples;
         const Color& f = s.flat;
         const float a = f.a * k;
+        if (c < kSamples) {
+            // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
+            FlatEdge& e = s.edges[c];
+            if (!e.ready) {
+                e.r = static_cast<int>(std::lround(f.r * a * 255 * 256));
+                e.g = static_cast<int>(std::lround(f.g * a * 255 * 256));
+                e.b = static_cast<int>(std::lround(f.b * a * 255 * 256));
+                e.ia = static_cast<int>(std::lround((1 - a) * 256));
+                e.ready = true;
+            }
+            for (int i = x0; i <= x1; ++i) {
+                Color32& d = row[i];
+                if (d.a != 255) {
+                    BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                    continue;
+                }
+                d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
+                d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
+                d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
+            }
+            return;
+        }
         for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
         return;
     }
@@ -517,7 +553,22 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         }
     }
     if (c == kSamples) {
-        for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);
+        for (int i = 0; i < count; ++i) {
+#if defined(__SSE2__)
+            if (out[i].a >= 254.5f / 255.0f) {
+                // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
+                __m128 v = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
+                v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+                __m128i b = _mm_cvttps_epi32(v);
+                b = _mm_packs_epi32(b, b);
+                const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+                row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                      static_cast<uint8_t>(bits >> 16), 255);
+                continue;
+            }
+#endif
+            Store(row[x0 + i], out[i]);
+        }
         return;
     }
     const float k = static_cast<float>(c) / kSamples;
