@@ -415,7 +415,7 @@ void Rasterizer::FillEdges(DrawState& s) {
     for (const Edge& e : edges_) last = std::max(last, e.lastRow);
     active_.clear();
     size_t next = 0;
-    const double lo = s.x0 - 1.0, hi = s.x1 + 1.0;
+    const int x0 = s.x0;
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -430,18 +430,43 @@ void Rasterizer::FillEdges(DrawState& s) {
             const int64_t top = e.top - rowY - 8, bottom = e.bottom - rowY - 8;
             const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
             const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
-            const double base = e.x + (j - e.y) * e.slope;
-            for (int r = r0; r <= r1; ++r) {
-                // The first column whose sample lies at or right of the crossing, limited to
-                // x0 - 1 .. x1 + 1 so far-away crossings cannot overflow.
-                const double xc = std::min(hi, std::max(lo, base + kSubRows.y[r] * e.slope - kSubRows.x[r]));
-                int i = static_cast<int>(xc);
-                i += static_cast<double>(i) < xc;
-                i = std::max(i, s.x0);  // left of the draw counts from its first column
-                delta[i] += e.dir;
-                bits[i >> 6] |= 1ull << (i & 63);
-                minCol = std::min(minCol, i);
-                maxCol = std::max(maxCol, i);
+            const double base = e.x + (j - e.y) * e.slope;  // the edge's x on the row's top
+            auto add = [&](int col, int n) {
+                delta[col] += n;
+                bits[col >> 6] |= 1ull << (col & 63);
+                minCol = std::min(minCol, col);
+                maxCol = std::max(maxCol, col);
+            };
+            // The columns the crossings can reach: a sample's column is the first whose sample
+            // lies at or right of the crossing, and samples sit 1/32 to 31/32 into their pixel.
+            const double xa = base + kSubRows.y[r0] * e.slope, xb = base + kSubRows.y[r1] * e.slope;
+            const double cmin = std::min(xa, xb) - 31.0 / 32, cmax = std::max(xa, xb) - 1.0 / 32;
+            const int count = r1 - r0 + 1;
+            if (cmax <= x0) {
+                add(x0, count * e.dir);  // all left of the draw: they count from its first column
+            } else if (cmin > s.x1) {
+                // all past the draw
+            } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
+                add(CeilToInt(cmin), count * e.dir);
+            } else {
+                // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
+                // before storing, so the loop does not wait on its own stores.
+                const double lo = x0 - 1.0, hi = s.x1 + 1.0;
+                int run = INT_MIN, sum = 0;
+                for (int r = r0; r <= r1; ++r) {
+                    // Limited to x0 - 1 .. x1 + 1 so far-away crossings cannot overflow.
+                    const double xc = std::min(hi, std::max(lo, base + kSubRows.y[r] * e.slope - kSubRows.x[r]));
+                    int i = static_cast<int>(xc);
+                    i += static_cast<double>(i) < xc;
+                    i = std::max(i, x0);  // left of the draw counts from its first column
+                    if (i != run) {
+                        if (run != INT_MIN) add(run, sum);
+                        run = i;
+                        sum = 0;
+                    }
+                    sum += e.dir;
+                }
+                add(run, sum);
             }
             if (e.lastRow <= j) {
                 active_[k] = active_.back();
