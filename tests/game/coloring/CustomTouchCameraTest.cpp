@@ -274,3 +274,25 @@ TEST_F(CustomTouchCameraTest, LongTapShowsTheRingAndFocusesOnThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomTouchCameraTest, TabletFocusIsTwiceThePhoneZoomAndTheRingReportsChangesOnly) {
+    Build(1536, 2048);  // a wide tablet
+    auto* ring = LongTapManager::Create(nullptr, cam, TouchCameraConfig::Load());
+    auto* focus = tc->node()->AddComponent<CustomFocusTool>();
+    focus->touchCamera = tc;
+    game.RunFrames(1);
+    focus->FocusOnPosition({1, 1, 0});
+    game.RunFrames(60);
+    EXPECT_NEAR(cam->orthographicSize(), 2 * focus->FocusSize(), 1e-4);
+
+    int started = 0, finished = 0;
+    ring->onLongTapStarted.Add([&] { ++started; });
+    ring->onLongTapFinished.Add([&] { ++finished; });
+    for (float p : {0.0f, 0.5f, 0.5f, 1.0f, 1.0f, 0.0f, 0.0f}) ring->SetProgress(p);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
