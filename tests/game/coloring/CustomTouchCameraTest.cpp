@@ -296,3 +296,27 @@ TEST_F(CustomTouchCameraTest, TabletFocusIsTwiceThePhoneZoomAndTheRingReportsCha
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomTouchCameraTest, PipetteDragPicksAndScrollsAtTheScreenEdgeUpToTheLimit) {
+    Build(1080, 1920);
+    Pinch({540, 800}, 200, 800, 6);
+    game.RunFrames(30);
+    tc->pipetteManager = [] { return true; };
+    int picks = 0;
+    tc->onLongTap.Add([&](Vec2) { ++picks; });
+    const float x0 = tc->position().x, y0 = tc->position().y;
+    Input::FingerDown(0, {20, 800});  // inside the left 8 %, level with the middle
+    game.RunFrames(10);
+    const float x10 = tc->position().x;
+    EXPECT_LT(x10, x0 - 0.2f * 10 * 0.5f) << "about 0.2 a frame, less the follow's lag";
+    EXPECT_NEAR(tc->position().y, y0, 1e-4);
+    game.RunFrames(200);
+    EXPECT_NEAR(tc->position().x, tc->CamPosMin.x, 1e-4);
+    EXPECT_GE(picks, 200);
+    Input::FingerUp(0, {20, 800});
+    game.RunFrames(2);
+}
+
+}  // namespace
