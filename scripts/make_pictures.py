@@ -5,10 +5,11 @@
     scripts/make_pictures.py --check    fail when the committed files differ from what this script makes
     scripts/make_pictures.py --only 3   regenerate only the pictures whose name starts with "3_"
 
-Every picture is a dark back plate followed by one light filled element per region. Regions never overlap:
-each is inset by half the gap from the boundary it shares with its neighbours, so the plate shows through as
-the line art. assets/content/regions.json gives per picture the number of regions ("regions", the back plate
-not counted) and the number of filled elements an importer makes layers of ("layers" = regions + 1).
+Every picture is one light filled element per region, nothing else: the game draws a dark plate behind the
+picture. Regions never overlap: each is inset by half the gap from the boundary it shares with its
+neighbours, so the plate shows through as the line art (the previews draw it in the plate's colour).
+assets/content/regions.json gives per picture the number of regions ("regions"), which is also the number
+of layers an importer makes of it.
 Standard library only, no randomness beyond fixed seeds: the output is byte for byte reproducible.
 """
 
@@ -54,6 +55,12 @@ def main():
     ap.add_argument("--only", help="build only pictures with this number")
     args = ap.parse_args()
 
+    # Brush strokes are kept per picture name, whatever the collection: a name may appear once only.
+    names = [entry.name for entry in designs.ENTRIES]
+    twice = sorted({n for n in names if names.count(n) > 1})
+    if twice:
+        raise SystemExit("picture names used in more than one place: " + ", ".join(twice))
+
     files = {}
     counts = []
     for entry in designs.ENTRIES:
@@ -65,13 +72,12 @@ def main():
         files["assets/content/Previews/%d/%s.png" % (pic.collection, pic.name)] = png
         counts.append({"collectionId": pic.collection, "name": pic.name, "title": pic.title,
                        "width": pic.W, "height": pic.H, "regions": len(pic.regions),
-                       "layers": len(pic.regions) + 1,
                        "regionArea": round(sum(r.area for r in pic.regions), 1)})
         print("%d/%s %-28s %3d regions  %.1fs" % (pic.collection, pic.name, pic.title, len(pic.regions),
                                                  time.time() - t0))
     if not args.only:
-        doc = {"comment": "regions: filled elements after the back plate; layers: every filled element, "
-                          "the back plate included; regionArea: their summed area in square canvas units",
+        doc = {"comment": "regions: filled elements, one layer each; regionArea: their summed area in square "
+                          "canvas units",
                "gap": designs.GAP, "pictures": counts}
         files["assets/content/regions.json"] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode()
         for path, text in catalogue.files(designs.ENTRIES).items():

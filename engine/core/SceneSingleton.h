@@ -1,7 +1,8 @@
 #pragma once
 // A component of which one instance lives at a time: a later instance destroys its own node in
 // Awake. Derived classes that override Awake call SceneSingleton<T>::Awake() first and return when
-// it reports a duplicate.
+// it reports a duplicate. An instance already on its way out (its scene is being replaced by one
+// that holds the same singleton) gives way to the new one.
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -18,7 +19,7 @@ protected:
     // True when this is the instance; false when it is a duplicate and was destroyed.
     bool RegisterSingleton() {
         T* self = static_cast<T*>(this);
-        if (instance_ && instance_.get() != self) {
+        if (instance_ && instance_.get() != self && !instance_->pendingDestroy()) {
             Node::Destroy(node());
             return false;
         }

@@ -263,6 +263,13 @@ bool Files::Move(const std::string& from, const std::string& to) {
     return false;
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path) {
+    std::string target = path + ".corrupt";
+    for (int n = 1; Exists(target); ++n) target = path + ".corrupt." + std::to_string(n);
+    if (!Move(path, target)) return std::nullopt;
+    return target;
+}
+
 std::vector<std::string> Files::List(const std::string& folder, bool recursive) {
     std::vector<std::string> out;
     std::error_code ec;

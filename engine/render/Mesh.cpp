@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Rasterizer.h"
 
 namespace engine {
 
@@ -60,6 +61,14 @@ void Mesh::Clear() {
     triangles_.clear();
     bounds_ = {};
     revision_.Bump();
+}
+
+void Mesh::PrepareOutline() const {
+    if (outlineRevision_ == revision_.value()) return;
+    std::vector<Vec2> xy(positions_.size());
+    for (size_t i = 0; i < positions_.size(); ++i) xy[i] = positions_[i].xy();
+    Rasterizer::BuildOutline(xy.data(), xy.size(), triangles_.data(), triangles_.size(), outline_);
+    outlineRevision_ = revision_.value();
 }
 
 void Mesh::RecalculateBounds() {

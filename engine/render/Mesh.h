@@ -41,6 +41,14 @@ public:
     void Clear();
     void RecalculateBounds();
 
+    // The triangles' boundary for the rasteriser (Rasterizer::BuildOutline), built for the current
+    // state by PrepareOutline; null until then and after a change. Prepare on the thread that owns
+    // the mesh (a drawable's PrepareDraw); render workers only read it.
+    void PrepareOutline() const;
+    const std::vector<uint32_t>* outline() const {
+        return outlineRevision_ == revision_.value() ? &outline_ : nullptr;
+    }
+
 private:
     std::vector<Vec3> positions_;
     std::vector<Vec2> uvs_;
@@ -49,6 +57,8 @@ private:
     Bounds bounds_;
     std::string name_;
     Revision revision_;
+    mutable std::vector<uint32_t> outline_;
+    mutable uint64_t outlineRevision_ = 0;
 };
 
 }  // namespace engine

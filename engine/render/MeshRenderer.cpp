@@ -54,6 +54,7 @@ uint64_t MeshRenderer::ContentKey() const {
 
 void MeshRenderer::PrepareDraw() {
     drawMesh_ = mesh();
+    if (drawMesh_) drawMesh_->PrepareOutline();
 }
 
 void MeshRenderer::Draw(DrawContext& ctx) const {

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -105,18 +106,63 @@ inline void Store(Color32& d, const Color& c) {
 
 }  // namespace
 
+// An attribute plane over the draw: value = base + ddx * (x - ox) + ddy * (y - oy), referred to
+// the clipped corner so far-away vertices cost no float precision.
+struct Rasterizer::Plane {
+    static constexpr int kAttrs = 6;  // u, v, r, g, b, a
+    float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
+    float ox = 0, oy = 0;
+};
+
 struct Rasterizer::DrawState {
+    enum class Shading { Flat, Textured, VertexColor, Ui, Fragment };
     Image* target;
     const Vertices* v;
+    const Shader* shader;
     Shader::FragmentFn fragment;
     ShaderParams params;
     Color tint;
     bool uniform, useUv, useColor;
+    Shading shading;
     Color flat;      // the uniform shader's colour, tint applied
     Color32 flat32;  // the same as a byte pixel, when opaque
     bool flatOpaque;
+    Plane plane;
     int x0, y0, x1, y1;  // inclusive pixel bounds of the draw
 };
+
+namespace {
+
+// Sample of sub-row r: x offset (in 1/256 pixel) of the rook pattern's sample in that row.
+struct SubRows {
+    double x[Rasterizer::kSamples];  // pixels
+    double y[Rasterizer::kSamples];  // pixels
+    constexpr SubRows() : x(), y() {
+        for (int k = 0; k < Rasterizer::kSamples; ++k) {
+            const int r = static_cast<int>(kPattern.y[k] / (kSub / 16));
+            x[r] = static_cast<double>(kPattern.x[k]) / kSub;
+            y[r] = static_cast<double>(kPattern.y[k]) / kSub;
+        }
+    }
+};
+constexpr SubRows kSubRows;
+
+inline int64_t FloorDiv(int64_t a, int64_t b) {
+    const int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+}
+
+// Smallest integer >= v, for v already limited to int range.
+inline int CeilToInt(double v) {
+    const int i = static_cast<int>(v);
+    return static_cast<double>(i) < v ? i + 1 : i;
+}
+
+inline int64_t Snap(float v) {
+    return Round(math::Clamp(v, -kMaxCoord, kMaxCoord) * kSub);
+}
+
+}  // namespace
 
 void Rasterizer::Blend(Color32& dst, const Color& src) {
     Store(dst, src);
@@ -143,7 +189,43 @@ void Rasterizer::DrawMesh(Image& target, const Mesh& mesh, const Affine2& toPixe
     v.count = pos.size();
     v.indices = mesh.triangles().data();
     v.indexCount = mesh.triangles().size();
+    if (const std::vector<uint32_t>* outline = mesh.outline()) {
+        v.outline = outline->data();
+        v.outlineCount = outline->size();
+    }
     Draw(target, v, material, options);
+}
+
+void Rasterizer::BuildOutline(const Vec2* positions, size_t count, const uint32_t* indices, size_t indexCount,
+                              std::vector<uint32_t>& out) {
+    out.clear();
+    // Undirected key with the direction's sign: a shared edge, walked once each way, sums to zero.
+    std::vector<std::pair<uint64_t, int>> keys;
+    keys.reserve(indexCount);
+    const size_t n = indexCount - indexCount % 3;
+    for (size_t t = 0; t < n; t += 3) {
+        uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a >= count || b >= count || c >= count) continue;
+        const Vec2 pa = positions[a], pb = positions[b], pc = positions[c];
+        const double area = (static_cast<double>(pb.x) - pa.x) * (static_cast<double>(pc.y) - pa.y) -
+                            (static_cast<double>(pc.x) - pa.x) * (static_cast<double>(pb.y) - pa.y);
+        if (area == 0) continue;
+        if (area < 0) std::swap(b, c);
+        for (auto [p, q] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            if (p == q) continue;
+            keys.push_back(p < q ? std::pair{uint64_t(p) << 32 | q, 1} : std::pair{uint64_t(q) << 32 | p, -1});
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+    for (size_t i = 0; i < keys.size();) {
+        size_t k = i;
+        int sum = 0;
+        for (; k < keys.size() && keys[k].first == keys[i].first; ++k) sum += keys[k].second;
+        const uint32_t lo = static_cast<uint32_t>(keys[i].first >> 32), hi = static_cast<uint32_t>(keys[i].first);
+        for (; sum > 0; --sum) out.insert(out.end(), {lo, hi});
+        for (; sum < 0; ++sum) out.insert(out.end(), {hi, lo});
+        i = k;
+    }
 }
 
 void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material, const Options& options) {
@@ -153,6 +235,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     DrawState s;
     s.target = &target;
     s.v = &v;
+    s.shader = shader;
     s.fragment = shader->fragment();
     shader->Bind(material, s.params);
     s.tint = options.tint;
@@ -160,11 +243,19 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     s.useUv = shader->Has(Shader::kUsesUv) && v.uvs;
     s.useColor = shader->Has(Shader::kUsesVertexColor) && v.colors;
     s.flatOpaque = false;
+    s.shading = DrawState::Shading::Fragment;
     if (s.uniform) {
         s.flat = s.fragment(FragmentIn{{}, Color::White(), {}}, s.params) * s.tint;
         if (!(s.flat.a > 0.0f)) return;  // invisible: nothing to draw
         s.flatOpaque = s.flat.a >= 254.5f / 255.0f;
         s.flat32 = Color32(s.flat);
+        s.shading = DrawState::Shading::Flat;
+    } else if (shader == Shaders::Textured()) {
+        s.shading = DrawState::Shading::Textured;
+    } else if (shader == Shaders::VertexColor()) {
+        s.shading = DrawState::Shading::VertexColor;
+    } else if (shader == Shaders::Ui()) {
+        s.shading = DrawState::Shading::Ui;
     }
     s.x0 = std::max(0, options.clip.x0);
     s.y0 = std::max(0, options.clip.y0);
@@ -172,14 +263,269 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     s.y1 = std::min(target.height(), options.clip.y1) - 1;
     if (s.x1 < s.x0 || s.y1 < s.y0) return;
 
-    BeginDraw(target, s.y0, s.y1);
-    const size_t n = v.indexCount - v.indexCount % 3;
-    for (size_t t = 0; t < n; t += 3) {
-        uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
-        if (a >= v.count || b >= v.count || c >= v.count) continue;
-        Triangle(s, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+    // Snap every vertex once; the edges and the plane read the snapped values.
+    snapped_.resize(v.count * 2);
+    bool allFinite = true;
+    for (size_t i = 0; i < v.count; ++i) {
+        const Vec2 p = v.positions[i];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
+            snapped_[2 * i] = snapped_[2 * i + 1] = INT32_MIN;
+            allFinite = false;
+            continue;
+        }
+        snapped_[2 * i] = static_cast<int32_t>(Snap(p.x));
+        snapped_[2 * i + 1] = static_cast<int32_t>(Snap(p.y));
     }
-    Resolve(target);
+    auto valid = [&](uint32_t i) { return i < v.count && snapped_[2 * i] != INT32_MIN; };
+    const size_t n = v.indexCount - v.indexCount % 3;
+
+    // Without attributes the fragment sees no UV and white, as a mesh without them gives.
+    for (int q = 2; q < Plane::kAttrs; ++q) s.plane.base[q] = 1.0f;
+    if (!s.uniform && (s.useUv || s.useColor)) {
+        // One plane through the largest triangle; every vertex must lie on it.
+        size_t best = n;
+        int64_t bestArea = 0;
+        for (size_t t = 0; t < n; t += 3) {
+            const uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
+            if (!valid(a) || !valid(b) || !valid(c)) continue;
+            const int64_t ax = snapped_[2 * a], ay = snapped_[2 * a + 1];
+            const int64_t area = std::abs((snapped_[2 * b] - ax) * (snapped_[2 * c + 1] - ay) -
+                                          (snapped_[2 * c] - ax) * (snapped_[2 * b + 1] - ay));
+            if (area > bestArea) bestArea = area, best = t;
+        }
+        if (best == n) return;  // nothing with an area
+        auto attrs = [&](uint32_t i, float* a) {
+            const Vec2 uv = s.useUv ? v.uvs[i] : Vec2{};
+            const Color c = s.useColor ? v.colors[i] : Color::White();
+            a[0] = uv.x, a[1] = uv.y, a[2] = c.r, a[3] = c.g, a[4] = c.b, a[5] = c.a;
+        };
+        const uint32_t id[3] = {v.indices[best], v.indices[best + 1], v.indices[best + 2]};
+        const double x0 = snapped_[2 * id[0]] * (1.0 / kSub), y0 = snapped_[2 * id[0] + 1] * (1.0 / kSub);
+        const double ex1 = snapped_[2 * id[1]] * (1.0 / kSub) - x0, ey1 = snapped_[2 * id[1] + 1] * (1.0 / kSub) - y0;
+        const double ex2 = snapped_[2 * id[2]] * (1.0 / kSub) - x0, ey2 = snapped_[2 * id[2] + 1] * (1.0 / kSub) - y0;
+        const double det = ex1 * ey2 - ex2 * ey1;
+        float at[3][Plane::kAttrs];
+        for (int k = 0; k < 3; ++k) attrs(id[k], at[k]);
+        double gx[Plane::kAttrs], gy[Plane::kAttrs];
+        for (int q = 0; q < Plane::kAttrs; ++q) {
+            const double d1 = at[1][q] - at[0][q], d2 = at[2][q] - at[0][q];
+            gx[q] = (d1 * ey2 - d2 * ey1) / det;
+            gy[q] = (d2 * ex1 - d1 * ex2) / det;
+        }
+        bool affine = true;
+        for (size_t i = 0; i < v.count && affine; ++i) {
+            if (!valid(static_cast<uint32_t>(i))) continue;
+            float a[Plane::kAttrs];
+            attrs(static_cast<uint32_t>(i), a);
+            const double dx = snapped_[2 * i] * (1.0 / kSub) - x0, dy = snapped_[2 * i + 1] * (1.0 / kSub) - y0;
+            for (int q = 0; q < Plane::kAttrs && affine; ++q) {
+                const double want = at[0][q] + gx[q] * dx + gy[q] * dy;
+                affine = std::fabs(want - a[q]) <= 1e-4 + 1e-5 * std::fabs(a[q]);
+            }
+        }
+        if (!affine) {
+            BeginDraw(target, s.y0, s.y1);
+            for (size_t t = 0; t < n; t += 3) {
+                const uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
+                if (a >= v.count || b >= v.count || c >= v.count) continue;
+                Triangle(s, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c));
+            }
+            Resolve(target);
+            return;
+        }
+        Plane& pl = s.plane;
+        pl.ox = static_cast<float>(s.x0);
+        pl.oy = static_cast<float>(s.y0);
+        for (int q = 0; q < Plane::kAttrs; ++q) {
+            pl.ddx[q] = static_cast<float>(gx[q]);
+            pl.ddy[q] = static_cast<float>(gy[q]);
+            pl.base[q] = static_cast<float>(at[0][q] + gx[q] * (s.x0 - x0) + gy[q] * (s.y0 - y0));
+        }
+    }
+
+    // Edges: the outline when given (and every vertex is usable), else every triangle's.
+    edges_.clear();
+    const int64_t right = (static_cast<int64_t>(s.x1) + 2) * kSub;
+    auto addEdge = [&](uint32_t a, uint32_t b) {
+        int64_t xa = snapped_[2 * a], ya = snapped_[2 * a + 1], xb = snapped_[2 * b], yb = snapped_[2 * b + 1];
+        if (ya == yb) return;
+        if (xa > right && xb > right) return;  // only reaches columns past the draw
+        Edge e;
+        e.dir = ya < yb ? 1 : -1;
+        if (ya > yb) std::swap(xa, xb), std::swap(ya, yb);
+        // Sample rows sit at 16 k + 8 (1/256 pixel); the first and last on [ya, yb).
+        const int64_t k0 = FloorDiv(ya - 8 + 15, 16), k1 = FloorDiv(yb - 8 + 15, 16) - 1;
+        if (k1 < k0) return;
+        const int64_t first = FloorDiv(k0, 16), last = FloorDiv(k1, 16);
+        if (last < s.y0 || first > s.y1) return;
+        e.top = static_cast<int32_t>(ya);
+        e.bottom = static_cast<int32_t>(yb);
+        e.firstRow = static_cast<int32_t>(std::max<int64_t>(first, s.y0));
+        e.lastRow = static_cast<int32_t>(std::min<int64_t>(last, s.y1));
+        e.x = static_cast<double>(xa) / kSub;
+        e.y = static_cast<double>(ya) / kSub;
+        e.slope = static_cast<double>(xb - xa) / static_cast<double>(yb - ya);
+        edges_.push_back(e);
+    };
+    if (v.outline && allFinite) {
+        for (size_t i = 0; i + 1 < v.outlineCount; i += 2)
+            if (v.outline[i] < v.count && v.outline[i + 1] < v.count) addEdge(v.outline[i], v.outline[i + 1]);
+    } else {
+        for (size_t t = 0; t < n; t += 3) {
+            uint32_t a = v.indices[t], b = v.indices[t + 1], c = v.indices[t + 2];
+            if (!valid(a) || !valid(b) || !valid(c)) continue;
+            const int64_t ax = snapped_[2 * a], ay = snapped_[2 * a + 1];
+            const int64_t area = (snapped_[2 * b] - ax) * (snapped_[2 * c + 1] - ay) -
+                                 (snapped_[2 * c] - ax) * (snapped_[2 * b + 1] - ay);
+            if (area == 0) continue;
+            if (area < 0) std::swap(b, c);
+            addEdge(a, b);
+            addEdge(b, c);
+            addEdge(c, a);
+        }
+    }
+    if (edges_.empty()) return;
+    FillEdges(s);
+}
+
+void Rasterizer::FillEdges(DrawState& s) {
+    std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
+    const int width = s.target->width();
+    // Columns x0 to x1 + 1 (past the draw, ignored).
+    const size_t cols = static_cast<size_t>(width) + 1;
+    if (delta_.size() < cols) delta_.assign(cols, 0);
+    if (touched_.size() < cols / 64 + 1) touched_.assign(cols / 64 + 1, 0);
+    int32_t* delta = delta_.data();
+    uint64_t* bits = touched_.data();
+    int last = s.y0;
+    for (const Edge& e : edges_) last = std::max(last, e.lastRow);
+    active_.clear();
+    size_t next = 0;
+    const double lo = s.x0 - 1.0, hi = s.x1 + 1.0;
+    for (int j = edges_.front().firstRow; j <= last; ++j) {
+        while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
+        if (active_.empty()) {
+            if (next >= edges_.size()) break;
+            j = edges_[next].firstRow - 1;
+            continue;
+        }
+        int minCol = s.x1 + 1, maxCol = s.x0 - 1;
+        const int64_t rowY = static_cast<int64_t>(j) * kSub;
+        for (size_t k = 0; k < active_.size();) {
+            const Edge& e = edges_[active_[k]];
+            const int64_t top = e.top - rowY - 8, bottom = e.bottom - rowY - 8;
+            const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
+            const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
+            const double base = e.x + (j - e.y) * e.slope;
+            for (int r = r0; r <= r1; ++r) {
+                // The first column whose sample lies at or right of the crossing, limited to
+                // x0 - 1 .. x1 + 1 so far-away crossings cannot overflow.
+                const double xc = std::min(hi, std::max(lo, base + kSubRows.y[r] * e.slope - kSubRows.x[r]));
+                int i = static_cast<int>(xc);
+                i += static_cast<double>(i) < xc;
+                i = std::max(i, s.x0);  // left of the draw counts from its first column
+                delta[i] += e.dir;
+                bits[i >> 6] |= 1ull << (i & 63);
+                minCol = std::min(minCol, i);
+                maxCol = std::max(maxCol, i);
+            }
+            if (e.lastRow <= j) {
+                active_[k] = active_.back();
+                active_.pop_back();
+            } else {
+                ++k;
+            }
+        }
+        if (maxCol < minCol) continue;
+        // Walk the columns with a change in order; between them the coverage holds.
+        int cover = 0, pos = s.x0;
+        for (int w = minCol >> 6, wEnd = maxCol >> 6; w <= wEnd; ++w) {
+            uint64_t m = bits[w];
+            bits[w] = 0;
+            while (m) {
+                const int t = w * 64 + __builtin_ctzll(m);
+                m &= m - 1;
+                if (t > pos) {
+                    if (cover != 0) ShadeRun(s, j, pos, t - 1, cover);
+                    pos = t;
+                }
+                cover += delta[t];
+                delta[t] = 0;
+            }
+        }
+        if (cover != 0 && pos <= s.x1) ShadeRun(s, j, pos, s.x1, cover);
+    }
+}
+
+void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
+    const int c = std::min(std::abs(cover), kSamples);
+    Color32* row = s.target->Row(j);
+    const int count = x1 - x0 + 1;
+    if (s.shading == DrawState::Shading::Flat) {
+        if (c == kSamples && s.flatOpaque) {
+            std::fill(row + x0, row + x1 + 1, s.flat32);
+            return;
+        }
+        const float k = static_cast<float>(c) / kSamples;
+        const Color& f = s.flat;
+        const float a = f.a * k;
+        for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
+        return;
+    }
+    // Attributes at the first pixel centre of the run, then one step per pixel.
+    const Plane& pl = s.plane;
+    float a[Plane::kAttrs];
+    const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
+    for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
+    span_.resize(static_cast<size_t>(count));
+    Color* out = span_.data();
+    const ShaderParams& p = s.params;
+    const Color tinted = p.color * s.tint;
+    switch (s.shading) {
+        case DrawState::Shading::Textured:
+            if (p.textures[0]) {
+                p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+                for (int i = 0; i < count; ++i) out[i] = out[i] * tinted;
+            } else {
+                std::fill(out, out + count, tinted);
+            }
+            break;
+        case DrawState::Shading::VertexColor:
+        case DrawState::Shading::Ui: {
+            Color col(a[2], a[3], a[4], a[5]);
+            const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
+            const bool tex = s.shading == DrawState::Shading::Ui && p.textures[0];
+            if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+            for (int i = 0; i < count; ++i) {
+                const Color m = col * tinted;
+                out[i] = tex ? out[i] * m : m;
+                col = Color(col.r + dc.r, col.g + dc.g, col.b + dc.b, col.a + dc.a);
+            }
+            break;
+        }
+        default: {
+            FragmentIn in;
+            in.pixel = {x0 + 0.5f, j + 0.5f};
+            for (int i = 0; i < count; ++i) {
+                in.uv = {a[0], a[1]};
+                in.color = {a[2], a[3], a[4], a[5]};
+                out[i] = s.fragment(in, p) * s.tint;
+                for (int q = 0; q < Plane::kAttrs; ++q) a[q] += pl.ddx[q];
+                in.pixel.x += 1.0f;
+            }
+            break;
+        }
+    }
+    if (c == kSamples) {
+        for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);
+        return;
+    }
+    const float k = static_cast<float>(c) / kSamples;
+    for (int i = 0; i < count; ++i) {
+        const Color& f = out[i];
+        const float fa = f.a * k;
+        BlendPremultiplied(row[x0 + i], f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
+    }
 }
 
 void Rasterizer::BeginDraw(const Image& target, int y0, int y1) {

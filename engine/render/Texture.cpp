@@ -53,6 +53,7 @@ namespace {
 
 inline int WrapIndex(int i, int n, WrapMode mode) {
     if (mode == WrapMode::Repeat) {
+        if ((n & (n - 1)) == 0) return i & (n - 1);
         i %= n;
         return i < 0 ? i + n : i;
     }
@@ -71,26 +72,23 @@ inline float Tame(float v) {
     return math::Clamp(v, -1.0e6f, 1.0e6f);
 }
 
-}  // namespace
-
-Color Texture::Sample(Vec2 uv) const {
-    const int w = image_.width(), h = image_.height();
-    if (w == 0) return Color::White();
+inline Color SampleImage(const Image& image, WrapMode wrap, FilterMode filter, Vec2 uv) {
+    const int w = image.width(), h = image.height();
     float x = Tame(uv.x) * w;
     float y = (1.0f - Tame(uv.y)) * h;
-    if (filter_ == FilterMode::Point) {
-        int i = WrapIndex(FastFloor(x), w, wrap_);
-        int j = WrapIndex(FastFloor(y), h, wrap_);
-        return image_.At(i, j).ToColor();
+    if (filter == FilterMode::Point) {
+        int i = WrapIndex(FastFloor(x), w, wrap);
+        int j = WrapIndex(FastFloor(y), h, wrap);
+        return image.At(i, j).ToColor();
     }
     x -= 0.5f;
     y -= 0.5f;
     int x0 = FastFloor(x), y0 = FastFloor(y);
     float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
-    int i0 = WrapIndex(x0, w, wrap_), i1 = WrapIndex(x0 + 1, w, wrap_);
-    int j0 = WrapIndex(y0, h, wrap_), j1 = WrapIndex(y0 + 1, h, wrap_);
-    const Color32 &p00 = image_.At(i0, j0), &p10 = image_.At(i1, j0);
-    const Color32 &p01 = image_.At(i0, j1), &p11 = image_.At(i1, j1);
+    int i0 = WrapIndex(x0, w, wrap), i1 = WrapIndex(x0 + 1, w, wrap);
+    int j0 = WrapIndex(y0, h, wrap), j1 = WrapIndex(y0 + 1, h, wrap);
+    const Color32 &p00 = image.At(i0, j0), &p10 = image.At(i1, j0);
+    const Color32 &p01 = image.At(i0, j1), &p11 = image.At(i1, j1);
     const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
     constexpr float k = 1.0f / 255.0f;
     if (p00.a == p10.a && p00.a == p01.a && p00.a == p11.a) {
@@ -106,6 +104,75 @@ Color Texture::Sample(Vec2 uv) const {
     return {(p00.r * a00 + p10.r * a10 + p01.r * a01 + p11.r * a11) * inv,
             (p00.g * a00 + p10.g * a10 + p01.g * a01 + p11.g * a11) * inv,
             (p00.b * a00 + p10.b * a10 + p01.b * a01 + p11.b * a11) * inv, sa * k};
+}
+
+}  // namespace
+
+Color Texture::Sample(Vec2 uv) const {
+    if (image_.width() == 0) return Color::White();
+    return SampleImage(image_, wrap_, filter_, uv);
+}
+
+namespace {
+
+template <WrapMode M>
+inline int Wrap(int i, int n) {
+    if constexpr (M == WrapMode::Clamp) {
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    } else {
+        return WrapIndex(i, n, M);
+    }
+}
+
+// Bilinear samples along a span, computed as SampleImage computes each one (same operations in
+// the same order, so the same values), with the wrap mode and the row lookups hoisted.
+template <WrapMode M>
+void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
+    const int w = image.width(), h = image.height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    constexpr float k = 1.0f / 255.0f;
+    for (int q = 0; q < n; ++q) {
+        const float x = (uv.x + step.x * q) * fw - 0.5f;
+        const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
+        const int x0 = FastFloor(x), y0 = FastFloor(y);
+        const float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
+        const int i0 = Wrap<M>(x0, w), i1 = Wrap<M>(x0 + 1, w);
+        const Color32* r0 = image.Row(Wrap<M>(y0, h));
+        const Color32* r1 = image.Row(Wrap<M>(y0 + 1, h));
+        const Color32 &p00 = r0[i0], &p10 = r0[i1], &p01 = r1[i0], &p11 = r1[i1];
+        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+        if (p00.a == p10.a && p00.a == p01.a && p00.a == p11.a) {
+            out[q] = {(p00.r * w00 + p10.r * w10 + p01.r * w01 + p11.r * w11) * k,
+                      (p00.g * w00 + p10.g * w10 + p01.g * w01 + p11.g * w11) * k,
+                      (p00.b * w00 + p10.b * w10 + p01.b * w01 + p11.b * w11) * k, p00.a * k};
+        } else {
+            out[q] = SampleImage(image, M, FilterMode::Bilinear, {uv.x + step.x * q, uv.y + step.y * q});
+        }
+    }
+}
+
+inline bool Tame(Vec2 uv) {
+    return std::fabs(uv.x) <= 1.0e6f && std::fabs(uv.y) <= 1.0e6f;  // false for NaN too
+}
+
+}  // namespace
+
+void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
+    if (n <= 0) return;
+    if (image_.width() == 0) {
+        std::fill(out, out + n, Color::White());
+        return;
+    }
+    const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
+    if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
+        if (wrap_ == WrapMode::Clamp)
+            BilinearSpan<WrapMode::Clamp>(image_, uv, step, n, out);
+        else
+            BilinearSpan<WrapMode::Repeat>(image_, uv, step, n, out);
+        return;
+    }
+    for (int q = 0; q < n; ++q)
+        out[q] = SampleImage(image_, wrap_, filter_, {uv.x + step.x * q, uv.y + step.y * q});
 }
 
 }  // namespace engine

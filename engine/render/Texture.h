@@ -48,6 +48,8 @@ public:
 
     // An empty texture samples as opaque white, so a missing texture shows its tint.
     Color Sample(Vec2 uv) const;
+    // n samples from uv in steps of step, as Sample gives them, into out.
+    void SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const;
 
 private:
     Image image_;

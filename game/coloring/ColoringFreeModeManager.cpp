@@ -1,5 +1,7 @@
 #include "game/coloring/ColoringFreeModeManager.h"
 
+#include "game/coloring/CustomTouchCamera.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/ToolType.h"
+#include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameManager.h"
 #include "game/geometry/ColoringConsts.h"
@@ -148,6 +151,8 @@ void ColoringFreeModeManager::Refresh() {
     }
     onRefreshClick.Invoke();
     if (auto* mm = meshesManager.get()) mm->Refresh();
+    if (m)
+        if (auto* cam = m->touchCamera.get()) cam->RefreshCamera();
     UpdateUndoRedo();
 }
 
@@ -162,7 +167,10 @@ void ColoringFreeModeManager::SaveCurrentProgress() {
     if (!Data) return;
     Data->SaveCurrentData();
     auto* m = Manager.get();
-    if (m)
+    // Mid-replay the fronts are partly dissolved: the last preview stays rather than a half-drawn one.
+    auto* mm = meshesManager.get();
+    const bool replaying = (m && m->isReproduceColoring) || (mm && mm->isReproducing());
+    if (m && !replaying)
         if (auto* p = m->previewManager.get()) p->SavePreviewFreeMode();
     if (auto* ui = uiManager.get()) ui->SavePaletteData();
 }
@@ -217,6 +225,8 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
     if (auto* ui = uiManager.get()) ui->ShowUi();
+    if (auto* gm = core::GameManager::Instance.get())
+        if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);
     if (auto* m = Manager.get()) m->ContinueColoring();
 }
 

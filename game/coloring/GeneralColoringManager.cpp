@@ -17,6 +17,8 @@
 #include "engine/vector/VectorRenderer.h"
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/CustomTouchCamera.h"
+#include "game/coloring/ICameraUiBounds.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/common/CommonUiManager.h"
@@ -36,7 +38,8 @@ using core::GameSessionData;
 using engine::Log;
 
 void GeneralColoringManager::Awake() {
-    if (Instance && Instance.get() != this) {
+    // The controller of a scene being replaced by this one (the next picture) gives way.
+    if (Instance && Instance.get() != this && !Instance->pendingDestroy()) {
         duplicate_ = true;
         engine::Node::Destroy(node());
         return;
@@ -53,7 +56,17 @@ void GeneralColoringManager::Awake() {
 void GeneralColoringManager::Start() {
     if (duplicate_) return;
     SetHooks();
+    SubscribeColoringButtons();
     StartRoutine(FirstFrame());
+}
+
+void GeneralColoringManager::SubscribeColoringButtons() {
+    auto* cam = touchCamera.get();
+    if (!cam) return;
+    engine::Ref<GeneralColoringManager> self(this);
+    cam->onTap.Add([self](engine::Vec2 world, float offset) {
+        if (auto* m = self.get()) m->OnTap(world, offset);
+    });
 }
 
 void GeneralColoringManager::SetHooks() {
@@ -195,12 +208,14 @@ void GeneralColoringManager::Init() {
             plate->SetLocalScale({imageSize.x, imageSize.y, 1});
             plate->SetActive(true);
         }
-        if (auto* cam = mainCamera.get()) {
-            engine::Tweens::Kill(cam);
-            // Shows the whole picture; the touch camera takes over zoom and pan.
+        if (auto* cam = mainCamera.get()) engine::Tweens::Kill(cam);
+        if (auto* tc = touchCamera.get()) {
+            tc->KillTweens();
+            tc->Init(uiBounds.get(), imageSize.x, imageSize.y);
+        } else if (auto* cam = mainCamera.get()) {
+            // No touch camera: show the whole picture.
             float aspect = cam->aspect() > 0 ? cam->aspect() : 1.0f;
-            float half = std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect);
-            cam->SetOrthographicSize(half * 1.05f);
+            cam->SetOrthographicSize(std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect));
         }
         if (auto* p = previewManager.get()) p->InitCamera(imageSize.x, imageSize.y, 0);
         if (auto* f = coloringFreeMode.get()) f->Init();
@@ -348,7 +363,8 @@ void GeneralColoringManager::OnApplicationPause(bool paused) {
 
 void GeneralColoringManager::OnDestroy() {
     if (duplicate_) return;
-    ClearHooks();
+    // A controller that took over already holds the hooks.
+    if (Instance.get() == this || !Instance) ClearHooks();
     if (svgAssetHandle_) engine::ContentPacks::Release(svgAssetHandle_);
     svgAssetHandle_.reset();
     if (auto* f = coloringFreeMode.get()) {

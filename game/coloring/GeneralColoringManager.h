@@ -32,6 +32,8 @@ namespace game::coloring {
 
 class ColoringFreeModeManager;
 class ColoringManager;
+class CustomTouchCamera;
+class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
 
@@ -47,8 +49,11 @@ public:
     const std::string& TestAssetName() const { return testAssetName; }
 
     engine::Ref<ColoringFreeModeManager> coloringFreeMode;
-    // The scene's main camera: the touch camera attaches to it.
+    // The scene's main camera, and the pan and zoom camera on it with the interface bounds it keeps
+    // clear (the viewport above the bottom panel).
     engine::Ref<engine::Camera> mainCamera;
+    engine::Ref<CustomTouchCamera> touchCamera;
+    std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
     engine::Ref<ColoringPalette> palette;
     // The picture's line art: a dark plate behind the regions, sized to the picture.
@@ -107,6 +112,7 @@ private:
     bool PaletteReady() const;
     void SetHooks();
     void ClearHooks();
+    void SubscribeColoringButtons();
     void LoadMenu();
 
     engine::Ref<engine::VectorRenderer> svgRenderer_;

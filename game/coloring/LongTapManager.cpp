@@ -7,6 +7,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/coloring/CustomFocusTool.h"
+#include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/ProgressRingShader.h"
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -40,6 +42,27 @@ LongTapManager* LongTapManager::Create(engine::Node* parent, engine::Camera* cam
     m->longTapTransform = ring;
     m->progressMaterial = material;
     return m;
+}
+
+void LongTapManager::Connect(CustomTouchCamera* camera, CustomFocusTool* focus) {
+    if (!camera) return;
+    engine::Ref<LongTapManager> self(this);
+    camera->onLongTapStart.Add([self](Vec2 screen, float scale) {
+        if (self) self->StartLongTap(screen, scale);
+    });
+    camera->onLongTapProgress.Add([self](float p) {
+        if (self) self->SetProgress(p);
+    });
+    // While the pipette is on, its drag reports a long tap every frame for picking, not focusing.
+    engine::Ref<CustomTouchCamera> cam(camera);
+    camera->onLongTap.Add([self, cam](Vec2 screen) {
+        if (self && !(cam && cam->IsPipetteActive())) self->DoLongTap(screen);
+    });
+    if (!focus) return;
+    engine::Ref<CustomFocusTool> tool(focus);
+    Init([tool](Vec2 world, float) {
+        if (tool) tool->FocusOnPosition({world.x, world.y, 0});
+    });
 }
 
 void LongTapManager::Awake() {

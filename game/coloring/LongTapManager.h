@@ -18,6 +18,8 @@ class Node;
 
 namespace game::coloring {
 
+class CustomFocusTool;
+class CustomTouchCamera;
 struct TouchCameraConfig;
 
 class LongTapManager : public engine::Component {
@@ -36,6 +38,10 @@ public:
 
     // A "LongTapManager" node under parent with its ring, sized and coloured from the config.
     static LongTapManager* Create(engine::Node* parent, engine::Camera* camera, const TouchCameraConfig& config);
+
+    // The ring follows the camera's long-tap events, and a completed long tap focuses there
+    // (focus may be null: the tap then only shows the ring).
+    void Connect(CustomTouchCamera* camera, CustomFocusTool* focus);
 
     void Awake() override;
     void Init(std::function<void(engine::Vec2, float)> action) { longTapAction = std::move(action); }

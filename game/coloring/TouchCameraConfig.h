@@ -1,7 +1,6 @@
 #pragma once
 // Editor values of the colouring camera ("TouchCameraConfig"): the gesture recogniser's thresholds,
-// the pan and zoom camera's feel, the focus animation, the long-tap ring and the bottom panel the
-// camera's viewport sits above.
+// the pan and zoom camera's feel, the focus animation and the long-tap ring.
 #include <string>
 
 #include "engine/platform/Json.h"
@@ -33,20 +32,16 @@ struct TouchCameraConfig {
 
     // The long-tap ring: its size in world units at full zoom-out (it keeps its size on screen),
     // the share of its radius the band takes, its colour and how strongly the unfilled track shows.
-    float longTapRingSize = 1.1f;
+    float longTapRingSize = 1.8f;
     float longTapRingThickness = 0.28f;
     std::string longTapRingColor = "#3D7BE0";
     float longTapRingTrackAlpha = 0.3f;
-
-    // Height of the bottom tool panel in canvas units; the camera's viewport starts above it.
-    float bottomPanelHeight = 420;
 
     VELMO_FIELDS(TouchCameraConfig, clickDurationThreshold, doubleclickDurationThreshold, longTapProgressDelay,
                  tiltMoveDotTreshold, tiltHorizontalDotThreshold, dragStartDistanceThresholdRelative,
                  longTapStartsDrag, camOverzoomMargin, camOverdragMargin, camFollowFactor, autoScrollDamp,
                  zoomBackSpringFactor, dragBackSpringFactor, autoScrollVelocityMax, dampFactorTimeMultiplier,
-                 focusSeconds, longTapRingSize, longTapRingThickness, longTapRingColor, longTapRingTrackAlpha,
-                 bottomPanelHeight)
+                 focusSeconds, longTapRingSize, longTapRingThickness, longTapRingColor, longTapRingTrackAlpha)
 
     // The loaded "TouchCameraConfig", or the defaults when there is none.
     static TouchCameraConfig Load();

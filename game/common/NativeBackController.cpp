@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "game/common/NativeBackObjectUI.h"
 
 namespace game::common {
 
@@ -16,7 +17,10 @@ void NativeBackController::Awake() {
 
 void NativeBackController::Start() {
     sceneHandler_ = engine::App::Get().scenes().activeSceneChanged.Add(
-        [this](engine::Scene*, engine::Scene*) { ClearObjects(); });
+        [this](engine::Scene*, engine::Scene*) {
+            ClearObjects();
+            SyncObjects();
+        });
     subscribed_ = true;
 }
 
@@ -29,6 +33,7 @@ void NativeBackController::OnDestroy() {
 
 void NativeBackController::Update() {
     if (!engine::Input::GetKeyDown(engine::Key::Back)) return;
+    SyncObjects();
     if (!TryCloseObject()) RequestExitDialog();
 }
 
@@ -47,6 +52,34 @@ UIObjectType NativeBackController::GetLastObject() const {
 
 void NativeBackController::ClearObjects() {
     uiObjects.clear();
+}
+
+void NativeBackController::SyncObjects(const NativeBackObjectUI* leaving) {
+    std::vector<NativeBackObjectUI*> open;
+    if (engine::App::Current())
+        for (auto* w : engine::FindObjectsOfType<NativeBackObjectUI>())
+            if (w != leaving && w->node() && w->node()->activeInHierarchy() && !w->node()->pendingDestroy())
+                open.push_back(w);
+    std::stable_sort(open.begin(), open.end(), [](const NativeBackObjectUI* a, const NativeBackObjectUI* b) {
+        return a->enabledOrder() < b->enabledOrder();
+    });
+    std::map<UIObjectType, size_t> want;
+    for (auto* w : open) ++want[w->objectType];
+    std::map<UIObjectType, size_t> have;
+    for (UIObjectType t : uiObjects) ++have[t];
+    for (auto& [type, n] : have)
+        while (n > want[type]) {
+            RemoveObject(type);
+            --n;
+        }
+    // The newest windows of a kind are the ones missing an entry.
+    std::map<UIObjectType, size_t> skip;
+    for (auto& [type, n] : want) skip[type] = have[type] < n ? have[type] : n;
+    for (auto* w : open)
+        if (skip[w->objectType] > 0)
+            --skip[w->objectType];
+        else
+            AddObject(w->objectType);
 }
 
 bool NativeBackController::TryCloseObject() {

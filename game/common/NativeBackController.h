@@ -17,6 +17,8 @@
 
 namespace game::common {
 
+class NativeBackObjectUI;
+
 class NativeBackController : public engine::Component {
 public:
     std::vector<UIObjectType> uiObjects;
@@ -34,6 +36,12 @@ public:
     void RemoveObject(UIObjectType type);
     UIObjectType GetLastObject() const;
     void ClearObjects();
+    // Makes the stack match the windows that are open: entries of windows that are gone are
+    // dropped (oldest first), open windows without an entry get one, in their order of opening.
+    // leaving: a window that is closing now and no longer counts. Runs on every scene change and
+    // before every back press, so windows that outlive a scene load keep their entries and a
+    // window re-shown during its hide is on the stack again.
+    void SyncObjects(const NativeBackObjectUI* leaving = nullptr);
 
     // True when the press was handled (a window closed, or swallowed by the finish screen).
     bool TryCloseObject();

@@ -100,8 +100,12 @@ engine::Routine XmlLoader::DownloadRoutine(std::string url) {
     if (isFirstLoadingComplete && !lastModified.empty())
         options.headers.emplace_back("If-Modified-Since", lastModified);
 
-    request = engine::Http::Get(url, options);
-    co_await request->Wait();
+    // The routine outlives a disable (which gives the download up and resets the request), so it
+    // keeps its own handle and stops when the one it started is no longer the loader's.
+    auto mine = engine::Http::Get(url, options);
+    request = mine;
+    co_await mine->Wait();
+    if (request != mine) co_return;
 
     const bool firstOpen = !isFirstLoadingComplete;
     if (request->IsNotModified()) {

@@ -27,13 +27,17 @@
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorRenderer.h"
 #include "game/coloring/ColoringFreeModeManager.h"
+#include "game/coloring/CustomFocusTool.h"
+#include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/DevelopmentPalette.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/LongTapManager.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
-#include "game/coloring/PlainTapInput.h"
+#include "game/coloring/PanelUiBounds.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/TouchCameraConfig.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
 #include "game/scenes/SceneUi.h"
@@ -118,8 +122,8 @@ DevelopmentPalette* BuildPalette(const ColoringSceneConfig& cfg, Node* canvas, C
     const float step = cfg.swatchSize + cfg.swatchSpacing;
     const int columns = std::max(1, static_cast<int>((cfg.referenceResolution.x - cfg.swatchSpacing) / step));
     const int count = static_cast<int>(palette->swatches.size());
-    const int rows = (count + columns - 1) / std::max(columns, 1);
-    const float top = cfg.panelHeight * 0.5f + (rows - 1) * step * 0.5f;
+    // Rows from the panel's top down: a banner at the screen's foot covers the lowest ones first.
+    const float top = cfg.panelHeight - cfg.swatchSpacing - cfg.swatchSize * 0.5f;
     engine::Ref<DevelopmentPalette> ref(palette);
     for (int i = 0; i < count; ++i) {
         int row = i / columns, col = i % columns;
@@ -166,15 +170,26 @@ void ColoringScene::Build(Scene&) {
     // The canvas comes first: the main camera's viewport ends at the palette panel's top.
     auto* canvas = SceneUi::CreateCanvas("ColoringCanvas", nullptr, cfg.referenceResolution,
                                          cfg.matchWidthOrHeight, 0);
-    float scale = canvas->node()->GetComponent<ui::CanvasScaler>()->ScaleFactorFor(
-        static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height()));
-    float panelShare = std::clamp(cfg.panelHeight * scale / std::max(1, Screen::Height()), 0.0f, 0.9f);
+    auto uiBounds = std::make_shared<PanelUiBounds>();
+    uiBounds->bottomPanelHeight = cfg.panelHeight;
+    engine::Ref<ui::CanvasScaler> scaler(canvas->node()->GetComponent<ui::CanvasScaler>());
+    uiBounds->canvasScaleFactor = [scaler] {
+        return scaler ? scaler->ScaleFactorFor(float(Screen::Width()), float(Screen::Height())) : 1.0f;
+    };
 
+    // The pan and zoom camera, with the long-tap ring and the focus it runs.
+    const TouchCameraConfig cameraCfg = TouchCameraConfig::Load();
     Node* camNode = Node::Create("Main Camera");
     camNode->SetLocalPosition({0, 0, cfg.cameraDepth});
     auto* cam = camNode->AddComponent<Camera>();
     cam->SetBackgroundColor(SceneUi::ParseColor(cfg.backgroundColor));
-    cam->SetRect({0, panelShare, 1, 1 - panelShare});
+    cam->SetRect(uiBounds->GetViewportRect());
+    auto* touchCamera = camNode->AddComponent<CustomTouchCamera>();
+    touchCamera->ApplyConfig(cameraCfg);
+    auto* focus = camNode->AddComponent<CustomFocusTool>();
+    focus->touchCamera = touchCamera;
+    focus->focusSeconds = cameraCfg.focusSeconds;
+    LongTapManager::Create(nullptr, cam, cameraCfg)->Connect(touchCamera, focus);
 
     Node* picture = Node::Create("Picture");
     picture->AddComponent<VectorRenderer>();
@@ -186,13 +201,8 @@ void ColoringScene::Build(Scene&) {
     manager->tapPickOffset = cfg.tapPickOffset;
     manager->showingFinalScreenTime = cfg.showingFinalScreenTime;
     manager->mainCamera = cam;
-    auto* tap = picture->AddComponent<PlainTapInput>();
-    tap->slopPixels = cfg.tapSlopPixels;
-    tap->maxSeconds = cfg.tapMaxSeconds;
-    engine::Ref<GeneralColoringManager> mref(manager);
-    tap->onTap = [mref](Vec2 p) {
-        if (auto* m = mref.get()) m->OnScreenTap(p);
-    };
+    manager->touchCamera = touchCamera;
+    manager->uiBounds = uiBounds;
 
     Node* plate = Node::Create("BackPlate");
     plate->SetLocalPosition({0, 0, cfg.plateDepth});
@@ -237,6 +247,11 @@ void ColoringScene::Build(Scene&) {
     manager->previewManager = preview;
 
     auto* palette = BuildPalette(cfg, canvas->node(), freeMode);
+    // One finger moves the camera only with a tool that fills on tap.
+    engine::Ref<ColoringPalette> paletteRef(palette);
+    touchCamera->touchInput().isCameraTool = [paletteRef] {
+        return !paletteRef || IsTapTool(paletteRef->CurrentTool());
+    };
     manager->palette = palette;
     freeMode->uiManager = palette;
     meshes->palette = palette;

@@ -32,15 +32,13 @@ struct ColoringSceneConfig {
     float plateDepth = 1;
     int plateLayer = 8;
     float tapPickOffset = 0.11f;
-    float tapSlopPixels = 12;
-    float tapMaxSeconds = 0.5f;
 
     float dissolveTweenTime = 0.3f;
     float reproduceLayerDuration = 0.3f;
     float showingFinalScreenTime = 1.0f;
     // Fill shader looks: the soft edge of the spreading fill (UV) and pattern repeats per picture side.
     float dissolveEdge = 0.015f;
-    float textureTiling = 6;
+    float textureTiling = 12;
 
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
@@ -50,8 +48,8 @@ struct ColoringSceneConfig {
     std::vector<ColoringScenePattern> patterns;
     float panelHeight = 220;
     std::string panelColor = "#22223B";
-    float swatchSize = 64;
-    float swatchSpacing = 14;
+    float swatchSize = 50;
+    float swatchSpacing = 8;
     std::string selectionColor = "#FFFFFF";
     std::string undoText = "Undo";
     float undoWidth = 150;
@@ -61,8 +59,8 @@ struct ColoringSceneConfig {
     std::string undoTextColor = "#FFFFFF";
 
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
-                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, tapSlopPixels,
-                 tapMaxSeconds, dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
+                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset,
+                 dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
                  textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
                  swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
 };

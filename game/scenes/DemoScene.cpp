@@ -14,6 +14,11 @@
 #include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/tween/Tweens.h"
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorModifier.h"
@@ -26,6 +31,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiDemo.h"
+#include "game/geometry/SvgUtils.h"
 #include "game/utils/CommonUtils.h"
 
 namespace game::scenes {
@@ -39,23 +45,19 @@ struct DemoConfig {
     std::vector<std::string> palette;
     float fadeSeconds = 0.35f;
     std::string background = "#2B2D42";
+    // The line art: a plate behind the picture, showing between its regions.
+    std::string plateColor = "#232323";
     float viewMargin = 1.1f;
     float minZoom = 1.0f;
     float maxZoom = 6.0f;
     float tapSlopPixels = 12.0f;
-    VELMO_FIELDS(DemoConfig, picture, palette, fadeSeconds, background, viewMargin, minZoom, maxZoom,
+    VELMO_FIELDS(DemoConfig, picture, palette, fadeSeconds, background, plateColor, viewMargin, minZoom, maxZoom,
                  tapSlopPixels)
 };
 
 Color ToColor(const std::string& html) {
     Color32 c = game::utils::CommonUtils::ParseHtmlToColor32(html);
     return Color(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
-}
-
-bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
-    float d1 = Vec2::Cross(b - a, p - a), d2 = Vec2::Cross(c - b, p - b), d3 = Vec2::Cross(a - c, p - c);
-    bool neg = d1 < 0 || d2 < 0 || d3 < 0, pos = d1 > 0 || d2 > 0 || d3 > 0;
-    return !(neg && pos);
 }
 
 // Colours the layers the player has tapped; the others keep the picture's own fill.
@@ -125,18 +127,8 @@ private:
         Vec2 w = camera->ScreenToWorldPoint({screen.x, screen.y, 0}).xy();
         Vec2 local = picture->node()->WorldMatrix().Inverse().Apply(w);
         const auto& layers = picture->picture()->layers;
-        // The first layer is the dark back plate: regions lie above it.
-        for (size_t i = layers.size(); i-- > 1;) {
-            for (const auto& s : layers[i].shapes) {
-                if (!s.bounds.Contains(local)) continue;
-                for (size_t t = 0; t + 2 < s.triangles.size(); t += 3)
-                    if (InTriangle(local, s.vertices[s.triangles[t]], s.vertices[s.triangles[t + 1]],
-                                   s.vertices[s.triangles[t + 2]])) {
-                        Recolour(i, s.fill);
-                        return;
-                    }
-            }
-        }
+        const int layer = game::geometry::SvgUtils::GetHighestLayerAtPoint(layers, local);
+        if (layer >= 0 && !layers[layer].shapes.empty()) Recolour(static_cast<size_t>(layer), layers[layer].shapes[0].fill);
     }
 
     void Recolour(size_t layer, Color current) {
@@ -197,6 +189,17 @@ void BuildDemo(Scene&) {
     float half = std::max(picture->canvas.height * 0.5f, picture->canvas.width * 0.5f / aspect) * cfg.viewMargin;
     cam->SetOrthographicSize(half);
     cam->SetBackgroundColor(ToColor(cfg.background));
+
+    Node* plate = Node::Create("Back Plate");
+    plate->SetLocalPosition({picture->canvas.center().x, picture->canvas.center().y, 1});
+    plate->SetLocalScale({picture->canvas.width, picture->canvas.height, 1});
+    auto quad = std::make_shared<Mesh>();
+    quad->SetPositions(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
+    quad->SetTriangles({0, 1, 2, 0, 2, 3});
+    plate->AddComponent<MeshFilter>(quad);
+    auto plateMaterial = std::make_shared<Material>(Shaders::Flat());
+    plateMaterial->SetColor(ToColor(cfg.plateColor));
+    plate->AddComponent<MeshRenderer>(plateMaterial);
 
     Node* picNode = Node::Create("Picture");
     auto* colours = picNode->AddComponent<DemoColours>();

@@ -1,10 +1,11 @@
-"""A colouring picture: a dark back plate and light regions inset from each other by half the gap."""
+"""A colouring picture: light regions inset from each other by half the gap. The picture holds the regions
+only; the game draws the dark plate behind them, whose colour the previews show as the line art."""
 
 import math
 
 from geom import GeomError, circle_points, ellipse_points, offset, signed_area
 
-PLATE = "#232323"
+PLATE = "#232323"  # plateColor of assets/config/ColoringSceneConfig.json: the line art in the previews
 FILL = "#ffffff"
 
 
@@ -140,7 +141,6 @@ class Picture:
     def svg(self):
         out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d" width="%d" height="%d">' % (
             self.W, self.H, self.W, self.H)]
-        out.append('<rect fill="%s" x="0" y="0" width="%d" height="%d"/>' % (PLATE, self.W, self.H))
         starts = {}
         for g in self.groups:
             if g[1] is None:

@@ -158,6 +158,11 @@ void FakeCommunityService::SetListing(Listing listing) {
     listing_ = listing;
 }
 
+void FakeCommunityService::SetImage(Image image) {
+    std::lock_guard lock(mutex_);
+    image_ = image;
+}
+
 void FakeCommunityService::SetUploadReply(std::optional<std::string> body) {
     std::lock_guard lock(mutex_);
     uploadReply_ = std::move(body);
@@ -313,8 +318,11 @@ void FakeCommunityService::GetImage(const httplib::Request&, httplib::Response& 
     s.Text(3, userId);
     if (sqlite3_step(s.stmt) != SQLITE_ROW) return Answer(res, 404, "Not Found");
     const auto* data = static_cast<const char*>(sqlite3_column_blob(s.stmt, 0));
+    std::string png(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
+    if (image_ == Image::NotPng) png = "<html><body>Not here</body></html>";
+    if (image_ == Image::Truncated) png.resize(png.size() / 2);
     res.status = 200;
-    res.set_content(std::string(data ? data : "", static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0))), "image/png");
+    res.set_content(png, "image/png");
 }
 
 }  // namespace support

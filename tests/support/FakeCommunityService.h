@@ -66,7 +66,15 @@ public:
     std::optional<std::pair<int, int>> Counts(const std::string& folder, const std::string& pictureId,
                                               const std::string& userId) const;
 
+    // What image GETs answer instead of the stored PNG (fault switches).
+    enum class Image {
+        Stored,
+        NotPng,     // 200 with an HTML page
+        Truncated,  // the first half of the stored PNG
+    };
+
     void SetListing(Listing listing);
+    void SetImage(Image image);
     // The upload answers 200 with this body instead of the stored URL (nullopt: normal).
     void SetUploadReply(std::optional<std::string> body);
     // Ends stalled replies at once (the host is stopping).
@@ -101,6 +109,7 @@ private:
     std::string postDigest_;
     std::function<std::string()> publicBase_;
     Listing listing_ = Listing::Stored;
+    Image image_ = Image::Stored;
     std::optional<std::string> uploadReply_;
     std::atomic<bool> released_{false};
 };

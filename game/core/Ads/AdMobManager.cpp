@@ -101,7 +101,7 @@ void AdMobManager::LoadFullScreenAd(engine::AdFormat format) {
     if (!adsInitializationCompleted) return;
     const bool rewarded = format == engine::AdFormat::Rewarded;
     if (auto& slot = Slot(format)) {
-        slot->Destroy();
+        if (slot != onScreen_) slot->Destroy();
         slot.reset();
     }
     if (!rewarded) Info("Load Interstitial ad.");
@@ -126,7 +126,7 @@ void AdMobManager::LoadFullScreenAd(engine::AdFormat format) {
         Info(rewarded ? "Rewarded Ad successfully loaded." : "Interstitial ad successfully loaded.");
         // Two requests in flight: the later answer wins, the earlier ad is let go.
         auto& slot = m->Slot(format);
-        if (slot && slot != ad) slot->Destroy();
+        if (slot && slot != ad && slot != m->onScreen_) slot->Destroy();
         slot = ad;
         std::weak_ptr<engine::FullScreenAd> weak = ad;
         ad->onPaid.Add([weak, rewarded](const engine::AdValue& v) {
@@ -185,9 +185,12 @@ void AdMobManager::ShowInterstitial(Action onClosed) {
     };
     engine::Ref<AdMobManager> self(this);
     auto ad = _interstitialAd;
-    ad->onClosed.Add([self, take] {
+    onScreen_ = ad;
+    const engine::FullScreenAd* raw = ad.get();
+    ad->onClosed.Add([self, take, raw] {
         Action a = take();
         if (auto* m = self.get()) {
+            m->OffScreen(raw);
             Info("Interstitial ad full screen content closed. Request new Interstitial Ad.");
             m->ResumeAudio();
             m->LoadInterstitialAd();
@@ -195,9 +198,10 @@ void AdMobManager::ShowInterstitial(Action onClosed) {
         }
         if (a) a();
     });
-    ad->onFailedToOpen.Add([self, take](const engine::AdError& error) {
+    ad->onFailedToOpen.Add([self, take, raw](const engine::AdError& error) {
         Action a = take();
         if (auto* m = self.get()) {
+            m->OffScreen(raw);
             Error("Interstitial ad failed to open full screen content with error : " + error.ToString() +
                   ". Request new Interstitial Ad.");
             m->ResumeAudio();
@@ -227,16 +231,20 @@ void AdMobManager::ShowRewarded(RewardedAdType type, Action onComplete, Action o
         RewardedFlow{std::move(onComplete), std::move(onClosed), std::move(notLoaded)});
     engine::Ref<AdMobManager> self(this);
     auto ad = _rewardedAd;
-    ad->onClosed.Add([self, flow] {
+    onScreen_ = ad;
+    const engine::FullScreenAd* raw = ad.get();
+    ad->onClosed.Add([self, flow, raw] {
         auto* m = self.get();
         if (!m) return;
+        m->OffScreen(raw);
         Info("Rewarded Ad full screen content closed. Load new ad.");
         m->ResumeAudio();
         m->StartRoutine(m->CloseRewardedLater(flow));
     });
-    ad->onFailedToOpen.Add([self, flow](const engine::AdError& error) {
+    ad->onFailedToOpen.Add([self, flow, raw](const engine::AdError& error) {
         auto* m = self.get();
         if (!m) return;
+        m->OffScreen(raw);
         Error("Rewarded Ad failed to open full screen content with error : " + error.ToString());
         m->ResumeAudio();
         if (!flow->finished) {
@@ -250,6 +258,11 @@ void AdMobManager::ShowRewarded(RewardedAdType type, Action onComplete, Action o
     ad->Show([self, flow](const engine::AdReward&) {
         if (auto* m = self.get()) m->OnRewardEarned(flow);
     });
+}
+
+void AdMobManager::OffScreen(const engine::FullScreenAd* ad) {
+    if (onScreen_.get() != ad) return;
+    onScreen_.reset();
 }
 
 void AdMobManager::OnRewardEarned(const std::shared_ptr<RewardedFlow>& flow) {

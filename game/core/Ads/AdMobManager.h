@@ -70,7 +70,13 @@ private:
     engine::Routine CloseRewardedLater(std::shared_ptr<RewardedFlow> flow);
     static void LogPaid(const char* format, const std::string& network, const engine::AdValue& value);
 
+    // Drops the on-screen record when it is this ad.
+    void OffScreen(const engine::FullScreenAd* ad);
+
     engine::EventHandlerId sceneChangedHandler_ = 0;
+    // The full-screen ad being shown: a load (from a can-show check, say) while it is up must not
+    // destroy it, or its close never comes and the caller's action never runs.
+    std::shared_ptr<engine::FullScreenAd> onScreen_;
 };
 
 }  // namespace game::core

@@ -168,6 +168,23 @@ TEST_F(CoreTest, SingleLoadKeepsPersistentNodesAndDuplicateSingletonDestroysItse
     EXPECT_EQ(changes, (std::vector<std::string>{"start", "menu", "start"}));
 }
 
+// A scene loaded over itself (the next picture of the colouring scene): its new singleton takes over
+// from the one being unloaded instead of destroying itself.
+TEST_F(CoreTest, ASceneReplacingItselfHandsItsSingletonToTheNewInstance) {
+    struct Manager : SceneSingleton<Manager> {};
+    app.scenes().RegisterBuilder("picture", [](Scene&) { Node::Create("manager")->AddComponent<Manager>(); });
+    app.scenes().LoadScene("picture");
+    Frame();
+    Manager* first = Manager::Instance();
+    ASSERT_NE(first, nullptr);
+    app.scenes().LoadScene("picture");
+    Frame();
+    Frame();
+    ASSERT_NE(Manager::Instance(), nullptr);
+    EXPECT_NE(Manager::Instance(), first);
+    EXPECT_EQ(app.FindObjectsOfType<Manager>().size(), 1u);
+}
+
 TEST_F(CoreTest, AsyncLoadCompletesOnALaterFrame) {
     app.scenes().RegisterBuilder("menu", [](Scene&) { Node::Create("menu-only"); });
     auto op = app.scenes().LoadSceneAsync("menu");

@@ -252,6 +252,28 @@ TEST_F(HttpTest, TextureDownloadDecodesPngOrFails) {
     EXPECT_FALSE(bad->Error().empty());
 }
 
+TEST_F(HttpTest, PerRequestLimitsRefusePlainHttpStallsAndOversizedPictures) {
+    auto plain = Http::Get(host.UrlOf("/hello.txt"), {.httpsOnly = true});
+    host.SetFault("/slow", FakeDataHost::Fault::Slow, 4000);
+    auto start = Clock::now();
+    auto stalled = Http::Get(host.UrlOf("/slow"), {.lowSpeedSeconds = 1});
+    std::vector<uint8_t> px(4 * 4 * 4, 255);
+    auto png = Png::Encode(4, 4, 4, px);
+    host.SetFile("/p.png", std::string(png.begin(), png.end()), "image/png");
+    auto tooBig = Http::GetTexture(host.UrlOf("/p.png"), {.maxImagePixels = 15});
+    auto fits = Http::GetTexture(host.UrlOf("/p.png"), {.maxImagePixels = 16});
+    for (auto* r : {&plain, &stalled, &tooBig, &fits}) ASSERT_TRUE(Finish(*r));
+
+    EXPECT_FALSE(plain->IsSuccess());
+    EXPECT_NE(plain->Error().find("only https"), std::string::npos) << plain->Error();
+    EXPECT_TRUE(host.RequestsTo("/hello.txt").empty());
+    EXPECT_TRUE(stalled->IsTransportError());
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(3500));
+    EXPECT_FALSE(tooBig->IsSuccess());
+    EXPECT_EQ(tooBig->GetTexture(), nullptr);
+    EXPECT_TRUE(fits->IsSuccess()) << fits->Error();
+}
+
 TEST_F(HttpTest, RoutineAwaitsRequest) {
     RoutineScheduler scheduler;
     HttpRequestPtr seen;

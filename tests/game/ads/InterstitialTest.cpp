@@ -121,3 +121,37 @@ TEST_F(AdsWorld, InterstitialGates) {
     EXPECT_EQ(closed, 2);
     EXPECT_TRUE(ads->CanShowInterstitialAd());
 }
+
+// The menu's lock icons ask while an ad may be up: asking never takes the ad off the screen.
+TEST_F(AdsWorld, CanShowChecksDuringAFullScreenAdLeaveItShowing) {
+    using Check = bool (*)(game::core::AdMobManager&);
+    const Check checks[] = {
+        [](game::core::AdMobManager& m) { return m.CanShowInterstitialAd(); },
+        [](game::core::AdMobManager& m) { return m.CanShowRewardedAd(game::core::RewardedAdType::GetAdPicture); },
+    };
+    StartAds();
+    Frames(2);
+    for (AdFormat format : {AdFormat::Interstitial, AdFormat::Rewarded}) {
+        for (Check check : checks) {
+            services.ads->QueueShow(format, AdShowScript::Manual());
+            int outcomes = 0;
+            if (format == AdFormat::Interstitial) {
+                clock().Advance(60);
+                ASSERT_TRUE(ads->CanShowInterstitialAd());
+                ads->ShowInterstitial([&] { ++outcomes; });
+            } else {
+                ASSERT_TRUE(ads->CanShowRewardedAd(game::core::RewardedAdType::GetAdPicture));
+                ads->ShowRewarded(game::core::RewardedAdType::GetAdPicture, [&] { ++outcomes; }, [&] { ++outcomes; },
+                                  [&] { ++outcomes; });
+            }
+            Frames(2);
+            check(*ads);
+            Frames(2);
+            check(*ads);
+            EXPECT_TRUE(services.ads->UserCloses()) << "the ad is still up";
+            Seconds(1);
+            EXPECT_EQ(outcomes, 1) << "the caller's action ran once";
+            Frames(2);
+        }
+    }
+}

@@ -107,21 +107,28 @@ TEST_F(LoaderTest, MenuGalleryMixesOwnAndSiblingListsAndCallsBackOnce) {
 
 TEST_F(LoaderTest, OverlappingGalleryLoadsEachGetTheirOwnAnswers) {
     for (int i = 0; i < 4; ++i) service->AddPicture(kOwn, "1_" + std::to_string(i) + "_color", kUser, Png());
+    service->AddPicture(kNimra, "2_a_color", kUser, Png());
     config.useCrossHubNimra = true;
     Apply();
-    host.SetFault("/" + kNimra, Fault::Slow, 600);  // the first load's sibling answers late
+    // The first load's answers come late, after the second load's: a counter shared by both would
+    // end the first load at its first answer and again at its second.
+    host.SetFault("/", Fault::Slow, 500);
     Result first, second;
     loader->DownloadRandomImages(first.Sink());
-    Settle(3);
+    Settle(20);
+    ASSERT_EQ(host.Requests().size(), 2u);
     host.ClearFaults();
     loader->DownloadRandomImages(second.Sink());
     ASSERT_TRUE(Pump([&] { return first.called && second.called; }));
-    Settle();
+    Settle(20);
     EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(second.calls, 1);
-    ASSERT_TRUE(first.listing && second.listing);
-    EXPECT_EQ(first.listing->files.size(), 4u);
-    EXPECT_EQ(second.listing->files.size(), 4u);
+    for (auto* r : {&first, &second}) {
+        ASSERT_TRUE(r->listing);
+        std::map<Hub, int> byHub;
+        for (auto& f : r->listing->files) ++byHub[f.HubOf()];
+        EXPECT_EQ(byHub, (std::map<Hub, int>{{Hub::Own, 4}, {Hub::Nimra, 1}}));
+    }
     EXPECT_EQ(loader->activeRequests, 0);
 }
 
@@ -207,4 +214,41 @@ TEST_F(LoaderTest, KeysTravelOnlyAsDigestsAndNeverReachTheLog) {
     Apply();
     Result r = Run([&](Result& r) { loader->DownloadRandomImagesByPictureId("12_1_color", r.Sink()); });
     EXPECT_FALSE(r.listing);
+}
+
+TEST_F(LoaderTest, ListedImagesAreFetchedWithinTheImageRules) {
+    service->AddPicture(kOwn, "12_1_color", kUser, Png(8));
+    const std::string url = service->StoredUrl(kOwn, "12_1_color", kUser);
+    auto fetch = [&] {
+        auto r = engine::Http::GetTexture(url, loader->ImageOptions());
+        EXPECT_TRUE(Pump([&] { return r->IsDone(); }));
+        return r;
+    };
+    auto good = fetch();
+    ASSERT_TRUE(good->IsSuccess()) << good->Error();
+    EXPECT_EQ(good->GetTexture()->width(), 8);
+
+    using Image = support::FakeCommunityService::Image;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+    };
+    std::vector<Case> cases = {
+        {"not a PNG", [&] { service->SetImage(Image::NotPng); }},
+        {"truncated PNG", [&] { service->SetImage(Image::Truncated); }},
+        {"more pixels than allowed", [&] { config.maxImagePixels = 63; Apply(); }},
+        {"body over the cap", [&] { config.maxImageBytes = 16; Apply(); }},
+        {"plain http where only https is allowed", [&] { config.allowLoopbackHttp = false; Apply(); }},
+    };
+    const auto defaults = config;
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        service->SetImage(Image::Stored);
+        config = defaults;
+        Apply();
+        c.arrange();
+        auto r = fetch();
+        EXPECT_FALSE(r->IsSuccess());
+        EXPECT_EQ(r->GetTexture(), nullptr);
+    }
 }

@@ -25,6 +25,10 @@ protected:
         server->set_keep_alive_max_count(1);  // so stop() need not wait out a kept-alive connection
         tlsService = std::make_unique<support::FakeCommunityService>(":memory:", kGetKey, kPostKey,
                                                                      [this] { return "https://127.0.0.1:" + std::to_string(port); });
+        // A folder that moved to plain http: the redirect must not be followed.
+        server->Get("/moved/uploader/", [this](const httplib::Request& req, httplib::Response& res) {
+            res.set_redirect(host.Url() + "/" + kOwn + "/uploader/?" + req.target.substr(req.target.find('?') + 1));
+        });
         tlsService->MountOn(*server);
         tlsService->AddPicture(kOwn, "12_1_color", kUser, Png());
         port = server->bind_to_any_port("127.0.0.1");
@@ -74,4 +78,10 @@ TEST_F(TlsTest, TheServiceIsTrustedOnlyThroughItsCertificateAuthority) {
     ASSERT_EQ(r.listing->files.size(), 1u);
     // Listed https URLs pass the fetch rules even where plain http does not.
     EXPECT_EQ(r.listing->files[0].url.rfind("https://127.0.0.1:", 0), 0u);
+
+    Result moved;
+    loader->DownloadCrossHubRandomImagesByData("moved", moved.Sink());
+    ASSERT_TRUE(Pump([&] { return moved.called; }));
+    EXPECT_FALSE(moved.listing);
+    EXPECT_TRUE(host.Requests().empty());
 }

@@ -28,7 +28,7 @@ struct Expected {
     int collectionId = 0;
     std::string name;
     int width = 0, height = 0;
-    size_t regions = 0, layers = 0;
+    size_t regions = 0;
     double regionArea = 0;
 };
 
@@ -44,7 +44,6 @@ std::vector<Expected> ReadCounts() {
         e.width = p["width"];
         e.height = p["height"];
         e.regions = p["regions"];
-        e.layers = p["layers"];
         e.regionArea = p["regionArea"];
         out.push_back(e);
     }
@@ -73,21 +72,16 @@ TEST_F(BuiltInPicturesTest, EveryPictureImportsWithTheRegionsItWasMadeWith) {
         ASSERT_TRUE(importer.ImportFile(svg.string(), pic)) << importer.Error();
         EXPECT_EQ(importer.WarningCount(), 0u);
 
-        // One layer per filled element: the back plate first, then every region.
-        ASSERT_EQ(pic.layers.size(), e.layers);
-        EXPECT_EQ(pic.layers.size(), e.regions + 1);
+        // One layer per region and nothing else: the scene draws the plate behind the picture.
+        ASSERT_EQ(pic.layers.size(), e.regions);
         EXPECT_NEAR(pic.canvas.width, e.width / kPpu, 1e-4);
         EXPECT_NEAR(pic.canvas.height, e.height / kPpu, 1e-4);
         EXPECT_NEAR(pic.canvas.center().x, 0.0, 1e-4);
         EXPECT_NEAR(pic.canvas.center().y, 0.0, 1e-4);
 
         const double canvasArea = double(e.width) * e.height;
-        ASSERT_EQ(pic.layers[0].shapes.size(), 1u);
-        EXPECT_NEAR(pic.layers[0].shapes[0].Area() * kPpu * kPpu, canvasArea, canvasArea * 1e-6);
-        EXPECT_LT(Luma(pic.layers[0].shapes[0].fill), 0.25f) << "the back plate must be dark";
-
         double sum = 0;
-        for (size_t i = 1; i < pic.layers.size(); ++i) {
+        for (size_t i = 0; i < pic.layers.size(); ++i) {
             const auto& layer = pic.layers[i];
             ASSERT_EQ(layer.shapes.size(), 1u) << "layer " << i;
             const engine::VectorShape& s = layer.shapes[0];
@@ -162,6 +156,9 @@ TEST_P(BuiltInCatalogueTest, NamesOnlyExistingPicturesAndCategories) {
         EXPECT_TRUE(inAll && inOwn);
     }
     EXPECT_TRUE(seen.count({1, "1_color"})) << "the colouring scene's test picture";
+    // Brush strokes are filed by picture name alone, so no name may appear in two collections.
+    std::set<std::string> names;
+    for (const auto& [collection, name] : seen) EXPECT_TRUE(names.insert(name).second) << name << " used twice";
     EXPECT_GT(free, 0);
     EXPECT_GT(ads, 0);
     EXPECT_GT(offline, 0);

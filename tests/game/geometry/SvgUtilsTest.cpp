@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,22 @@ TEST(SvgUtilsTest, LaterShapesOfALayerAreHitButOnlyTheFirstIsNearMissed) {
     EXPECT_TRUE(SvgUtils::IsPointAtLayer("both", layers[1].shapes, {0.5f, 0.5f}));
     EXPECT_FALSE(SvgUtils::IsPointAtLayer("split", layers[0].shapes, {0.7f, 0.2f}));
     EXPECT_TRUE(SvgUtils::IsPointAtLayer("none", {}, {0.7f, 0.2f}));
+}
+
+TEST(SvgUtilsTest, NearMissAmongManyCloseLayers) {
+    // Forty small triangles whose bounds all come within the offset of the origin, none holding it;
+    // only the ones listed have a vertex that close.
+    for (const std::vector<int>& close : {std::vector<int>{35}, std::vector<int>{3, 38}, std::vector<int>{}}) {
+        std::vector<VectorLayer> layers;
+        for (int i = 0; i < 40; ++i) {
+            const bool near = std::find(close.begin(), close.end(), i) != close.end();
+            // A long sliver passing 0.05 from the origin; near ones end right beside it.
+            const float x0 = near ? 0.05f : -1.0f;
+            layers.push_back(Layer({Shape({{x0, 0.05f}, {1, 0.05f}, {1, 0.2f}}, {0, 1, 2})}));
+        }
+        const int expected = close.empty() ? -1 : close.front();
+        EXPECT_EQ(SvgUtils::GetUncoloredLayerAtPoint(layers, {0, 0}, 0.11f), expected);
+    }
 }
 
 TEST(SvgUtilsTest, DegenerateTriangles) {

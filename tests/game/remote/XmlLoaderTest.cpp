@@ -240,6 +240,24 @@ TEST_F(XmlLoaderTest, OneDownloadAtATime) {
     EXPECT_EQ(LoggedCount("[Xml Loader] Try Download xml Data from url - "), 2u);
 }
 
+// Disabling gives the download up; the routine that waited for it must not touch it afterwards,
+// and a later enable can download again.
+TEST_F(XmlLoaderTest, DisabledDuringADownloadGivesItUp) {
+    host.SetCatalogue(Catalogue(3), kMonday);
+    host.SetFault(FakeDataHost::kCataloguePath, Fault::Slow, 150);
+    loader->LoadXmlData();
+    ASSERT_TRUE(loader->isDataXmlLoading);
+    loader->SetEnabled(false);
+    EXPECT_FALSE(loader->isDataXmlLoading);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    Pump([&] { return std::chrono::steady_clock::now() > until; });
+    EXPECT_EQ(owner.loads, 0);
+    EXPECT_FALSE(Files::Exists(CachePath()));
+    loader->SetEnabled(true);
+    Check();
+    EXPECT_EQ(Cached(), Catalogue(3));
+}
+
 TEST_F(XmlLoaderTest, RechecksOnTheTimerAndAfterALongPauseOnly) {
     loader->updateEveryMins = 1;
     loader->_timer = 60;

@@ -37,6 +37,22 @@ protected:
         engine::Input::KeyUp(engine::Key::Back);
         Step();
     }
+    // Down and up within one frame: the quickest press there is.
+    void QuickPress() {
+        engine::Input::KeyDown(engine::Key::Back);
+        engine::Input::KeyUp(engine::Key::Back);
+        Step();
+    }
+    // What is on screen and the stack agree; then back closes the dialog if it is open.
+    void ExpectStackMatchesScreen(const std::string& when) {
+        PumpSeconds(0.3);
+        EXPECT_EQ(Entries(UIObjectType::Dialog_Exit), ExitShown() ? 1u : 0u) << when;
+        if (!ExitShown()) return;
+        PressBack();
+        PumpSeconds(0.3);
+        EXPECT_FALSE(ExitShown()) << when << ": back closes the dialog";
+        EXPECT_EQ(Entries(UIObjectType::Dialog_Exit), 0u) << when;
+    }
     void Tap() {
         engine::Input::FingerDown(0, {360, 640});
         Step();
@@ -90,12 +106,26 @@ TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     ASSERT_TRUE(PumpToSplashGone());
     PressBack();
     ASSERT_TRUE(ExitShown());
-    auto first = gm->itemsData->allItems.front();
-    game::utils::CommonUtils::LoadColoringScene(first->categoryId, first->itemName);
-    ASSERT_TRUE(Pump([&] { return InScene(Coloring()); }));
+    Tap();  // the stand-in menu opens its picture on any tap
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
     ASSERT_TRUE(ExitShown());
     EXPECT_TRUE(Exit()->isColoringScene) << "its text follows the scene";
     Exit()->OnYesClick();
     ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
     EXPECT_EQ(services.shell->quits(), 0);
+}
+
+// The exit dialog opened under the splash, and presses quicker than a dialog's hide.
+TEST_F(BackKeyRoad, BackClosesEveryDialogItOpenedWhateverTheTiming) {
+    Launch();
+    for (int i = 0; i < 3; ++i) Step();
+    QuickPress();
+    ASSERT_TRUE(ExitShown());
+    ASSERT_TRUE(PumpToSplashGone());
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    ExpectStackMatchesScreen("opened under the splash");
+    for (int presses = 2; presses <= 4; ++presses) {
+        for (int i = 0; i < presses; ++i) QuickPress();
+        ExpectStackMatchesScreen(std::to_string(presses) + " quick presses");
+    }
 }
