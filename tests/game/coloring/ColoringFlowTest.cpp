@@ -10,7 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/PaintManager.h"
