@@ -329,6 +329,30 @@ void FrontMeshesManager::RemoveAllMeshes() {
     FrontPaintableMeshes.clear();
 }
 
+namespace {
+
+bool DrawsSomething(const Material& m) {
+    const float dissolve = m.GetFloat(FrontMeshesManager::DissolveAmountId(), 1.0f);
+    if (dissolve <= 0.0f) return false;
+    if (dissolve < 1.0f || m.GetInt(FrontMeshesManager::IsTextureId()) == 1) return true;
+    if (m.GetFloat(FrontMeshesManager::HighlightId(), 0.0f) > 0.0f) return true;
+    const Color white = Color::White();
+    return !(m.GetColor(FrontMeshesManager::GradientColor1Id()) == white &&
+             m.GetColor(FrontMeshesManager::GradientColor2Id()) == white && m.color() == white);
+}
+
+}  // namespace
+
+void FrontMeshesManager::LateUpdate() {
+    // After the frame's tweens, before it is drawn.
+    for (auto& f : FrontMeshes) {
+        auto* r = f.Renderer.get();
+        if (!r || !f.Material) continue;
+        const bool shown = DrawsSomething(*f.Material);
+        if (r->enabled() != shown) r->SetEnabled(shown);
+    }
+}
+
 void FrontMeshesManager::OnDestroy() {
     for (auto& m : FrontMeshes)
         if (m.Material) engine::Tweens::Kill(m.Material.get());
