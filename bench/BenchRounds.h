@@ -11,7 +11,8 @@
 namespace bench {
 
 inline double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 // Milliseconds per call of f, averaged over n calls.

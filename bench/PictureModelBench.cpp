@@ -89,7 +89,8 @@ struct CairoRegions {
         SvgImportOptions o;
         const double ppu = o.unitsPerWorldUnit;
         const auto& pic = m.source;
-        const auto toWorld = SvgTransform::Matrix(1 / ppu, 0, 0, -1 / ppu, -pic.width / 2 / ppu, pic.height / 2 / ppu);
+        const auto toWorld =
+            SvgTransform::Matrix(1 / ppu, 0, 0, -1 / ppu, -pic.width / 2 / ppu, pic.height / 2 / ppu);
         for (size_t i = 1; i < pic.elements.size(); ++i) {
             PathFlattener flat(toWorld, o.flattenTolerance, 1u << 22);
             SvgPathParser::Parse(pic.elements[i].d, flat);
@@ -99,7 +100,8 @@ struct CairoRegions {
                 for (size_t k = 1; k < c.size(); ++k) cairo_line_to(cr, c[k].x, c[k].y);
                 cairo_close_path(cr);
             }
-            regions.push_back({cairo_copy_path(cr), pic.elements[i].evenOdd, m.layers[i - 1].shapes[0].bounds});
+            regions.push_back(
+                {cairo_copy_path(cr), pic.elements[i].evenOdd, m.layers[i - 1].shapes[0].bounds});
         }
     }
     ~CairoRegions() {
@@ -130,18 +132,29 @@ void BM_HitTest(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> hit, miss, vsCairo;
         for (int r = 0; r < kRounds; ++r) {
-            const double h = bench::TimeMs([&] {
-                for (Vec2 p : m.hits) sink += SvgUtils::GetUncoloredLayerAtPoint(m.layers, p, kTapOffset);
-            }, 4) * 1e3 / m.hits.size();
-            const double s = bench::TimeMs([&] {
-                for (Vec2 p : m.misses) sink += SvgUtils::GetUncoloredLayerAtPoint(m.layers, p, kTapOffset);
-            }, 4) * 1e3 / m.misses.size();
+            const double h = bench::TimeMs(
+                                 [&] {
+                                     for (Vec2 p : m.hits)
+                                         sink += SvgUtils::GetUncoloredLayerAtPoint(m.layers, p, kTapOffset);
+                                 },
+                                 4) *
+                             1e3 / m.hits.size();
+            const double s = bench::TimeMs(
+                                 [&] {
+                                     for (Vec2 p : m.misses)
+                                         sink += SvgUtils::GetUncoloredLayerAtPoint(m.layers, p, kTapOffset);
+                                 },
+                                 4) *
+                             1e3 / m.misses.size();
             hit.push_back(h);
             miss.push_back(s);
 #ifdef VELMO_HAVE_CAIRO
-            const double c = bench::TimeMs([&] {
-                for (Vec2 p : m.hits) sink += cairo.Find(p);
-            }, 1) * 1e3 / m.hits.size();
+            const double c = bench::TimeMs(
+                                 [&] {
+                                     for (Vec2 p : m.hits) sink += cairo.Find(p);
+                                 },
+                                 1) *
+                             1e3 / m.hits.size();
             vsCairo.push_back(h / c);
 #endif
         }
@@ -164,13 +177,17 @@ void BM_LayerWeight(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<double> all, vsMemcpy;
         for (int r = 0; r < kRounds; ++r) {
-            const double w = bench::TimeMs([&] {
-                for (const auto& l : m.layers) sink += SvgUtils::GetLayerWeight(l);
-            }, 20);
-            const double c = bench::TimeMs([&] {
-                std::memcpy(to.data(), from.data(), bytes);
-                benchmark::ClobberMemory();
-            }, 20);
+            const double w = bench::TimeMs(
+                [&] {
+                    for (const auto& l : m.layers) sink += SvgUtils::GetLayerWeight(l);
+                },
+                20);
+            const double c = bench::TimeMs(
+                [&] {
+                    std::memcpy(to.data(), from.data(), bytes);
+                    benchmark::ClobberMemory();
+                },
+                20);
             all.push_back(w * 1e3);
             vsMemcpy.push_back(w / c);
         }
@@ -195,7 +212,8 @@ void BM_ProgressFile(benchmark::State& state) {
             record.PreserveTapOnPaint(layer, std::to_string(1700000000000ll + i));
         } else {
             const Color32 c{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), 255};
-            record.PreserveTapOnFloodFill(game::coloring::GradientColor(c), layer, {float(rng() % 1000) / 97.0f, -1.5f});
+            record.PreserveTapOnFloodFill(game::coloring::GradientColor(c), layer,
+                                          {float(rng() % 1000) / 97.0f, -1.5f});
         }
     }
     const std::string dir = std::filesystem::temp_directory_path() / "velmo-bench-progress";
@@ -208,7 +226,8 @@ void BM_ProgressFile(benchmark::State& state) {
             const double s = bench::TimeMs([&] { record.Save(file); }, 3);
             const double w = bench::TimeMs([&] { Files::WriteText(plain, text); }, 3);
             size_t n = 0;
-            const double l = bench::TimeMs([&] { n += game::coloring::FreeModePreservationData::Load(file)->taps.size(); }, 3);
+            const double l = bench::TimeMs(
+                [&] { n += game::coloring::FreeModePreservationData::Load(file)->taps.size(); }, 3);
             const double d = bench::TimeMs([&] { n += Files::ReadText(plain)->size(); }, 3);
             benchmark::DoNotOptimize(n);
             save.push_back(s);

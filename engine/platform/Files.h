@@ -48,6 +48,9 @@ public:
     // Full paths of the files in a folder (and its sub-folders when recursive), sorted. Left-over
     // temporary files of interrupted writes are not listed.
     static std::vector<std::string> List(const std::string& folder, bool recursive = false);
+    // Deletes the temporary files that writes interrupted by a kill left in a folder and its
+    // sub-folders; the number removed. For the start of the game, before anything writes.
+    static int RemoveLeftovers(const std::string& folder);
     // Full paths of the sub-folders directly in a folder, sorted.
     static std::vector<std::string> ListFolders(const std::string& folder);
 

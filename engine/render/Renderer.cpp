@@ -28,6 +28,23 @@ Rasterizer::Clip ViewportClip(const Camera& camera) {
             math::RoundToInt(h - p.y)};
 }
 
+// A world rectangle as the screen pixels it can touch: rounded out, with two pixels for
+// anti-aliased edges and snapping, moved by (dx, dy) and clipped to the screen.
+Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int dy, int w, int h) {
+    const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
+                       toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    auto px = [](float v, int lo, int hi) {
+        return v != v ? lo : static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
+    };
+    return {px(std::floor(x0) - 2 + dx, 0, w), px(std::floor(y0) - 2 + dy, 0, h), px(std::ceil(x1) + 2 + dx, 0, w),
+            px(std::ceil(y1) + 2 + dy, 0, h)};
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -99,10 +116,11 @@ void Renderer::Gather(const Camera& camera) {
         const float rel = depth - camZ;
         if (!(rel >= camera.nearClip() && rel <= camera.farClip())) continue;
         Rect b;
-        if (d->WorldBounds(b) && (b.xMax() < view.xMin() || b.xMin() > view.xMax() ||
-                                  b.yMax() < view.yMin() || b.yMin() > view.yMax()))
+        const bool bounded = d->WorldBounds(b);
+        if (bounded && (b.xMax() < view.xMin() || b.xMin() > view.xMax() || b.yMax() < view.yMin() ||
+                        b.yMin() > view.yMax()))
             continue;
-        items_.push_back({depth, d->sequence(), d});
+        items_.push_back({depth, d->sequence(), d, bounded, b});
     }
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
@@ -133,6 +151,7 @@ namespace {
 struct PassJob {
     Image* target;
     std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
+    const Rasterizer::Clip* pixels;  // per item
     const void* items;
     size_t count;
     size_t stride;
@@ -169,7 +188,13 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
     const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 4);
-    PassJob job{&target,          &rasterizers_,      items.data(),
+    const Affine2 toPixels = camera.WorldToPixelMatrix();
+    itemPixels_.resize(items.size());
+    for (size_t i = 0; i < items.size(); ++i)
+        itemPixels_[i] = items[i].bounded
+                             ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
+                             : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
                 {x0, y0, x1, y1}, camera.WorldView(), bands};
     RenderWorkers::Run(
@@ -183,7 +208,12 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
             if (c.y1 <= c.y0) return;
             DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
             const Item* items = static_cast<const Item*>(j.items);
-            for (size_t i = 0; i < j.count; ++i) items[i].drawable->Draw(dc);
+            // Only the items whose pixels reach this band.
+            for (size_t i = 0; i < j.count; ++i) {
+                const Rasterizer::Clip& p = j.pixels[i];
+                if (p.x1 <= c.x0 || p.x0 >= c.x1 || p.y1 <= c.y0 || p.y0 >= c.y1) continue;
+                items[i].drawable->Draw(dc);
+            }
         },
         &job);
     stats_.drawables += items.size();
@@ -222,23 +252,6 @@ bool Same(const Affine2& a, const Affine2& b) {
 }
 bool Same(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-// A world rectangle as the screen pixels it can touch: rounded out, with two pixels for
-// anti-aliased edges and snapping, moved by (dx, dy) and clipped to the screen.
-Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int dy, int w, int h) {
-    const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
-                       toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-    }
-    auto px = [](float v, int lo, int hi) {
-        return v != v ? lo : static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
-    };
-    return {px(std::floor(x0) - 2 + dx, 0, w), px(std::floor(y0) - 2 + dy, 0, h), px(std::ceil(x1) + 2 + dx, 0, w),
-            px(std::ceil(y1) + 2 + dy, 0, h)};
 }
 
 long long Area(const Rasterizer::Clip& c) {
@@ -282,7 +295,8 @@ void Renderer::Record(Camera& camera, CameraRecord& out) const {
         r.matrix = it.drawable->node()->WorldMatrix();
         r.depth = it.depth;
         r.layer = it.drawable->layer();
-        r.bounded = it.drawable->WorldBounds(r.bounds);
+        r.bounded = it.bounded;
+        r.bounds = it.bounds;
         out.records.push_back(r);
     }
 }

@@ -57,6 +57,8 @@ private:
         float depth;
         uint64_t sequence;
         Drawable* drawable;
+        bool bounded;  // bounds known (world)
+        Rect bounds;
     };
     struct Cache {
         std::vector<uint64_t> key;
@@ -109,6 +111,7 @@ private:
     std::vector<CameraRecord> screenRecords_;
     std::vector<CameraRecord> lastScreen_;
     std::vector<Rasterizer::Clip> rects_;
+    std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
     bool layerValid_ = false;

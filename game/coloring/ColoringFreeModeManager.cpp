@@ -224,6 +224,9 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
+    // Back from the finish, which switched the camera off: it comes back zoomed out.
+    if (auto* m = Manager.get())
+        if (auto* cam = m->touchCamera.get(); cam && !cam->enabled()) cam->RefreshCamera();
     if (auto* ui = uiManager.get()) ui->ShowUi();
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);

@@ -21,7 +21,9 @@ using engine::JsonError;
 using engine::JsonValue;
 using engine::OrderedJson;
 
-bool InRange(int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; }
+bool InRange(int i, size_t n) {
+    return i >= 0 && static_cast<size_t>(i) < n;
+}
 
 // ---- writing: straight into the text (a document tree of a long history costs far more), keys in
 // the order the stored files have always had ----
@@ -48,8 +50,8 @@ void Num(std::string& out, float v) {
 }
 
 void Color32Text(std::string& out, engine::Color32 c) {
-    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) + ",\"b\":" + std::to_string(c.b) +
-           ",\"a\":" + std::to_string(c.a) + "}";
+    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) +
+           ",\"b\":" + std::to_string(c.b) + ",\"a\":" + std::to_string(c.a) + "}";
 }
 
 // The two texture references mean nothing outside memory; they are written in the shape older
@@ -138,11 +140,14 @@ private:
         int depth = 0;     // Skip: nesting inside the skipped value
     };
 
-    static bool IsList(Kind k) { return k == Kind::Taps || k == Kind::Actions || k == Kind::Colors || k == Kind::Textures; }
+    static bool IsList(Kind k) {
+        return k == Kind::Taps || k == Kind::Actions || k == Kind::Colors || k == Kind::Textures;
+    }
 
     bool Fail(std::string message) {
         error_.path.clear();
-        for (const Frame& f : stack_) error_.path += IsList(f.kind) ? "[" + std::to_string(f.index) + "]" : "." + f.key;
+        for (const Frame& f : stack_)
+            error_.path += IsList(f.kind) ? "[" + std::to_string(f.index) + "]" : "." + f.key;
         error_.message = std::move(message);
         return false;
     }
@@ -155,7 +160,8 @@ private:
         JsonError e;
         bool ok = true;
         switch (f.kind) {
-            case Kind::Skip: return true;
+            case Kind::Skip:
+                return true;
             case Kind::Taps:
             case Kind::Actions:
             case Kind::Colors:
@@ -170,7 +176,8 @@ private:
                 ++f.index;
                 return true;
             }
-            default: ok = Member(f, j, e);
+            default:
+                ok = Member(f, j, e);
         }
         return ok || Failed(e);
     }
@@ -183,7 +190,8 @@ private:
             case Kind::Root: {
                 auto& r = *static_cast<FreeModePreservationData*>(f.target);
                 if (k == "currentTapId") return Scalar(j, r.currentTapId, e);
-                if (k == "taps" || k == "userActions" || k == "colors" || k == "textures") return Expect(e, "an array");
+                if (k == "taps" || k == "userActions" || k == "colors" || k == "textures")
+                    return Expect(e, "an array");
                 return true;
             }
             case Kind::Tap: {
@@ -220,7 +228,8 @@ private:
                 if (k == "tap") return Expect(e, "an object");
                 return true;
             }
-            default: return true;
+            default:
+                return true;
         }
     }
 
@@ -232,10 +241,14 @@ private:
     // A new element of a list of records, read into in place.
     void* Append(Frame& f) {
         switch (f.kind) {
-            case Kind::Taps: return &static_cast<std::vector<FreeModeTap>*>(f.target)->emplace_back();
-            case Kind::Actions: return &static_cast<std::vector<UserAction>*>(f.target)->emplace_back();
-            case Kind::Colors: return &static_cast<std::vector<GradientColor>*>(f.target)->emplace_back();
-            default: return nullptr;
+            case Kind::Taps:
+                return &static_cast<std::vector<FreeModeTap>*>(f.target)->emplace_back();
+            case Kind::Actions:
+                return &static_cast<std::vector<UserAction>*>(f.target)->emplace_back();
+            case Kind::Colors:
+                return &static_cast<std::vector<GradientColor>*>(f.target)->emplace_back();
+            default:
+                return nullptr;
         }
     }
 
@@ -252,17 +265,16 @@ private:
             return true;
         }
         if (IsList(f.kind)) {
-            if (!object || f.kind == Kind::Textures) return Fail(f.kind == Kind::Textures ? "expected a string" : "expected an object");
-            const Kind element = f.kind == Kind::Taps ? Kind::Tap : f.kind == Kind::Actions ? Kind::Action : Kind::Color;
+            if (!object || f.kind == Kind::Textures)
+                return Fail(f.kind == Kind::Textures ? "expected a string" : "expected an object");
+            const Kind element = f.kind == Kind::Taps      ? Kind::Tap
+                                 : f.kind == Kind::Actions ? Kind::Action
+                                                           : Kind::Color;
             void* target = Append(f);
             stack_.push_back({element, target});
             return true;
         }
         const std::string& k = f.key;
-        auto push = [&](Kind kind, void* target) {
-            stack_.push_back({kind, target});
-            return true;
-        };
         // What the member holds, when it is one of ours; anything else is skipped whole.
         Kind kind = Kind::Skip;
         void* target = nullptr;
@@ -270,37 +282,64 @@ private:
         switch (f.kind) {
             case Kind::Root: {
                 auto& r = *static_cast<FreeModePreservationData*>(f.target);
-                if (k == "taps") r.taps.clear(), kind = Kind::Taps, target = &r.taps;
-                else if (k == "userActions") r.userActions.clear(), kind = Kind::Actions, target = &r.userActions;
-                else if (k == "colors") r.colors.clear(), kind = Kind::Colors, target = &r.colors;
-                else if (k == "textures") r.textures.clear(), kind = Kind::Textures, target = &r.textures;
-                else scalar = k == "currentTapId";
+                // A list given twice is read from scratch the second time.
+                if (k == "taps") {
+                    r.taps.clear();
+                    kind = Kind::Taps, target = &r.taps;
+                } else if (k == "userActions") {
+                    r.userActions.clear();
+                    kind = Kind::Actions, target = &r.userActions;
+                } else if (k == "colors") {
+                    r.colors.clear();
+                    kind = Kind::Colors, target = &r.colors;
+                } else if (k == "textures") {
+                    r.textures.clear();
+                    kind = Kind::Textures, target = &r.textures;
+                } else {
+                    scalar = k == "currentTapId";
+                }
                 if (kind != Kind::Skip && object) return Fail("expected an array");
                 break;
             }
             case Kind::Tap: {
                 auto& t = *static_cast<FreeModeTap*>(f.target);
-                if (k == "color") kind = Kind::Color, target = &t.color;
-                else if (k == "tapPos") kind = Kind::Vec2, target = &t.tapPos;
-                else scalar = k == "layerId" || k == "isPaint" || k == "textureName";
+                if (k == "color") {
+                    kind = Kind::Color, target = &t.color;
+                } else if (k == "tapPos") {
+                    kind = Kind::Vec2, target = &t.tapPos;
+                } else {
+                    scalar = k == "layerId" || k == "isPaint" || k == "textureName";
+                }
                 break;
             }
             case Kind::Color: {
                 auto& c = *static_cast<GradientColor*>(f.target);
-                if (k == "firstColor") kind = Kind::Color32, target = &c.firstColor;
-                else if (k == "secondColor") kind = Kind::Color32, target = &c.secondColor;
-                else scalar = k == "textureName";
+                if (k == "firstColor") {
+                    kind = Kind::Color32, target = &c.firstColor;
+                } else if (k == "secondColor") {
+                    kind = Kind::Color32, target = &c.secondColor;
+                } else {
+                    scalar = k == "textureName";
+                }
                 break;
             }
             case Kind::Action: {
                 auto& a = *static_cast<UserAction*>(f.target);
-                if (k == "tap") kind = Kind::Tap, target = &a.tap;
-                else scalar = k == "isReverse";
+                if (k == "tap") {
+                    kind = Kind::Tap, target = &a.tap;
+                } else {
+                    scalar = k == "isReverse";
+                }
                 break;
             }
-            case Kind::Color32: scalar = k == "r" || k == "g" || k == "b" || k == "a"; break;
-            case Kind::Vec2: scalar = k == "x" || k == "y"; break;
-            default: break;
+            case Kind::Color32:
+                scalar = k == "r" || k == "g" || k == "b" || k == "a";
+                break;
+            case Kind::Vec2:
+                scalar = k == "x" || k == "y";
+                break;
+            default:
+                break;
         }
         if (scalar) {
             // The member's own check names what it wanted.
@@ -309,9 +348,9 @@ private:
             Member(probe, object ? OrderedJson::object() : OrderedJson::array(), e);
             return Fail(e.message.empty() ? "unexpected value" : e.message);
         }
-        if (kind == Kind::Skip) return push(Kind::Skip, nullptr);
-        if (!object && !IsList(kind)) return Fail("expected an object");
-        return push(kind, target);
+        if (kind != Kind::Skip && !object && !IsList(kind)) return Fail("expected an object");
+        stack_.push_back({kind, target});
+        return true;
     }
 
     bool Close() {
@@ -344,7 +383,9 @@ FreeModePreservationData::FreeModePreservationData(int layersCount)
     : colors(static_cast<size_t>(std::max(layersCount, 0)), GradientColor::White()),
       textures(static_cast<size_t>(std::max(layersCount, 0))) {}
 
-FreeModeTap FreeModePreservationData::WhiteFill(int layerId) { return FreeModeTap(layerId, GradientColor::White(), {}); }
+FreeModeTap FreeModePreservationData::WhiteFill(int layerId) {
+    return FreeModeTap(layerId, GradientColor::White(), {});
+}
 
 void FreeModePreservationData::RemoveTapsAfterCurrent() {
     const size_t keep = static_cast<size_t>(std::clamp(currentTapId + 1, 0, static_cast<int>(taps.size())));
@@ -355,7 +396,8 @@ void FreeModePreservationData::AddUserAction(const FreeModeTap& tap, bool isReve
     userActions.push_back(UserAction{tap, isReverse});
 }
 
-void FreeModePreservationData::PreserveTapOnFloodFill(const GradientColor& color, int layerId, engine::Vec2 position) {
+void FreeModePreservationData::PreserveTapOnFloodFill(const GradientColor& color, int layerId,
+                                                      engine::Vec2 position) {
     RemoveTapsAfterCurrent();
     taps.emplace_back(layerId, color, position);
     AddUserAction(taps.back(), false);
@@ -407,7 +449,8 @@ FreeModeTap FreeModePreservationData::GetLastFillTapInLayer(int layerId) const {
 }
 
 void FreeModePreservationData::RemovePreviousPaintTaps() {
-    const auto named = std::count_if(textures.begin(), textures.end(), [](const auto& t) { return !t.empty(); });
+    const auto named =
+        std::count_if(textures.begin(), textures.end(), [](const auto& t) { return !t.empty(); });
     engine::Log::Info(std::string(kPaintTag) + "Textures count = " + std::to_string(named));
 
     const std::unordered_set<std::string> current(textures.begin(), textures.end());
@@ -415,7 +458,8 @@ void FreeModePreservationData::RemovePreviousPaintTaps() {
 
     const auto tapsBefore = taps.size();
     std::erase_if(taps, stale);
-    engine::Log::Info(std::string(kPaintTag) + "Remove Previous Paint Taps - " + std::to_string(tapsBefore - taps.size()));
+    engine::Log::Info(std::string(kPaintTag) + "Remove Previous Paint Taps - " +
+                      std::to_string(tapsBefore - taps.size()));
 
     const auto actionsBefore = userActions.size();
     std::erase_if(userActions, [&](const UserAction& a) { return stale(a.tap); });
@@ -444,7 +488,8 @@ std::string FreeModePreservationData::ToJson() const {
     return out;
 }
 
-bool FreeModePreservationData::FromJson(const std::string& text, FreeModePreservationData& out, std::string* error) {
+bool FreeModePreservationData::FromJson(const std::string& text, FreeModePreservationData& out,
+                                        std::string* error) {
     FreeModePreservationData r;
     ProgressReader reader(r);
     OrderedJson::sax_parse(text, &reader);

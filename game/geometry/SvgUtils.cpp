@@ -78,8 +78,10 @@ int SvgUtils::GetUncoloredLayerAtPoint(const Layers& layers, engine::Vec2 p, flo
         for (const auto& shape : shapes)
             if (InsideShape(shape, p)) return static_cast<int>(i);
         if (fallback && !shapes.empty() && NearBounds(shapes.front(), p, offset)) {
-            if (notedCount < kNoted) noted[notedCount++] = static_cast<uint32_t>(i);
-            else tooMany = true;
+            if (notedCount < kNoted)
+                noted[notedCount++] = static_cast<uint32_t>(i);
+            else
+                tooMany = true;
         }
     }
     if (!fallback) return -1;
@@ -89,7 +91,8 @@ int SvgUtils::GetUncoloredLayerAtPoint(const Layers& layers, engine::Vec2 p, flo
     if (tooMany)
         for (size_t i = noted[kNoted - 1] + 1; i < layers.size(); ++i) {
             const auto& shapes = layers[i].shapes;
-            if (!shapes.empty() && NearBounds(shapes.front(), p, offset) && HasVertexNear(shapes.front(), p, limit))
+            if (!shapes.empty() && NearBounds(shapes.front(), p, offset) &&
+                HasVertexNear(shapes.front(), p, limit))
                 return static_cast<int>(i);
         }
     return -1;
@@ -102,7 +105,8 @@ int SvgUtils::GetHighestLayerAtPoint(const Layers& layers, engine::Vec2 p) {
     return -1;
 }
 
-bool SvgUtils::IsPointAtLayer(std::string_view, const std::vector<engine::VectorShape>& shapes, engine::Vec2 p) {
+bool SvgUtils::IsPointAtLayer(std::string_view, const std::vector<engine::VectorShape>& shapes,
+                              engine::Vec2 p) {
     return std::all_of(shapes.begin(), shapes.end(), [&](const auto& s) { return InsideShape(s, p); });
 }
 
@@ -110,11 +114,14 @@ std::vector<engine::Color32> SvgUtils::GetColors32(const Layers& layers) {
     std::vector<engine::Color32> out;
     out.reserve(layers.size());
     for (const auto& layer : layers)
-        out.push_back(layer.shapes.empty() ? ColoringConsts::WhiteColor32 : engine::Color32(layer.shapes.front().fill));
+        out.push_back(layer.shapes.empty() ? ColoringConsts::WhiteColor32
+                                           : engine::Color32(layer.shapes.front().fill));
     return out;
 }
 
-int SvgUtils::GetActiveLayersCount(const Layers& layers) { return static_cast<int>(layers.size()); }
+int SvgUtils::GetActiveLayersCount(const Layers& layers) {
+    return static_cast<int>(layers.size());
+}
 
 float SvgUtils::GetLayerWeight(const engine::VectorLayer& layer) {
     if (layer.shapes.empty()) return 0;

@@ -27,6 +27,7 @@
 #include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/dialogs/AppDialogs.h"
+#include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
@@ -61,6 +62,13 @@ void StartScene::Build(engine::Scene&) {
     gm->notificationsManager = core::NotificationsManager::Create(root, &gm->config);
     gm->musicManager = core::MusicManager::Create(root, &gm->audioConfig);
     gm->soundVibroManager = core::SoundsVibroManager::Create(root, &gm->audioConfig);
+    // The dialogs' click is the app's sound; a second start scene's manager goes away at once.
+    if (!core::GameManager::Instance) {
+        engine::Ref<core::SoundsVibroManager> sounds = gm->soundVibroManager;
+        dialogs::DialogHooks::playClick = [sounds] {
+            if (auto* s = sounds.get()) s->PlayClick();
+        };
+    }
     gm->cloudMessaging = root->AddComponent<core::FirebaseCloudMessaging>();
     gm->consentManager = root->AddComponent<core::AdMobConsentManager>();
     gm->iosTrackingManager = root->AddComponent<core::IosTrackingManager>();

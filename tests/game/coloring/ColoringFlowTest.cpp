@@ -10,8 +10,9 @@
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/utils/Pathes.h"
@@ -337,7 +338,11 @@ TEST_F(ColoringFlowTest, DoneWhileErasingLeavesBrushInputOff) {
     Run(0.5);
     EXPECT_FALSE(scene().isPaintingEnabled());
     EXPECT_TRUE(scene().isReproduceColoring);
-    // Dialogs resume painting only while the finish is not on.
+    EXPECT_FALSE(scene().touchCamera->enabled());
     Run(3);
     EXPECT_FALSE(scene().isReproduceColoring);
+    // Back to work: the brush again, and the camera.
+    mode().OnBackToWorkButtonClick();
+    EXPECT_TRUE(scene().isPaintingEnabled());
+    EXPECT_TRUE(scene().touchCamera->enabled());
 }

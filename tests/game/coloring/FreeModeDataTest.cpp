@@ -135,6 +135,19 @@ TEST(FreeModeDataTest, ReverseActionsCarryWhatTheLayerShowsNow) {
     EXPECT_FALSE(data.DoFloodFillLayerId(-1, {}));
 }
 
+TEST(FreeModeDataTest, ColourKinds) {
+    auto pattern = std::make_shared<engine::Texture>(2, 2);
+    pattern->SetName("stripes");
+    const GradientColor plain(kRed), gradient(kRed, kBlue), textured(pattern, nullptr), none;
+    EXPECT_EQ(plain.secondColor, kRed);
+    EXPECT_FALSE(plain.isTexture() || gradient.isTexture() || none.isTexture());
+    EXPECT_TRUE(textured.isTexture());
+    EXPECT_EQ(textured.textureName, "stripes");
+    EXPECT_EQ(textured.firstColor, kWhite);
+    EXPECT_EQ(textured.secondColor, kWhite);
+    EXPECT_EQ(none.firstColor, kZero);
+}
+
 // Two layers, a red fill on layer 0 and then a stroke on layer 1: the file as it must be written.
 constexpr const char* kColorRed =
     R"({"firstColor":{"r":230,"g":40,"b":40,"a":255},"secondColor":{"r":230,"g":40,"b":40,"a":255},"textureName":"","texture":{"instanceID":0},"texturePreview":{"instanceID":0}})";

@@ -1,4 +1,4 @@
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 
 #include <png.h>
 
