@@ -2,7 +2,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/platform/Files.h"
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/Services.h"

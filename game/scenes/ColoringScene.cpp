@@ -122,8 +122,8 @@ DevelopmentPalette* BuildPalette(const ColoringSceneConfig& cfg, Node* canvas, C
     const float step = cfg.swatchSize + cfg.swatchSpacing;
     const int columns = std::max(1, static_cast<int>((cfg.referenceResolution.x - cfg.swatchSpacing) / step));
     const int count = static_cast<int>(palette->swatches.size());
-    const int rows = (count + columns - 1) / std::max(columns, 1);
-    const float top = cfg.panelHeight * 0.5f + (rows - 1) * step * 0.5f;
+    // Rows from the panel's top down: a banner at the screen's foot covers the lowest ones first.
+    const float top = cfg.panelHeight - cfg.swatchSpacing - cfg.swatchSize * 0.5f;
     engine::Ref<DevelopmentPalette> ref(palette);
     for (int i = 0; i < count; ++i) {
         int row = i / columns, col = i % columns;

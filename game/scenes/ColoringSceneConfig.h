@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -38,7 +38,7 @@ struct ColoringSceneConfig {
     float showingFinalScreenTime = 1.0f;
     // Fill shader looks: the soft edge of the spreading fill (UV) and pattern repeats per picture side.
     float dissolveEdge = 0.015f;
-    float textureTiling = 6;
+    float textureTiling = 12;
 
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
@@ -48,8 +48,8 @@ struct ColoringSceneConfig {
     std::vector<ColoringScenePattern> patterns;
     float panelHeight = 220;
     std::string panelColor = "#22223B";
-    float swatchSize = 64;
-    float swatchSpacing = 14;
+    float swatchSize = 50;
+    float swatchSpacing = 8;
     std::string selectionColor = "#FFFFFF";
     std::string undoText = "Undo";
     float undoWidth = 150;

@@ -7,7 +7,7 @@
 
 #include "GameProcess.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 
 using namespace apps_tests;
 
