@@ -502,7 +502,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     const int count = x1 - x0 + 1;
     if (s.shading == DrawState::Shading::Flat) {
         if (c == kSamples && s.flatOpaque) {
-            std::fill(row + x0, row + x1 + 1, s.flat32);
+            Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
             return;
         }
         const float k = static_cast<float>(c) / kSamples;

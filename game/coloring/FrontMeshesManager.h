@@ -11,7 +11,8 @@
 // meshes -3.5 with their vertices at +0.1.
 //
 // A front that would draw nothing (dissolve 0) or exactly the white picture under it (plain white,
-// whole, no highlight) is not drawn, so an uncoloured region costs one pass, not two.
+// whole, no highlight) is not drawn, so an uncoloured region costs one draw, not two; one in a plain
+// colour, whole, is drawn by the flat variant of the fill shader.
 #include <functional>
 #include <memory>
 #include <string>

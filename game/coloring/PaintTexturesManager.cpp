@@ -101,10 +101,6 @@ void PaintTexturesManager::SetReadHook(std::function<void(const std::string& pat
     ReadHook() = std::move(hook);
 }
 
-void PaintTexturesManager::Awake() {
-    RegisterSingleton();
-}
-
 std::string PaintTexturesManager::PictureName() const {
     return core::GameSessionData::Item ? core::GameSessionData::Item->itemName : std::string();
 }

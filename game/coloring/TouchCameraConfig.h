@@ -3,7 +3,7 @@
 // the pan and zoom camera's feel, the focus animation and the long-tap ring.
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::coloring {
 

@@ -2,7 +2,7 @@
 // Links and store identifiers, read from "AppDataConfig".
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 

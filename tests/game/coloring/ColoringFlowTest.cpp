@@ -325,6 +325,18 @@ TEST_F(ColoringFlowTest, AFailingStartLogsAndGoesToTheMenuKeepingTheSavedProgres
     EXPECT_EQ(ReadAll(*progress), saved);
 }
 
+TEST_F(ColoringFlowTest, APictureThatCannotBeLoadedGoesBackToTheMenu) {
+    for (const char* svg : {"", "<svg>not closed"}) {
+        if (*svg)
+            std::ofstream(contentDir_ + "/1/1_color.svg") << svg;
+        else
+            std::filesystem::remove(contentDir_ + "/1/1_color.svg");
+        headless().app().scenes().LoadScene("ColoringScene");
+        ASSERT_TRUE(headless().RunUntil([&] { return headless().app().scenes().IsLoaded("Menu"); }, 5)) << svg;
+        EXPECT_TRUE(headless().Logged("SVG picture load error."));
+    }
+}
+
 TEST_F(ColoringFlowTest, DoneWhileErasingLeavesBrushInputOff) {
     ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
     Fill(Centre(FourSquares()[0]), 0);
