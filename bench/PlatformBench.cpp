@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/platform/Json.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/platform/Xml.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/platform/ContentPackHash.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {

@@ -263,6 +263,31 @@ bool Files::Move(const std::string& from, const std::string& to) {
     return false;
 }
 
+std::optional<std::string> Files::MoveAside(const std::string& path) {
+    std::string target = path + ".corrupt";
+    for (int n = 1; Exists(target); ++n) target = path + ".corrupt." + std::to_string(n);
+    if (!Move(path, target)) return std::nullopt;
+    return target;
+}
+
+int Files::RemoveLeftovers(const std::string& folder) {
+    std::vector<fs::path> leftovers;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code fec;
+        if (it->is_regular_file(fec) && IsTempName(it->path().filename().string())) leftovers.push_back(it->path());
+    }
+    int removed = 0;
+    for (const auto& p : leftovers) {
+        std::error_code rec;
+        if (fs::remove(p, rec)) ++removed;
+    }
+    if (removed > 0)
+        Log::Info("[Files] Removed " + std::to_string(removed) + " left-over temporary file" +
+                  (removed == 1 ? "" : "s") + " of interrupted writes");
+    return removed;
+}
+
 std::vector<std::string> Files::List(const std::string& folder, bool recursive) {
     std::vector<std::string> out;
     std::error_code ec;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 
 namespace engine {
 

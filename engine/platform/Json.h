@@ -46,26 +46,11 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/platform/Fields.h"
 
 namespace engine {
 
 using OrderedJson = nlohmann::ordered_json;
-
-template <class C, class M>
-struct FieldRef {
-    const char* name;
-    M C::*member;
-};
-
-template <class C, class M>
-constexpr FieldRef<C, M> Field(const char* name, M C::*member) {
-    return {name, member};
-}
-
-template <class T>
-concept HasFields = requires {
-    T::Fields();
-};
 
 // Where a read failed ("tags[2].name") and why.
 struct JsonError {
@@ -378,21 +363,3 @@ public:
 };
 
 }  // namespace engine
-
-// Expands to a static Fields() listing the named members under their own names.
-#define VELMO_FIELDS(Type, ...)                                                  \
-    static auto Fields() {                                                       \
-        return std::tuple{VELMO_FOR_EACH_(VELMO_FIELD_ONE_, Type, __VA_ARGS__)}; \
-    }
-#define VELMO_FIELD_ONE_(Type, name) ::engine::Field(#name, &Type::name)
-
-#define VELMO_PARENS_ ()
-#define VELMO_EXPAND_(...) VELMO_EXPAND3_(VELMO_EXPAND3_(VELMO_EXPAND3_(VELMO_EXPAND3_(__VA_ARGS__))))
-#define VELMO_EXPAND3_(...) VELMO_EXPAND2_(VELMO_EXPAND2_(VELMO_EXPAND2_(VELMO_EXPAND2_(__VA_ARGS__))))
-#define VELMO_EXPAND2_(...) VELMO_EXPAND1_(VELMO_EXPAND1_(VELMO_EXPAND1_(VELMO_EXPAND1_(__VA_ARGS__))))
-#define VELMO_EXPAND1_(...) __VA_ARGS__
-#define VELMO_FOR_EACH_(macro, T, ...) \
-    __VA_OPT__(VELMO_EXPAND_(VELMO_FOR_EACH_HELPER_(macro, T, __VA_ARGS__)))
-#define VELMO_FOR_EACH_HELPER_(macro, T, a, ...) \
-    macro(T, a) __VA_OPT__(, VELMO_FOR_EACH_AGAIN_ VELMO_PARENS_(macro, T, __VA_ARGS__))
-#define VELMO_FOR_EACH_AGAIN_() VELMO_FOR_EACH_HELPER_

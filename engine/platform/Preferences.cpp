@@ -42,10 +42,9 @@ void LoadLocked(PrefsState& s, const std::string& path) {
     if (!text) error = "cannot be read";
     if (!text || !Json::Parse(*text, j, &error) || !j.is_object()) {
         if (error.empty()) error = "not a JSON object";
-        std::string aside = path + ".corrupt";
-        bool moved = Files::Move(path, aside);
+        auto aside = Files::MoveAside(path);
         Log::Error("[Preferences] Cannot read " + path + " (" + error + "); " +
-                   (moved ? "moved it to " + aside + " and " : "") + "starting empty");
+                   (aside ? "moved it to " + *aside + " and " : "") + "starting empty");
         return;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {

@@ -43,41 +43,9 @@
 #include <vector>
 
 #include "engine/platform/EnumNames.h"
+#include "engine/platform/Fields.h"
 
 namespace engine {
-
-enum class XmlKind { Attribute, Text, Element, List };
-
-template <XmlKind K, class C, class M>
-struct XmlFieldRef {
-    static constexpr XmlKind kind = K;
-    const char* name;
-    const char* item;
-    M C::*member;
-};
-
-template <class C, class M>
-constexpr XmlFieldRef<XmlKind::Attribute, C, M> XmlAttr(const char* name, M C::*member) {
-    return {name, nullptr, member};
-}
-template <class C, class M>
-constexpr XmlFieldRef<XmlKind::Text, C, M> XmlText(M C::*member) {
-    return {"", nullptr, member};
-}
-template <class C, class M>
-constexpr XmlFieldRef<XmlKind::Element, C, M> XmlElement(const char* name, M C::*member) {
-    return {name, nullptr, member};
-}
-// A vector of <item> elements inside <container>; an empty container name means directly inside.
-template <class C, class M>
-constexpr XmlFieldRef<XmlKind::List, C, M> XmlList(const char* container, const char* item, M C::*member) {
-    return {container, item, member};
-}
-
-template <class T>
-concept HasXmlFields = requires {
-    T::XmlFields();
-};
 
 namespace xml_detail {
 std::string_view Trim(std::string_view s);

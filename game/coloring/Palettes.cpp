@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"

@@ -7,7 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Camera.h"
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 #include "engine/render/RenderTexture.h"
 #include "game/utils/Pathes.h"
 

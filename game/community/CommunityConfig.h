@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::community {
 

@@ -2,8 +2,7 @@
 // Ad switches and unit ids, read from "AdsConfig".
 #include <string>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 
@@ -44,7 +43,7 @@ struct AdsConfig {
                  iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
 
     // Editor values from the "AdsConfig" asset; missing ones keep their defaults.
-    bool LoadAssets() { return engine::Config::Read("AdsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::configs

@@ -2,8 +2,7 @@
 // Keys of two optional analytics services, not active in this app; read from "AnalyticsConfig".
 #include <string>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 
@@ -20,7 +19,7 @@ struct AnalyticsConfig {
     VELMO_FIELDS(AnalyticsConfig, amplitudeAndroidKey, amplitudeIosKey, appsFlyerDevKey, appsFlyerIosAppId)
 
     // Editor values from the "AnalyticsConfig" asset; missing ones keep their defaults.
-    bool LoadAssets() { return engine::Config::Read("AnalyticsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::configs

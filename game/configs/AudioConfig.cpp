@@ -1,11 +1,16 @@
 #include "game/configs/AudioConfig.h"
 
 #include "engine/core/Random.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/GameConfig.h"
 #include "game/utils/CommonStrings.h"
 
 namespace game::configs {
+
+bool AudioConfig::LoadAssets() {
+    return engine::Config::Read("AudioConfig", *this);
+}
 
 using engine::Preferences;
 using utils::CommonStrings;

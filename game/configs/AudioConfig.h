@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/configs/SoundSource.h"
 
 namespace game::configs {
@@ -38,7 +37,7 @@ public:
                  clickVolume)
 
     // Editor values from the "AudioConfig" asset; missing ones keep their defaults.
-    bool LoadAssets() { return engine::Config::Read("AudioConfig", *this); }
+    bool LoadAssets();
 
     // The config whose currentSceneId the mute rule reads.
     void SetGameConfig(const GameConfig* config) { gameConfig_ = config; }

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/core/Event.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/configs/AppDataConfig.h"
 #include "game/configs/HostsConfig.h"
 #include "game/configs/ScenesConfig.h"

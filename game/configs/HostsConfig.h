@@ -4,7 +4,7 @@
 // defaultHost), so pointing the game at another host takes only the scheme and the two host names.
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 

@@ -1,8 +1,13 @@
 #include "game/configs/MenuSizesConfig.h"
 
+#include "engine/platform/Config.h"
 #include "game/configs/GameConfig.h"
 
 namespace game::configs {
+
+bool MenuSizesConfig::LoadAssets() {
+    return engine::Config::Read("MenuSizesConfig", *this);
+}
 
 bool MenuSizesConfig::IsTablet() const {
     return gameConfig_ && gameConfig_->isTablet;

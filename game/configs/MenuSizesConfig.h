@@ -1,7 +1,6 @@
 #pragma once
 // Menu layout sizes for a long (phone) and a wide (tablet) screen, read from "MenuSizesConfig".
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 
@@ -26,7 +25,7 @@ public:
                  itemsGridCellSizeLong, itemsGridCellSizeWide, nonNotchDevicesYOffset, tabletWideYOffset)
 
     // Editor values from the "MenuSizesConfig" asset; missing ones keep their defaults.
-    bool LoadAssets() { return engine::Config::Read("MenuSizesConfig", *this); }
+    bool LoadAssets();
 
     // The config whose isTablet IsTablet and GetGridItemsDelta read.
     void SetGameConfig(const GameConfig* config) { gameConfig_ = config; }

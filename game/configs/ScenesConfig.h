@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
 

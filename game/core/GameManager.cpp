@@ -19,12 +19,12 @@
 #include "game/core/Consent/AdMobConsentManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
-#include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/remote/SimpleDownloader.h"
 #include "game/remote/XmlLoader.h"
+#include "game/utils/CommonUtils.h"
 
 namespace game::core {
 
@@ -59,9 +59,8 @@ void GameManager::ApplySettings() {
 }
 
 void GameManager::WireParts() {
-    engine::Ref<SoundsVibroManager> sounds = soundVibroManager;
-    dialogs::DialogHooks::playClick = [sounds] {
-        if (auto* s = sounds.get()) s->PlayClick();
+    utils::CommonUtils::coloringSceneLoader = [this](int collectionId, const std::string& itemName) {
+        LoadColoringScene(collectionId, itemName);
     };
     if (auto* m = musicManager.get()) m->config = &audioConfig;
     if (auto* s = soundVibroManager.get()) s->config = &audioConfig;
@@ -119,6 +118,15 @@ void GameManager::WireParts() {
     };
 }
 
+// The app always runs the load at once (the editor's short delay has no use here).
+void GameManager::LoadColoringScene(int collectionId, const std::string& itemName) {
+    if (auto* ui = uiManager.get()) ui->HideDialogs();
+    GameSessionData::CollectionId = collectionId;
+    GameSessionData::CollectionName = itemsData ? itemsData->GetCollectionName(collectionId) : std::string();
+    GameSessionData::Item = itemsData ? itemsData->FindItem(collectionId, itemName) : nullptr;
+    engine::App::Get().scenes().LoadSceneAsync(config.scenesConfig.coloringScene, engine::LoadSceneMode::Single);
+}
+
 void GameManager::Start() {
     if (duplicate_) return;
     StartRoutine(StartUpRoutine());
@@ -127,7 +135,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     if (Instance.get() == this) {
         Instance.reset();
-        dialogs::DialogHooks::playClick = nullptr;
+        utils::CommonUtils::coloringSceneLoader = nullptr;
     }
 }
 

@@ -91,6 +91,9 @@ public:
     // True for a second start object, which destroys itself.
     bool isDuplicate() const { return duplicate_; }
 
+    // Puts the picture in the session and loads the colouring scene (CommonUtils::LoadColoringScene).
+    void LoadColoringScene(int collectionId, const std::string& itemName);
+
 protected:
     // The menu scene by name in single mode, which also unloads the start scene.
     void LoadMenuScene() override;

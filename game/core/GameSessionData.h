@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "game/model/ColoringMode.h"
 #include "game/model/Item.h"
+#include "game/utils/CurrentPicture.h"
 
 namespace engine {
 class Node;
@@ -15,10 +16,11 @@ namespace game::core {
 
 class GameSessionData {
 public:
-    // The picture being opened or coloured (set by CommonUtils::LoadColoringScene).
-    static inline int CollectionId = 0;
+    // The picture being opened or coloured (set by CommonUtils::LoadColoringScene); the path
+    // helpers read the first two from utils::CurrentPicture, which these name.
+    static inline int& CollectionId = utils::CurrentPicture::collectionId;
     static inline std::string CollectionName;
-    static inline std::shared_ptr<model::Item> Item;
+    static inline std::shared_ptr<model::Item>& Item = utils::CurrentPicture::item;
 
     static inline model::ColoringMode DefaultColoringMode = model::ColoringMode::Free;
 

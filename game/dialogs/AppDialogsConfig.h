@@ -2,8 +2,7 @@
 // Layout values of the app-wide dialogs ("AppDialogsConfig").
 #include <string>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::dialogs {
 
@@ -34,7 +33,7 @@ struct AppDialogsConfig {
                  offlinePopupHeight, buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth,
                  progressHeight, layoutScale)
 
-    bool LoadAssets() { return engine::Config::Read("AppDialogsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::dialogs

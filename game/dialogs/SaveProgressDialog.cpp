@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "game/utils/Pathes.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/model/CollectionInfo.h"
 #include "game/model/Item.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "engine/render/Color32.h"
 #include "game/model/CollectionType.h"
 #include "game/model/HtmlColor.h"

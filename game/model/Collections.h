@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/model/Collection.h"
 #include "game/model/Items.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Xml.h"
+#include "engine/platform/Fields.h"
 #include "game/model/DataTag.h"
 #include "game/model/DataTags.h"
 #include "game/model/XmlItem.h"

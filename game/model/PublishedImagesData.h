@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/model/PublishedImage.h"
 
 namespace game::model {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 #include "game/model/ColoredItem.h"
 #include "game/model/ItemToSave.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Xml.h"
+#include "engine/platform/Fields.h"
 
 namespace game::model::Tags {
 

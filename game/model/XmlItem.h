@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/platform/Xml.h"
+#include "engine/platform/Fields.h"
 #include "game/model/DataTags.h"
 #include "game/model/Item.h"
 

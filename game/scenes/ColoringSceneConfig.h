@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -28,7 +28,7 @@ struct ColoringSceneConfig {
     float showingFinalScreenTime = 1.0f;
     // Fill shader looks: the soft edge of the spreading fill (UV) and pattern repeats per picture side.
     float dissolveEdge = 0.015f;
-    float textureTiling = 6;
+    float textureTiling = 12;
 
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";

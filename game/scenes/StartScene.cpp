@@ -27,12 +27,14 @@
 #include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/dialogs/AppDialogs.h"
+#include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/remote/SimpleDownloader.h"
 #include "game/remote/XmlLoader.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/PromptDialogs.h"
 #include "game/scenes/StartSceneConfig.h"
 
 namespace game::scenes {
@@ -60,6 +62,13 @@ void StartScene::Build(engine::Scene&) {
     gm->notificationsManager = core::NotificationsManager::Create(root, &gm->config);
     gm->musicManager = core::MusicManager::Create(root, &gm->audioConfig);
     gm->soundVibroManager = core::SoundsVibroManager::Create(root, &gm->audioConfig);
+    // The dialogs' click is the app's sound; a second start scene's manager goes away at once.
+    if (!core::GameManager::Instance) {
+        engine::Ref<core::SoundsVibroManager> sounds = gm->soundVibroManager;
+        dialogs::DialogHooks::playClick = [sounds] {
+            if (auto* s = sounds.get()) s->PlayClick();
+        };
+    }
     gm->cloudMessaging = root->AddComponent<core::FirebaseCloudMessaging>();
     gm->consentManager = root->AddComponent<core::AdMobConsentManager>();
     gm->iosTrackingManager = root->AddComponent<core::IosTrackingManager>();
@@ -78,6 +87,8 @@ void StartScene::Build(engine::Scene&) {
     // The app-wide dialogs under the overlay, the overlay under the splash.
     dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, gm->adMobManager, &gm->config);
     dialogs::AppDialogs::RegisterBackKeys();
+    PromptDialogs::BuildRateUsDialog(canvas->node(), ui, gm->config.appData, PromptDialogs::Game());
+    PromptDialogs::RegisterBackKeys();
 
     auto* overlayImage =
         SceneUi::CreatePanel("SceneTransition", canvas->node(), SceneUi::ParseColor(cfg.transitionColor));

@@ -5,11 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/App.h"
-#include "engine/core/SceneManager.h"
-#include "game/common/CommonUiManager.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameSessionData.h"
+#include "engine/core/Log.h"
 
 namespace game::utils {
 
@@ -68,19 +64,11 @@ engine::Color32 CommonUtils::ParseHtmlToColor32(std::string_view htmlStr) {
     return c.value_or(engine::Color32(255, 255, 255, 255));
 }
 
-// The app always runs the load at once (the editor's short delay has no use here).
 void CommonUtils::LoadColoringScene(int collectionId, const std::string& itemName) {
-    using core::GameManager;
-    using core::GameSessionData;
-    auto* gm = GameManager::Instance.get();
-    if (gm)
-        if (auto* ui = gm->uiManager.get()) ui->HideDialogs();
-    auto items = gm ? gm->itemsData : nullptr;
-    GameSessionData::CollectionId = collectionId;
-    GameSessionData::CollectionName = items ? items->GetCollectionName(collectionId) : std::string();
-    GameSessionData::Item = items ? items->FindItem(collectionId, itemName) : nullptr;
-    std::string scene = gm ? gm->config.scenesConfig.coloringScene : configs::ScenesConfig{}.coloringScene;
-    engine::App::Get().scenes().LoadSceneAsync(scene, engine::LoadSceneMode::Single);
+    if (coloringSceneLoader)
+        coloringSceneLoader(collectionId, itemName);
+    else
+        engine::Log::Warning("[CommonUtils] No app manager to open '" + itemName + "'");
 }
 
 float CommonUtils::CalculateTriangleArea(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c) {

@@ -5,8 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
-#include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/model/ItemToSave.h"
+#include "game/utils/CurrentPicture.h"
 
 namespace game::utils {
 
@@ -72,7 +73,7 @@ std::string Num(int v) {
 }
 
 std::optional<std::string> CurrentName() {
-    const auto& item = core::GameSessionData::Item;
+    const auto& item = CurrentPicture::item;
     if (!item) {
         engine::Log::Warning(std::string(TAG) + "No current picture");
         return std::nullopt;
@@ -126,29 +127,29 @@ std::optional<std::string> Pathes::GetPathToPreviewFreeMode(int collectionId, st
 std::optional<std::string> Pathes::GetPathToCurrentPreviewByNumbers() {
     auto name = CurrentName();
     if (!name) return std::nullopt;
-    return GetPathToPreviewByNumbers(core::GameSessionData::CollectionId, *name);
+    return GetPathToPreviewByNumbers(CurrentPicture::collectionId, *name);
 }
 
 std::optional<std::string> Pathes::GetPathToCurrentPreviewFreeMode() {
     auto name = CurrentName();
     if (!name) return std::nullopt;
-    return GetPathToPreviewFreeMode(core::GameSessionData::CollectionId, *name);
+    return GetPathToPreviewFreeMode(CurrentPicture::collectionId, *name);
 }
 
 std::optional<std::string> Pathes::GetPathToDataByNumbers() {
     auto name = CurrentName();
     if (!name || !CheckParts("picture", {*name})) return std::nullopt;
-    return UnderData(Join(Data(), Num(core::GameSessionData::CollectionId) + "/" + *name + ".txt"));
+    return UnderData(Join(Data(), Num(CurrentPicture::collectionId) + "/" + *name + ".txt"));
 }
 
 std::optional<std::string> Pathes::GetPathToDataFreeMode() {
     auto name = CurrentName();
     if (!name || !CheckParts("picture", {*name})) return std::nullopt;
-    return UnderData(Join(Data(), Num(core::GameSessionData::CollectionId) + "/" + *name + "_free.txt"));
+    return UnderData(Join(Data(), Num(CurrentPicture::collectionId) + "/" + *name + "_free.txt"));
 }
 
 std::string Pathes::GetPathToCurrentDirectory() {
-    return Join(Data(), Num(core::GameSessionData::CollectionId));
+    return Join(Data(), Num(CurrentPicture::collectionId));
 }
 
 std::optional<std::string> Pathes::GetPathToCachedCommunityImage(std::string_view pictureId,

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 
 namespace testsupport {
 

@@ -2,8 +2,7 @@
 // Editor values of the daily reminder ("NotificationsConfig").
 #include <string>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::core {
 
@@ -14,7 +13,7 @@ struct NotificationsConfig {
 
     VELMO_FIELDS(NotificationsConfig, hourToShow, colorIcon, testingDelayMinutes)
 
-    bool LoadAssets() { return engine::Config::Read("NotificationsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::core

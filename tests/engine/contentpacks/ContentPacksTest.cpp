@@ -11,7 +11,7 @@
 #include "engine/platform/ContentPacks.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "tests/support/FakeDataHost.h"
 
 using namespace engine;

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 
 using namespace engine;
 using support::FakeDataHost;

@@ -84,14 +84,17 @@ TEST_F(PreferencesTest, SaveIfDirtyWritesOnlyAfterAChange) {
 }
 
 TEST_F(PreferencesTest, CorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
+    int n = 0;
     for (const char* bad : {"{\"MusicKey\":1,", "[1,2]", "\x01garbage"}) {
+        const std::string aside = path + ".corrupt" + (n ? "." + std::to_string(n) : "");
+        ++n;
         Preferences::Reset();
         ASSERT_TRUE(Files::WriteText(path, bad));
         uint64_t from = Log::Memory().NextSeq();
         Preferences::Load(path);
         EXPECT_FALSE(Preferences::HasKey("MusicKey")) << bad;
         EXPECT_TRUE(Log::Memory().Contains("[Preferences] Cannot read", from)) << bad;
-        EXPECT_EQ(Files::ReadText(path + ".corrupt"), bad);
+        EXPECT_EQ(Files::ReadText(aside), bad) << "each damaged copy is kept";
         EXPECT_FALSE(Files::Exists(path));
 
         Preferences::SetInt("MusicKey", 0);

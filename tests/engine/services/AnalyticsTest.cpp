@@ -2,6 +2,7 @@
 
 #include "HeadlessGame.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/services/DesktopAnalytics.h"
 #include "engine/services/DesktopCrashReports.h"
 

@@ -5,7 +5,7 @@
 #include "AppDialogsFixture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Localization.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"

@@ -21,7 +21,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/coloring/ColoringFreeModeManager.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "game/coloring/FreeModePalette.h"
 #include "game/coloring/FreeModePaletteButton.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"

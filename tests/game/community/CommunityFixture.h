@@ -14,7 +14,7 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Http.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/platform/Preferences.h"
 #include "game/community/CommunityImagesLoader.h"
 #include "game/configs/HostsConfig.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
-#include "engine/render/ImageFile.h"
+#include "engine/platform/ImageFile.h"
 
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "engine/platform/Png.h"
+#include "engine/render/Png.h"
 #include "engine/render/Image.h"
 
 namespace engine {
