@@ -20,6 +20,7 @@
 #include "engine/platform/Config.h"
 #include "engine/platform/ContentPacks.h"
 #include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 #include "engine/vector/VectorPicture.h"
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
@@ -43,6 +44,7 @@ std::string RegionsOnly(const bench::BenchPicture& p) {
 
 void BM_ColoringSceneFrame(benchmark::State& state) {
     const int regions = static_cast<int>(state.range(0));
+    const bool allColoured = state.range(1) != 0;
     game::core::GameSessionData::Reset();
     testsupport::HeadlessGame game(true);
     engine::Log::SetStdout(false);
@@ -68,6 +70,13 @@ void BM_ColoringSceneFrame(benchmark::State& state) {
         const auto& b = layers[static_cast<size_t>(next++ * 7919 % layers.size())].shapes.front().bounds;
         scene->OnTap(b.center(), 0);
     };
+    if (allColoured) {
+        // A picture near its end: every region filled, so every front draws.
+        for (size_t i = 0; i < layers.size(); ++i) scene->OnTap(layers[i].shapes.front().bounds.center(), 0);
+        // Their (long) dissolves jump to the end.
+        engine::Tweens::KillAll(true);
+        game.RunFrames(3);
+    }
     dissolveOne();
     game.RunFrames(3);
     state.counters["layers"] = static_cast<double>(layers.size());
@@ -91,4 +100,5 @@ void BM_ColoringSceneFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ColoringSceneFrame)->Arg(2000)->Iterations(7)->Unit(benchmark::kMillisecond);
+// Args: regions, and whether every region is filled first.
+BENCHMARK(BM_ColoringSceneFrame)->Args({2000, 0})->Args({2000, 1})->Iterations(7)->Unit(benchmark::kMillisecond);

@@ -10,8 +10,8 @@
 //   pool_of_60fps   the default pool's frame as a share of 1/60 s
 //   cpu_pool_vs_one the pool's process CPU time against one thread's, for the same frame
 //   tex_vs_flat     (textured runs) every region textured against the flat picture
-// BM_ColouringCache/<regions>/<width>: still and pan frames against the frame's memcpy, and the
-//   time one dissolving region adds to a still frame.
+// BM_ColouringCache/<regions>/<width>/<uicamera>: still and pan frames against the frame's memcpy,
+//   and the time one dissolving region adds to a still frame.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -155,7 +155,8 @@ struct ColouringScene {
     MeshRenderer* dissolve = nullptr;
     std::shared_ptr<Texture> pattern = PatternTexture(), icon = IconTexture();
 
-    ColouringScene(int regions, int width, int height, float zoomIn, bool withTextured) : w(width), h(height), zoom(zoomIn) {
+    ColouringScene(int regions, int width, int height, float zoomIn, bool withTextured, bool withUi = true)
+        : w(width), h(height), zoom(zoomIn) {
         Log::SetStdout(false);
         Screen::SetSize(w, h);
         SvgImporter importer;
@@ -217,6 +218,7 @@ struct ColouringScene {
             dissolve = n->AddComponent<MeshRenderer>(m);
         }
 
+        if (!withUi) return;
         // The UI camera draws the bar over the picture from a world of its own, 100 pixels a unit.
         Node* un = Node::Create("uicamera");
         un->SetLocalPosition({1000, 0, -10});
@@ -431,20 +433,22 @@ BENCHMARK(BM_ColouringFrame)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Still, pan and dissolve frames with the renderer's caches on, on the default pool.
+// Still, pan and dissolve frames with the renderer's caches on, on the default pool; with the UI
+// bar drawn by its camera, or without it (as when the UI is composited after the cameras).
 static void BM_ColouringCache(benchmark::State& state) {
     const int regions = static_cast<int>(state.range(0)), w = static_cast<int>(state.range(1));
     const int h = w * 16 / 9;
-    ColouringScene scene(regions, w, h, 1, false);
+    ColouringScene scene(regions, w, h, 1, false, state.range(2) != 0);
     Renderer::SetCaching(true);
     Memcpy copy(static_cast<size_t>(w) * h * 4);
     Node* cam = scene.camera->node();
     const float pxPerUnit = h / (2 * scene.camera->orthographicSize());
-    std::vector<double> still, pan, dissolveExtra;
+    std::vector<double> still, pan, dissolveExtra, memMs, panMs;
     int step = 0;
     float alpha = 0;
     constexpr int kFrames = 10;
     scene.Frame();
+    Renderer::ResetStats();
     for (auto _ : state) {
         for (int r = 0; r < kRounds; ++r) {
             const double mem = Time([&] { copy.Copy(); }, kFrames);
@@ -468,18 +472,23 @@ static void BM_ColouringCache(benchmark::State& state) {
                 kFrames);
             scene.Frame();
             const double s2 = Time([&] { scene.Frame(); }, kFrames);
+            memMs.push_back(mem);
+            panMs.push_back(p);
             still.push_back(s / mem);
             pan.push_back(p / mem);
             dissolveExtra.push_back(d - (s + s2) / 2);
         }
     }
+    state.counters["partial_frames"] = static_cast<double>(Renderer::stats().partialFrames);
+    Report(state, "memcpy_ms", memMs);
+    Report(state, "pan_ms", panMs);
     Report(state, "still_vs_memcpy", still);
     Report(state, "pan_vs_memcpy", pan);
     Report(state, "dissolve_extra_ms", dissolveExtra);
 }
 BENCHMARK(BM_ColouringCache)
-    ->ArgNames({"regions", "width"})
-    ->ArgsProduct({{2000}, {720, 1080}})
+    ->ArgNames({"regions", "width", "uicamera"})
+    ->ArgsProduct({{2000}, {720, 1080}, {1, 0}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

@@ -12,6 +12,7 @@
 #include "engine/backend/Runner.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/backend/Script.h"
+#include "engine/backend/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -27,6 +28,7 @@
 using namespace engine;
 
 int main(int argc, char** argv) {
+    Signals::Install();
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto parsed = Options::Parse(args, error);
@@ -48,6 +50,11 @@ int main(int argc, char** argv) {
         }
     }
     if (!opts.logFile.empty()) {
+        const std::string folder = Files::Parent(opts.logFile);
+        if (!folder.empty() && !Files::IsFolder(folder)) {
+            std::fprintf(stderr, "velmodorsel: no folder '%s' for the log file\n", folder.c_str());
+            return 2;
+        }
         auto sink = std::make_shared<FileLogSink>(opts.logFile);
         if (!sink->IsOpen()) {
             std::fprintf(stderr, "velmodorsel: cannot open log file '%s'\n", opts.logFile.c_str());
@@ -60,6 +67,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmodorsel: cannot create data folder '%s'\n", Files::DataFolder().c_str());
         return 2;
     }
+    Files::RemoveLeftovers(Files::DataFolder());
     if (!Config::Load("", opts.configFile, &error)) {
         std::fprintf(stderr, "velmodorsel: %s\n", error.c_str());
         return 2;

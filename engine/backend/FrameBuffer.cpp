@@ -1,6 +1,7 @@
 #include "engine/backend/FrameBuffer.h"
 
 #include "engine/core/Screen.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
 #include "engine/services/DesktopAdNetwork.h"
@@ -22,6 +23,12 @@ void FrameBuffer::Compose() {
 }
 
 bool FrameBuffer::SavePng(const std::string& path, std::string& error) {
+    // A mistyped folder should fail the step, not grow a new tree from wherever it points.
+    const std::string folder = Files::Parent(path);
+    if (!folder.empty() && !Files::IsFolder(folder)) {
+        error = "no folder '" + folder + "' for " + path;
+        return false;
+    }
     Prepare();
     return ImageFile::SavePng(screen_, path, false, true, &error);
 }

@@ -42,12 +42,21 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             o.help = true;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+            // An empty name would quietly fall back to the player's real data folder.
+            if (o.dataDir.empty()) {
+                error = "--data-dir wants a folder";
+                return std::nullopt;
+            }
         } else if (a == "--config") {
             if (!value(o.configFile)) return std::nullopt;
         } else if (a == "--script") {
             if (!value(o.scriptFile)) return std::nullopt;
         } else if (a == "--log") {
             if (!value(o.logFile)) return std::nullopt;
+            if (o.logFile.empty()) {
+                error = "--log wants a file";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(o.scene)) return std::nullopt;
             if (o.scene.empty()) {

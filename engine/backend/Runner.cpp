@@ -1,6 +1,9 @@
 #include "engine/backend/Runner.h"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/backend/Signals.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
@@ -11,6 +14,11 @@ int Runner::Run(App& app, Backend& backend, const Options& o, ScriptRunner* scri
     int64_t frames = 0;
     double seconds = 0;
     while (!app.quitRequested()) {
+        if (int sig = Signals::Received()) {
+            Log::Info("[App] Signal " + std::to_string(sig) + " received, stopping");
+            app.Quit();
+            break;
+        }
         backend.PumpEvents(app);
         if (app.quitRequested()) break;
         double dt = backend.NextFrameSeconds(app);

@@ -51,7 +51,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         ScriptStep st;
         st.line = n;
         auto bad = [&](const std::string& why) {
-            error = "script line " + std::to_string(n) + ": " + why + ": '" + line + "'";
+            error = "script line " + std::to_string(n) + ": " + why + ": '" + Log::Clean(line, 80) + "'";
             return std::nullopt;
         };
         std::vector<double> v;
@@ -96,6 +96,13 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             st.kind = ScriptStep::Kind::Wheel;
             st.a = {float(v[0]), float(v[1])};
             st.factor = float(v[2]);
+        } else if (cmd == "press") {
+            if (!nums(1, 2)) return bad("press wants X Y");
+            st.kind = ScriptStep::Kind::Press;
+            st.a = {float(v[0]), float(v[1])};
+        } else if (cmd == "release") {
+            if (w.size() != 1) return bad("release takes no arguments");
+            st.kind = ScriptStep::Kind::Release;
         } else if (cmd == "key") {
             if (w.size() != 2 || w[1] != "back") return bad("key wants 'back'");
             st.kind = ScriptStep::Kind::KeyBack;
@@ -216,6 +223,17 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
                 done = left <= 1.0f;
                 break;
             }
+            case ScriptStep::Kind::Press:
+                Input::FingerDown(0, st.a);
+                pressed_ = st.a;
+                pressing_ = true;
+                done = true;
+                break;
+            case ScriptStep::Kind::Release:
+                if (pressing_) Input::FingerUp(0, pressed_);
+                pressing_ = false;
+                done = true;
+                break;
             case ScriptStep::Kind::KeyBack:
                 if (framesInStep_ == 0) Input::KeyDown(Key::Back);
                 if (framesInStep_ == 1) {
@@ -258,6 +276,7 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
         // Steps that take no frame of their own run on; those with input wait for the next frame.
         if (st.kind == ScriptStep::Kind::Tap || st.kind == ScriptStep::Kind::Drag ||
             st.kind == ScriptStep::Kind::Pinch || st.kind == ScriptStep::Kind::Wheel ||
+            st.kind == ScriptStep::Kind::Press || st.kind == ScriptStep::Kind::Release ||
             st.kind == ScriptStep::Kind::KeyBack ||
             st.kind == ScriptStep::Kind::Wait || st.kind == ScriptStep::Kind::Frames)
             return Status::Running;

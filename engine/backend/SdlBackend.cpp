@@ -17,6 +17,8 @@ namespace engine {
 
 bool SdlBackend::DisplayAvailable() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Termination signals are the engine's own (Signals), for the window and headless alike.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     return true;
 }

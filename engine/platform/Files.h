@@ -41,9 +41,25 @@ public:
     static bool DeleteFolder(const std::string& path);
     // Renames a file or folder, replacing a file at the target.
     static bool Move(const std::string& from, const std::string& to);
+    // Keeps a damaged file out of the way of the next save: renames it to "<path>.corrupt", or to
+    // "<path>.corrupt.N" with the first free N, so earlier damaged copies are never replaced. The
+    // new path, or nothing when the move failed.
+    static std::optional<std::string> MoveAside(const std::string& path);
     // Full paths of the files in a folder (and its sub-folders when recursive), sorted. Left-over
     // temporary files of interrupted writes are not listed.
     static std::vector<std::string> List(const std::string& folder, bool recursive = false);
+    // While one lives on this thread, failures are told by return value only, for callers that log
+    // a repeated failure once themselves.
+    class QuietErrors {
+    public:
+        QuietErrors();
+        ~QuietErrors();
+        QuietErrors(const QuietErrors&) = delete;
+    };
+
+    // Deletes the temporary files that writes interrupted by a kill left in a folder and its
+    // sub-folders; the number removed. For the start of the game, before anything writes.
+    static int RemoveLeftovers(const std::string& folder);
     // Full paths of the sub-folders directly in a folder, sorted.
     static std::vector<std::string> ListFolders(const std::string& folder);
 

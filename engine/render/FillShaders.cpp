@@ -103,6 +103,18 @@ const Shader* FillShaders::Fill() {
     return &s;
 }
 
+const Shader* FillShaders::FillFlat() {
+    static const Shader s("FillFlat", BindFill, FillFragment, Shader::kUniform);
+    return &s;
+}
+
+bool FillShaders::IsFlat(const Material& m) {
+    const FillIds& id = Ids();
+    if (m.GetFloat(id.dissolve, 1.0f) < 1.0f || m.GetInt(id.isTexture, 0) == 1) return false;
+    Color c1 = m.GetColor(id.color1, Color::White());
+    return m.GetColor(id.color2, c1) == c1;
+}
+
 const Shader* FillShaders::Overlay() {
     static const Shader s("Overlay", BindOverlay, OverlayFragment, Shader::kUsesUv);
     return &s;
@@ -110,6 +122,7 @@ const Shader* FillShaders::Overlay() {
 
 void FillShaders::Register() {
     Shader::Register(Fill());
+    Shader::Register(FillFlat());
     Shader::Register(Overlay());
 }
 

@@ -12,16 +12,22 @@
 //                    so a pattern keeps one density across regions of any size.
 //   "_Highlight" float 0..1: mixes the colour half-way toward "_HighlightColor" (light grey unset).
 //   "_Color" multiplies the result.
+// "FillFlat": the same looks for the one state in which they do not vary across the region (a plain
+//   colour, whole, no pattern), drawn as a flat colour. IsFlat tells whether a material is in it.
 // "Overlay": "_MainTex" at the UV x "_Color", transparent where no texture is set (a paint layer
 //   with nothing painted yet shows nothing).
 #include "engine/render/Shader.h"
 
 namespace engine {
 
+class Material;
+
 class FillShaders {
 public:
     static const Shader* Fill();
+    static const Shader* FillFlat();
     static const Shader* Overlay();
+    static bool IsFlat(const Material& fill);
     static void Register();
 };
 

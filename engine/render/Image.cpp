@@ -1,5 +1,9 @@
 #include "engine/render/Image.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 
@@ -16,14 +20,25 @@ void Image::Resize(int width, int height, Color32 fill) {
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }
 
+void Image::FillSpan(Color32* p, Color32* end, Color32 c) {
+#if defined(__SSE2__)
+    // Four pixels a store (the baseline build does not vectorise loops).
+    const __m128i v = _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(c.r) | static_cast<uint32_t>(c.g) << 8 |
+                                                      static_cast<uint32_t>(c.b) << 16 |
+                                                      static_cast<uint32_t>(c.a) << 24));
+    for (; end - p >= 4; p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v);
+#endif
+    for (; p != end; ++p) *p = c;
+}
+
 void Image::Fill(Color32 c) {
-    std::fill(pixels_.begin(), pixels_.end(), c);
+    FillSpan(pixels_.data(), pixels_.data() + pixels_.size(), c);
 }
 
 void Image::FillRect(int x, int y, int w, int h, Color32 c) {
     int x0 = std::max(0, x), y0 = std::max(0, y);
     int x1 = std::min(width_, x + w), y1 = std::min(height_, y + h);
-    for (int row = y0; row < y1; ++row) std::fill(Row(row) + x0, Row(row) + x1, c);
+    for (int row = y0; row < y1; ++row) FillSpan(Row(row) + x0, Row(row) + x1, c);
 }
 
 std::string Image::Outside(int x, int y) const {

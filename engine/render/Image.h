@@ -22,6 +22,8 @@ public:
     void Resize(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
     void Fill(Color32 c);
     void FillRect(int x, int y, int w, int h, Color32 c);
+    // Sets the pixels from p up to end.
+    static void FillSpan(Color32* p, Color32* end, Color32 c);
 
     Color32* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const Color32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }

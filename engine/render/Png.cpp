@@ -3,6 +3,8 @@
 #include <png.h>
 
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace engine {
 
@@ -27,17 +29,15 @@ std::vector<uint8_t> Png::Encode(int width, int height, int channels, std::span<
     image.height = static_cast<png_uint_32>(height);
     image.format = channels == 4 ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
     if (fast) image.flags |= PNG_IMAGE_FLAG_FAST;
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, pixels.data(), 0, nullptr)) {
+    // One compression into a buffer of the largest size the image can take (libpng's own bound);
+    // asking for the exact size first would compress everything twice.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    std::unique_ptr<uint8_t[]> buffer(new (std::nothrow) uint8_t[size]);
+    if (!buffer || !png_image_write_to_memory(&image, buffer.get(), &size, 0, pixels.data(), 0, nullptr)) {
         png_image_free(&image);
         return {};
     }
-    std::vector<uint8_t> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr)) {
-        png_image_free(&image);
-        return {};
-    }
-    out.resize(size);
+    std::vector<uint8_t> out(buffer.get(), buffer.get() + size);
     return out;
 }
 

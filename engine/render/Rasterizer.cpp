@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -114,8 +119,17 @@ struct Rasterizer::Plane {
     float ox = 0, oy = 0;
 };
 
+namespace {
+// A flat colour blended at one partial coverage: premultiplied channels and the inverse alpha, 8.8.
+struct FlatEdge {
+    int r, g, b, ia;
+    bool ready = false;
+};
+}  // namespace
+
 struct Rasterizer::DrawState {
     enum class Shading { Flat, Textured, VertexColor, Ui, Fragment };
+    FlatEdge edges[Rasterizer::kSamples];  // by coverage in samples
     Image* target;
     const Vertices* v;
     const Shader* shader;
@@ -401,7 +415,7 @@ void Rasterizer::FillEdges(DrawState& s) {
     for (const Edge& e : edges_) last = std::max(last, e.lastRow);
     active_.clear();
     size_t next = 0;
-    const double lo = s.x0 - 1.0, hi = s.x1 + 1.0;
+    const int x0 = s.x0;
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -416,18 +430,43 @@ void Rasterizer::FillEdges(DrawState& s) {
             const int64_t top = e.top - rowY - 8, bottom = e.bottom - rowY - 8;
             const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
             const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
-            const double base = e.x + (j - e.y) * e.slope;
-            for (int r = r0; r <= r1; ++r) {
-                // The first column whose sample lies at or right of the crossing, limited to
-                // x0 - 1 .. x1 + 1 so far-away crossings cannot overflow.
-                const double xc = std::min(hi, std::max(lo, base + kSubRows.y[r] * e.slope - kSubRows.x[r]));
-                int i = static_cast<int>(xc);
-                i += static_cast<double>(i) < xc;
-                i = std::max(i, s.x0);  // left of the draw counts from its first column
-                delta[i] += e.dir;
-                bits[i >> 6] |= 1ull << (i & 63);
-                minCol = std::min(minCol, i);
-                maxCol = std::max(maxCol, i);
+            const double base = e.x + (j - e.y) * e.slope;  // the edge's x on the row's top
+            auto add = [&](int col, int n) {
+                delta[col] += n;
+                bits[col >> 6] |= 1ull << (col & 63);
+                minCol = std::min(minCol, col);
+                maxCol = std::max(maxCol, col);
+            };
+            // The columns the crossings can reach: a sample's column is the first whose sample
+            // lies at or right of the crossing, and samples sit 1/32 to 31/32 into their pixel.
+            const double xa = base + kSubRows.y[r0] * e.slope, xb = base + kSubRows.y[r1] * e.slope;
+            const double cmin = std::min(xa, xb) - 31.0 / 32, cmax = std::max(xa, xb) - 1.0 / 32;
+            const int count = r1 - r0 + 1;
+            if (cmax <= x0) {
+                add(x0, count * e.dir);  // all left of the draw: they count from its first column
+            } else if (cmin > s.x1) {
+                // all past the draw
+            } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
+                add(CeilToInt(cmin), count * e.dir);
+            } else {
+                // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
+                // before storing, so the loop does not wait on its own stores.
+                const double lo = x0 - 1.0, hi = s.x1 + 1.0;
+                int run = INT_MIN, sum = 0;
+                for (int r = r0; r <= r1; ++r) {
+                    // Limited to x0 - 1 .. x1 + 1 so far-away crossings cannot overflow.
+                    const double xc = std::min(hi, std::max(lo, base + kSubRows.y[r] * e.slope - kSubRows.x[r]));
+                    int i = static_cast<int>(xc);
+                    i += static_cast<double>(i) < xc;
+                    i = std::max(i, x0);  // left of the draw counts from its first column
+                    if (i != run) {
+                        if (run != INT_MIN) add(run, sum);
+                        run = i;
+                        sum = 0;
+                    }
+                    sum += e.dir;
+                }
+                add(run, sum);
             }
             if (e.lastRow <= j) {
                 active_[k] = active_.back();
@@ -463,12 +502,34 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     const int count = x1 - x0 + 1;
     if (s.shading == DrawState::Shading::Flat) {
         if (c == kSamples && s.flatOpaque) {
-            std::fill(row + x0, row + x1 + 1, s.flat32);
+            Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
             return;
         }
         const float k = static_cast<float>(c) / kSamples;
         const Color& f = s.flat;
         const float a = f.a * k;
+        if (c < kSamples) {
+            // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
+            FlatEdge& e = s.edges[c];
+            if (!e.ready) {
+                e.r = static_cast<int>(std::lround(f.r * a * 255 * 256));
+                e.g = static_cast<int>(std::lround(f.g * a * 255 * 256));
+                e.b = static_cast<int>(std::lround(f.b * a * 255 * 256));
+                e.ia = static_cast<int>(std::lround((1 - a) * 256));
+                e.ready = true;
+            }
+            for (int i = x0; i <= x1; ++i) {
+                Color32& d = row[i];
+                if (d.a != 255) {
+                    BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                    continue;
+                }
+                d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
+                d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
+                d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
+            }
+            return;
+        }
         for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
         return;
     }
@@ -517,7 +578,22 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         }
     }
     if (c == kSamples) {
-        for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);
+        for (int i = 0; i < count; ++i) {
+#if defined(__SSE2__)
+            if (out[i].a >= 254.5f / 255.0f) {
+                // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
+                __m128 v = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
+                v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+                __m128i b = _mm_cvttps_epi32(v);
+                b = _mm_packs_epi32(b, b);
+                const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+                row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
+                                      static_cast<uint8_t>(bits >> 16), 255);
+                continue;
+            }
+#endif
+            Store(row[x0 + i], out[i]);
+        }
         return;
     }
     const float k = static_cast<float>(c) / kSamples;

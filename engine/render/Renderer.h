@@ -4,19 +4,25 @@
 // view rectangle) are drawn from far to near by world depth, ties in creation order.
 //
 // A camera whose view, drawables and their contents are the same as last time is not redrawn;
-// the screen cameras' result is kept so an unchanged scene costs one copy into the screen.
+// the screen cameras' result is kept so an unchanged scene costs one copy into the screen. When
+// only some drawables changed, just their old and new bounds are drawn again; when the first
+// screen camera (clearing the whole screen) moved by whole pixels, the kept result is shifted and
+// only the strips it uncovers, the later cameras' drawables and the changes are drawn. Either way
+// the pixels come out as a full redraw would give them.
 // UI composites into the screen after RenderFrame.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/Rasterizer.h"
 
 namespace engine {
 
-class Camera;
 class Drawable;
 
 class Renderer {
@@ -25,6 +31,7 @@ public:
         uint64_t camerasDrawn = 0;   // camera passes that drew
         uint64_t camerasReused = 0;  // camera passes skipped because nothing changed
         uint64_t drawables = 0;      // drawables drawn
+        uint64_t partialFrames = 0;  // screen frames that redrew only changed rectangles
     };
 
     // The App's render slot. The screen image follows Screen's size.
@@ -50,18 +57,49 @@ private:
         float depth;
         uint64_t sequence;
         Drawable* drawable;
+        bool bounded;  // bounds known (world)
+        Rect bounds;
     };
     struct Cache {
         std::vector<uint64_t> key;
         uint64_t targetRevision = 0;
+    };
+    // What a screen camera drew last, to find what changed.
+    struct ItemRecord {
+        uint64_t sequence, content;
+        Affine2 matrix;
+        float depth;
+        int layer;
+        bool bounded;
+        Rect bounds;  // world
+    };
+    struct CameraRecord {
+        Camera* camera;
+        uint64_t sequence;
+        Vec3 position;
+        float size;
+        Rect rect;
+        uint32_t mask;
+        CameraClearFlags clear;
+        Color background;
+        int targetWidth, targetHeight;
+        std::vector<Item> items;
+        std::vector<ItemRecord> records;
     };
 
     static Renderer& Get();
     void Frame(Image& screen);
     void Gather(const Camera& camera);
     void BuildKey(const Camera& camera, std::vector<uint64_t>& key) const;
+    void Record(Camera& camera, CameraRecord& out) const;
+    // The rectangles (screen pixels) to redraw after shifting the kept result by (dx, dy); false
+    // when the frame must be drawn whole.
+    bool PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rects) const;
+    void DrawScreen(const Rasterizer::Clip* limit);
     // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
-    void Draw(const Camera& camera, Image& target, bool opaque);
+    // limit, when given, narrows the pass to a rectangle of the target.
+    void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
+              const Rasterizer::Clip* limit = nullptr);
     void DrawRenderTextureCamera(Camera& camera, bool force);
     void PruneCaches();
 
@@ -70,8 +108,10 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
     std::vector<uint64_t> key_;
-    std::vector<uint64_t> screenKey_;
-    std::vector<uint64_t> lastScreenKey_;
+    std::vector<CameraRecord> screenRecords_;
+    std::vector<CameraRecord> lastScreen_;
+    std::vector<Rasterizer::Clip> rects_;
+    std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
     bool layerValid_ = false;

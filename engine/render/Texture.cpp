@@ -1,7 +1,13 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 
@@ -117,13 +123,98 @@ Color Texture::Sample(Vec2 uv) const {
     return SampleImage(image_, wrap_, filter_, uv);
 }
 
+namespace {
+
+template <WrapMode M>
+inline int Wrap(int i, int n) {
+    if constexpr (M == WrapMode::Clamp) {
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    } else {
+        return WrapIndex(i, n, M);
+    }
+}
+
+// Bilinear samples along a span, computed as SampleImage computes each one (same operations in
+// the same order, so the same values), with the wrap mode and the row lookups hoisted and the
+// four texels kept while consecutive samples fall between the same ones (a magnified texture).
+template <WrapMode M>
+void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
+    const int w = image.width(), h = image.height();
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    constexpr float k = 1.0f / 255.0f;
+    int lastX = INT_MIN, lastY = INT_MIN;
+    bool sameAlpha = false;
+    const Color32 *p00 = nullptr, *p10 = nullptr, *p01 = nullptr, *p11 = nullptr;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    auto texel = [&](const Color32& p) {
+        int32_t bits;
+        std::memcpy(&bits, &p, sizeof bits);
+        const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
+        return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
+    };
+    __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00;
+#endif
+    for (int q = 0; q < n; ++q) {
+        const float x = (uv.x + step.x * q) * fw - 0.5f;
+        const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
+        const int x0 = FastFloor(x), y0 = FastFloor(y);
+        const float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
+        if (x0 != lastX || y0 != lastY) {
+            lastX = x0, lastY = y0;
+            const int i0 = Wrap<M>(x0, w), i1 = Wrap<M>(x0 + 1, w);
+            const Color32* r0 = image.Row(Wrap<M>(y0, h));
+            const Color32* r1 = image.Row(Wrap<M>(y0 + 1, h));
+            p00 = &r0[i0], p10 = &r0[i1], p01 = &r1[i0], p11 = &r1[i1];
+            sameAlpha = p00->a == p10->a && p00->a == p01->a && p00->a == p11->a;
+#if defined(__SSE2__)
+            if (sameAlpha) t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
+#endif
+        }
+        if (!sameAlpha) {
+            out[q] = SampleImage(image, M, FilterMode::Bilinear, {uv.x + step.x * q, uv.y + step.y * q});
+            continue;
+        }
+        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+#if defined(__SSE2__)
+        // The four channels at once, each lane the scalar expression below.
+        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
+        float lanes[4];
+        _mm_storeu_ps(lanes, _mm_mul_ps(sum, _mm_set1_ps(k)));
+        out[q] = {lanes[0], lanes[1], lanes[2], p00->a * k};
+#else
+        out[q] = {(p00->r * w00 + p10->r * w10 + p01->r * w01 + p11->r * w11) * k,
+                  (p00->g * w00 + p10->g * w10 + p01->g * w01 + p11->g * w11) * k,
+                  (p00->b * w00 + p10->b * w10 + p01->b * w01 + p11->b * w11) * k, p00->a * k};
+#endif
+    }
+}
+
+inline bool Tame(Vec2 uv) {
+    return std::fabs(uv.x) <= 1.0e6f && std::fabs(uv.y) <= 1.0e6f;  // false for NaN too
+}
+
+}  // namespace
+
 void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
+    if (n <= 0) return;
     if (image_.width() == 0) {
         std::fill(out, out + n, Color::White());
         return;
     }
-    for (int k = 0; k < n; ++k)
-        out[k] = SampleImage(image_, wrap_, filter_, {uv.x + step.x * k, uv.y + step.y * k});
+    const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
+    if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
+        if (wrap_ == WrapMode::Clamp)
+            BilinearSpan<WrapMode::Clamp>(image_, uv, step, n, out);
+        else
+            BilinearSpan<WrapMode::Repeat>(image_, uv, step, n, out);
+        return;
+    }
+    for (int q = 0; q < n; ++q)
+        out[q] = SampleImage(image_, wrap_, filter_, {uv.x + step.x * q, uv.y + step.y * q});
 }
 
 }  // namespace engine

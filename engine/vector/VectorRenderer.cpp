@@ -68,7 +68,27 @@ void VectorRenderer::Rebuild() {
         }
     // Once the list stands: a moved mesh takes a new revision, which drops its outline.
     for (const DrawnShape& d : shapes_) d.mesh.PrepareOutline();
+    BuildGrid();
     revision_.Bump();
+}
+
+void VectorRenderer::BuildGrid() {
+    grid_ = {};
+    if (shapes_.size() < 64) return;  // few enough to test one by one
+    const int side = std::clamp(static_cast<int>(std::sqrt(static_cast<double>(shapes_.size()))), 1, 128);
+    grid_.cols = grid_.rows = side;
+    grid_.area = bounds_.rect();
+    grid_.cells.resize(static_cast<size_t>(side) * side);
+    const float cw = std::max(grid_.area.width, 1e-6f) / side, ch = std::max(grid_.area.height, 1e-6f) / side;
+    for (size_t i = 0; i < shapes_.size(); ++i) {
+        const Rect& b = shapes_[i].bounds;
+        const int c0 = std::clamp(static_cast<int>((b.xMin() - grid_.area.x) / cw), 0, side - 1);
+        const int c1 = std::clamp(static_cast<int>((b.xMax() - grid_.area.x) / cw), 0, side - 1);
+        const int r0 = std::clamp(static_cast<int>((b.yMin() - grid_.area.y) / ch), 0, side - 1);
+        const int r1 = std::clamp(static_cast<int>((b.yMax() - grid_.area.y) / ch), 0, side - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) grid_.cells[static_cast<size_t>(r) * side + c].push_back(static_cast<uint32_t>(i));
+    }
 }
 
 bool VectorRenderer::WorldBounds(Rect& out) const {
@@ -89,15 +109,42 @@ void VectorRenderer::Draw(DrawContext& ctx) const {
     Rasterizer::Options options;
     options.clip = ctx.clip;
     options.tint = tint_;
-    // Only the shapes that reach this pass's clip (a band of rows, a dirty rectangle), with a pixel
-    // of margin for their anti-aliased edges.
+    // Only the shapes that reach this pass's clip (a band of rows, a redrawn rectangle), with a
+    // pixel of margin for their anti-aliased edges.
     const float cx0 = static_cast<float>(ctx.clip.x0) - 1, cx1 = static_cast<float>(ctx.clip.x1) + 1;
     const float cy0 = static_cast<float>(ctx.clip.y0) - 1, cy1 = static_cast<float>(ctx.clip.y1) + 1;
-    for (const DrawnShape& s : shapes_) {
+    auto draw = [&](const DrawnShape& s) {
         const Rect pb = Transformed(toPixels, s.bounds);
-        if (pb.xMax() < cx0 || pb.xMin() > cx1 || pb.yMax() < cy0 || pb.yMin() > cy1) continue;
+        if (pb.xMax() < cx0 || pb.xMin() > cx1 || pb.yMax() < cy0 || pb.yMin() > cy1) return;
         ctx.rasterizer.DrawMesh(ctx.target, s.mesh, toPixels, s.material, options);
+    };
+    const float det = toPixels.Determinant();
+    if (grid_.cols > 0 && std::isfinite(det) && det != 0) {
+        // The clip in the picture's own units, and the grid cells under it.
+        const Rect local = Transformed(toPixels.Inverse(), Rect::MinMax(cx0, cy0, cx1, cy1));
+        const float cw = std::max(grid_.area.width, 1e-6f) / grid_.cols;
+        const float ch = std::max(grid_.area.height, 1e-6f) / grid_.rows;
+        const float fc0 = (local.xMin() - grid_.area.x) / cw, fc1 = (local.xMax() - grid_.area.x) / cw;
+        const float fr0 = (local.yMin() - grid_.area.y) / ch, fr1 = (local.yMax() - grid_.area.y) / ch;
+        if (!(fc1 >= 0 && fr1 >= 0 && fc0 < grid_.cols && fr0 < grid_.rows)) return;  // misses the picture
+        const int c0 = std::max(0, static_cast<int>(fc0)), c1 = std::min(grid_.cols - 1, static_cast<int>(fc1));
+        const int r0 = std::max(0, static_cast<int>(fr0)), r1 = std::min(grid_.rows - 1, static_cast<int>(fr1));
+        const long long cells = static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1);
+        if (cells * 4 < static_cast<long long>(grid_.cols) * grid_.rows) {
+            thread_local std::vector<uint32_t> found;
+            found.clear();
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) {
+                    const auto& cell = grid_.cells[static_cast<size_t>(r) * grid_.cols + c];
+                    found.insert(found.end(), cell.begin(), cell.end());
+                }
+            std::sort(found.begin(), found.end());  // drawing order
+            found.erase(std::unique(found.begin(), found.end()), found.end());
+            for (uint32_t i : found) draw(shapes_[i]);
+            return;
+        }
     }
+    for (const DrawnShape& s : shapes_) draw(s);
 }
 
 }  // namespace engine

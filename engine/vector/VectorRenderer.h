@@ -55,9 +55,19 @@ private:
         Rect bounds;
     };
 
+    // Shapes by the cells of a grid over the picture's bounds that their bounds touch, each cell's
+    // list in drawing order, so a pass over part of the picture finds its shapes without testing all.
+    struct Grid {
+        int cols = 0, rows = 0;
+        Rect area;
+        std::vector<std::vector<uint32_t>> cells;
+    };
+    void BuildGrid();
+
     std::shared_ptr<const VectorPicture> picture_;
     std::vector<VectorLayer> layers_;
     std::vector<DrawnShape> shapes_;
+    Grid grid_;
     Bounds bounds_;
     Affine2 world_;  // the node's world matrix, taken before each pass
     bool built_ = false;

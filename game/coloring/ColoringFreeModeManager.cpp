@@ -13,6 +13,7 @@
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/ToolType.h"
+#include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameManager.h"
 #include "game/geometry/ColoringConsts.h"
@@ -166,7 +167,10 @@ void ColoringFreeModeManager::SaveCurrentProgress() {
     if (!Data) return;
     Data->SaveCurrentData();
     auto* m = Manager.get();
-    if (m)
+    // Mid-replay the fronts are partly dissolved: the last preview stays rather than a half-drawn one.
+    auto* mm = meshesManager.get();
+    const bool replaying = (m && m->isReproduceColoring) || (mm && mm->isReproducing());
+    if (m && !replaying)
         if (auto* p = m->previewManager.get()) p->SavePreviewFreeMode();
     if (auto* ui = uiManager.get()) ui->SavePaletteData();
 }
@@ -220,7 +224,12 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
+    // Back from the finish, which switched the camera off: it comes back zoomed out.
+    if (auto* m = Manager.get())
+        if (auto* cam = m->touchCamera.get(); cam && !cam->enabled()) cam->RefreshCamera();
     if (auto* ui = uiManager.get()) ui->ShowUi();
+    if (auto* gm = core::GameManager::Instance.get())
+        if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);
     if (auto* m = Manager.get()) m->ContinueColoring();
 }
 

@@ -17,7 +17,9 @@ namespace {
 
 constexpr const char* kTag = "[Free Mode] ";
 
-bool InRange(int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; }
+bool InRange(int i, size_t n) {
+    return i >= 0 && static_cast<size_t>(i) < n;
+}
 
 }  // namespace
 

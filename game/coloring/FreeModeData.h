@@ -26,7 +26,8 @@ public:
     // loaded is the record read from the progress file, if any. A record whose layer count does
     // not match the picture keeps the colours and texture names of the layers both have and
     // starts an empty history.
-    FreeModeData(const std::vector<engine::VectorLayer>& layers, std::optional<FreeModePreservationData> loaded);
+    FreeModeData(const std::vector<engine::VectorLayer>& layers,
+                 std::optional<FreeModePreservationData> loaded);
 
     // False when layerId is not a layer; else the layer takes CurrentGradient and the fill is recorded.
     bool DoFloodFillLayerId(int layerId, engine::Vec2 tapPosition);

@@ -21,123 +21,361 @@ using engine::JsonError;
 using engine::JsonValue;
 using engine::OrderedJson;
 
-bool InRange(int i, size_t n) { return i >= 0 && static_cast<size_t>(i) < n; }
+bool InRange(int i, size_t n) {
+    return i >= 0 && static_cast<size_t>(i) < n;
+}
 
-// ---- writing: keys in the order the stored files have always had ----
+// ---- writing: straight into the text (a document tree of a long history costs far more), keys in
+// the order the stored files have always had ----
 
-OrderedJson WriteColor32(engine::Color32 c) {
-    OrderedJson j = OrderedJson::object();
-    j["r"] = c.r;
-    j["g"] = c.g;
-    j["b"] = c.b;
-    j["a"] = c.a;
-    return j;
+void Str(std::string& out, const std::string& v) {
+    const bool plain = std::all_of(v.begin(), v.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (plain) {
+        out += '"';
+        out += v;
+        out += '"';
+    } else {
+        out += OrderedJson(v).dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    }
+}
+
+// Numbers as the JSON library writes them, so files read back and written again stay the same.
+void Num(std::string& out, float v) {
+    OrderedJson j;
+    JsonValue<float>::Write(v, j);
+    out += j.dump();
+}
+
+void Color32Text(std::string& out, engine::Color32 c) {
+    out += "{\"r\":" + std::to_string(c.r) + ",\"g\":" + std::to_string(c.g) +
+           ",\"b\":" + std::to_string(c.b) + ",\"a\":" + std::to_string(c.a) + "}";
 }
 
 // The two texture references mean nothing outside memory; they are written in the shape older
 // files have, and never read.
-OrderedJson NullReference() {
-    OrderedJson j = OrderedJson::object();
-    j["instanceID"] = 0;
-    return j;
+void ColorText(std::string& out, const GradientColor& c) {
+    out += "{\"firstColor\":";
+    Color32Text(out, c.firstColor);
+    out += ",\"secondColor\":";
+    Color32Text(out, c.secondColor);
+    out += ",\"textureName\":";
+    Str(out, c.textureName);
+    out += ",\"texture\":{\"instanceID\":0},\"texturePreview\":{\"instanceID\":0}}";
 }
 
-OrderedJson WriteColor(const GradientColor& c) {
-    OrderedJson j = OrderedJson::object();
-    j["firstColor"] = WriteColor32(c.firstColor);
-    j["secondColor"] = WriteColor32(c.secondColor);
-    j["textureName"] = c.textureName;
-    j["texture"] = NullReference();
-    j["texturePreview"] = NullReference();
-    return j;
+void TapText(std::string& out, const FreeModeTap& t) {
+    out += "{\"layerId\":" + std::to_string(t.layerId) + ",\"color\":";
+    ColorText(out, t.color);
+    out += ",\"tapPos\":{\"x\":";
+    Num(out, t.tapPos.x);
+    out += ",\"y\":";
+    Num(out, t.tapPos.y);
+    out += t.isPaint ? "},\"isPaint\":true,\"textureName\":" : "},\"isPaint\":false,\"textureName\":";
+    Str(out, t.textureName);
+    out += '}';
 }
 
-OrderedJson WriteTap(const FreeModeTap& t) {
-    OrderedJson j = OrderedJson::object();
-    j["layerId"] = t.layerId;
-    j["color"] = WriteColor(t.color);
-    OrderedJson pos = OrderedJson::object();
-    JsonValue<float>::Write(t.tapPos.x, pos["x"]);
-    JsonValue<float>::Write(t.tapPos.y, pos["y"]);
-    j["tapPos"] = std::move(pos);
-    j["isPaint"] = t.isPaint;
-    j["textureName"] = t.textureName;
-    return j;
+template <class T, class F>
+void ListText(std::string& out, const std::vector<T>& items, F write) {
+    out += '[';
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i) out += ',';
+        write(out, items[i]);
+    }
+    out += ']';
 }
 
-// ---- reading: missing keys keep their defaults, wrong kinds fail with the key's path ----
+// ---- reading: as the parser meets the values (a document tree of a long history costs far more).
+// Missing keys keep their defaults, null counts as missing, unknown keys are skipped, a value of
+// the wrong kind fails with the place it was found ("taps[2].color.firstColor.r: ...") ----
 
-bool Prefix(JsonError& e, const std::string& part) {
-    e.path = part + e.path;
-    return false;
-}
-
-// obj[key] into v when present (null counts as missing).
-template <class T, class ReadFn>
-bool Member(const OrderedJson& obj, const char* key, T& v, JsonError& e, ReadFn read) {
-    auto it = obj.find(key);
-    if (it == obj.end() || it->is_null()) return true;
-    if (!read(*it, v, e)) return Prefix(e, std::string(".") + key);
-    return true;
-}
-
+// Scalar checks are the JSON records' own: a value is handed over as a one-value document.
 template <class T>
-bool Plain(const OrderedJson& j, T& v, JsonError& e) {
+bool Scalar(const OrderedJson& j, T& v, JsonError& e) {
     return JsonValue<T>::Read(j, v, e);
 }
 
-bool Object(const OrderedJson& j, JsonError& e) {
-    if (j.is_object()) return true;
-    e.message = "expected an object";
-    return false;
-}
+class ProgressReader : public nlohmann::json_sax<OrderedJson> {
+public:
+    explicit ProgressReader(FreeModePreservationData& out) : out_(out) {}
 
-bool ReadColor32(const OrderedJson& j, engine::Color32& c, JsonError& e) {
-    return Object(j, e) && Member(j, "r", c.r, e, Plain<uint8_t>) && Member(j, "g", c.g, e, Plain<uint8_t>) &&
-           Member(j, "b", c.b, e, Plain<uint8_t>) && Member(j, "a", c.a, e, Plain<uint8_t>);
-}
+    bool Finish(JsonError& e) {
+        if (error_.message.empty() && !rootSeen_) error_.message = "not JSON";
+        e = error_;
+        return error_.message.empty();
+    }
 
-bool ReadColor(const OrderedJson& j, GradientColor& c, JsonError& e) {
-    return Object(j, e) && Member(j, "firstColor", c.firstColor, e, ReadColor32) &&
-           Member(j, "secondColor", c.secondColor, e, ReadColor32) &&
-           Member(j, "textureName", c.textureName, e, Plain<std::string>);
-}
-
-bool ReadVec2(const OrderedJson& j, engine::Vec2& v, JsonError& e) {
-    if (!(Object(j, e) && Member(j, "x", v.x, e, Plain<float>) && Member(j, "y", v.y, e, Plain<float>)))
-        return false;
-    if (std::isfinite(v.x) && std::isfinite(v.y)) return true;
-    e.message = "expected a finite position";
-    return false;
-}
-
-bool ReadTap(const OrderedJson& j, FreeModeTap& t, JsonError& e) {
-    return Object(j, e) && Member(j, "layerId", t.layerId, e, Plain<int>) && Member(j, "color", t.color, e, ReadColor) &&
-           Member(j, "tapPos", t.tapPos, e, ReadVec2) && Member(j, "isPaint", t.isPaint, e, Plain<bool>) &&
-           Member(j, "textureName", t.textureName, e, Plain<std::string>);
-}
-
-bool ReadAction(const OrderedJson& j, UserAction& a, JsonError& e) {
-    return Object(j, e) && Member(j, "tap", a.tap, e, ReadTap) && Member(j, "isReverse", a.isReverse, e, Plain<bool>);
-}
-
-template <class T, class ReadFn>
-auto ListOf(ReadFn read) {
-    return [read](const OrderedJson& j, std::vector<T>& out, JsonError& e) {
-        if (!j.is_array()) {
-            e.message = "expected an array";
-            return false;
-        }
-        out.clear();
-        out.reserve(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            T item{};
-            if (!j[i].is_null() && !read(j[i], item, e)) return Prefix(e, "[" + std::to_string(i) + "]");
-            out.push_back(std::move(item));
-        }
+    bool null() override { return Value(OrderedJson()); }
+    bool boolean(bool v) override { return Value(OrderedJson(v)); }
+    bool number_integer(number_integer_t v) override { return Value(OrderedJson(v)); }
+    bool number_unsigned(number_unsigned_t v) override { return Value(OrderedJson(v)); }
+    bool number_float(number_float_t v, const string_t&) override { return Value(OrderedJson(v)); }
+    bool string(string_t& v) override { return Value(OrderedJson(std::move(v))); }
+    bool binary(binary_t&) override { return Fail("unexpected binary value"); }
+    bool key(string_t& k) override {
+        stack_.back().key = k;
         return true;
+    }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        stack_.clear();
+        error_.path.clear();
+        error_.message = "not JSON";
+        return false;
+    }
+
+private:
+    enum class Kind { Root, Tap, Color, Color32, Vec2, Action, Taps, Actions, Colors, Textures, Skip };
+    struct Frame {
+        Kind kind;
+        void* target;
+        std::string key;   // objects: the member being read
+        size_t index = 0;  // lists: the element being read
+        int depth = 0;     // Skip: nesting inside the skipped value
     };
-}
+
+    static bool IsList(Kind k) {
+        return k == Kind::Taps || k == Kind::Actions || k == Kind::Colors || k == Kind::Textures;
+    }
+
+    bool Fail(std::string message) {
+        error_.path.clear();
+        for (const Frame& f : stack_)
+            error_.path += IsList(f.kind) ? "[" + std::to_string(f.index) + "]" : "." + f.key;
+        error_.message = std::move(message);
+        return false;
+    }
+    bool Failed(const JsonError& e) { return Fail(e.message); }
+
+    // A value that is not an object or array, for the member or element being read.
+    bool Value(const OrderedJson& j) {
+        if (stack_.empty()) return Fail("expected an object");
+        Frame& f = stack_.back();
+        JsonError e;
+        bool ok = true;
+        switch (f.kind) {
+            case Kind::Skip:
+                return true;
+            case Kind::Taps:
+            case Kind::Actions:
+            case Kind::Colors:
+                if (!j.is_null()) return Fail("expected an object");
+                Append(f);
+                ++f.index;
+                return true;
+            case Kind::Textures: {
+                auto& list = *static_cast<std::vector<std::string>*>(f.target);
+                list.emplace_back();
+                if (!Scalar(j, list.back(), e)) return Failed(e);
+                ++f.index;
+                return true;
+            }
+            default:
+                ok = Member(f, j, e);
+        }
+        return ok || Failed(e);
+    }
+
+    // A scalar for a member of an object; null always keeps the default.
+    bool Member(Frame& f, const OrderedJson& j, JsonError& e) {
+        if (j.is_null()) return true;
+        const std::string& k = f.key;
+        switch (f.kind) {
+            case Kind::Root: {
+                auto& r = *static_cast<FreeModePreservationData*>(f.target);
+                if (k == "currentTapId") return Scalar(j, r.currentTapId, e);
+                if (k == "taps" || k == "userActions" || k == "colors" || k == "textures")
+                    return Expect(e, "an array");
+                return true;
+            }
+            case Kind::Tap: {
+                auto& t = *static_cast<FreeModeTap*>(f.target);
+                if (k == "layerId") return Scalar(j, t.layerId, e);
+                if (k == "isPaint") return Scalar(j, t.isPaint, e);
+                if (k == "textureName") return Scalar(j, t.textureName, e);
+                if (k == "color" || k == "tapPos") return Expect(e, "an object");
+                return true;
+            }
+            case Kind::Color: {
+                auto& c = *static_cast<GradientColor*>(f.target);
+                if (k == "textureName") return Scalar(j, c.textureName, e);
+                if (k == "firstColor" || k == "secondColor") return Expect(e, "an object");
+                return true;
+            }
+            case Kind::Color32: {
+                auto& c = *static_cast<engine::Color32*>(f.target);
+                if (k == "r") return Scalar(j, c.r, e);
+                if (k == "g") return Scalar(j, c.g, e);
+                if (k == "b") return Scalar(j, c.b, e);
+                if (k == "a") return Scalar(j, c.a, e);
+                return true;
+            }
+            case Kind::Vec2: {
+                auto& v = *static_cast<engine::Vec2*>(f.target);
+                if (k == "x") return Scalar(j, v.x, e);
+                if (k == "y") return Scalar(j, v.y, e);
+                return true;
+            }
+            case Kind::Action: {
+                auto& a = *static_cast<UserAction*>(f.target);
+                if (k == "isReverse") return Scalar(j, a.isReverse, e);
+                if (k == "tap") return Expect(e, "an object");
+                return true;
+            }
+            default:
+                return true;
+        }
+    }
+
+    static bool Expect(JsonError& e, const char* what) {
+        e.message = std::string("expected ") + what;
+        return false;
+    }
+
+    // A new element of a list of records, read into in place.
+    void* Append(Frame& f) {
+        switch (f.kind) {
+            case Kind::Taps:
+                return &static_cast<std::vector<FreeModeTap>*>(f.target)->emplace_back();
+            case Kind::Actions:
+                return &static_cast<std::vector<UserAction>*>(f.target)->emplace_back();
+            case Kind::Colors:
+                return &static_cast<std::vector<GradientColor>*>(f.target)->emplace_back();
+            default:
+                return nullptr;
+        }
+    }
+
+    bool Open(bool object) {
+        if (stack_.empty()) {
+            if (rootSeen_ || !object) return Fail("expected an object");
+            rootSeen_ = true;
+            stack_.push_back({Kind::Root, &out_});
+            return true;
+        }
+        Frame& f = stack_.back();
+        if (f.kind == Kind::Skip) {
+            ++f.depth;
+            return true;
+        }
+        if (IsList(f.kind)) {
+            if (!object || f.kind == Kind::Textures)
+                return Fail(f.kind == Kind::Textures ? "expected a string" : "expected an object");
+            const Kind element = f.kind == Kind::Taps      ? Kind::Tap
+                                 : f.kind == Kind::Actions ? Kind::Action
+                                                           : Kind::Color;
+            void* target = Append(f);
+            stack_.push_back({element, target});
+            return true;
+        }
+        const std::string& k = f.key;
+        // What the member holds, when it is one of ours; anything else is skipped whole.
+        Kind kind = Kind::Skip;
+        void* target = nullptr;
+        bool scalar = false;
+        switch (f.kind) {
+            case Kind::Root: {
+                auto& r = *static_cast<FreeModePreservationData*>(f.target);
+                // A list given twice is read from scratch the second time.
+                if (k == "taps") {
+                    r.taps.clear();
+                    kind = Kind::Taps, target = &r.taps;
+                } else if (k == "userActions") {
+                    r.userActions.clear();
+                    kind = Kind::Actions, target = &r.userActions;
+                } else if (k == "colors") {
+                    r.colors.clear();
+                    kind = Kind::Colors, target = &r.colors;
+                } else if (k == "textures") {
+                    r.textures.clear();
+                    kind = Kind::Textures, target = &r.textures;
+                } else {
+                    scalar = k == "currentTapId";
+                }
+                if (kind != Kind::Skip && object) return Fail("expected an array");
+                break;
+            }
+            case Kind::Tap: {
+                auto& t = *static_cast<FreeModeTap*>(f.target);
+                if (k == "color") {
+                    kind = Kind::Color, target = &t.color;
+                } else if (k == "tapPos") {
+                    kind = Kind::Vec2, target = &t.tapPos;
+                } else {
+                    scalar = k == "layerId" || k == "isPaint" || k == "textureName";
+                }
+                break;
+            }
+            case Kind::Color: {
+                auto& c = *static_cast<GradientColor*>(f.target);
+                if (k == "firstColor") {
+                    kind = Kind::Color32, target = &c.firstColor;
+                } else if (k == "secondColor") {
+                    kind = Kind::Color32, target = &c.secondColor;
+                } else {
+                    scalar = k == "textureName";
+                }
+                break;
+            }
+            case Kind::Action: {
+                auto& a = *static_cast<UserAction*>(f.target);
+                if (k == "tap") {
+                    kind = Kind::Tap, target = &a.tap;
+                } else {
+                    scalar = k == "isReverse";
+                }
+                break;
+            }
+            case Kind::Color32:
+                scalar = k == "r" || k == "g" || k == "b" || k == "a";
+                break;
+            case Kind::Vec2:
+                scalar = k == "x" || k == "y";
+                break;
+            default:
+                break;
+        }
+        if (scalar) {
+            // The member's own check names what it wanted.
+            JsonError e;
+            Frame probe = f;
+            Member(probe, object ? OrderedJson::object() : OrderedJson::array(), e);
+            return Fail(e.message.empty() ? "unexpected value" : e.message);
+        }
+        if (kind != Kind::Skip && !object && !IsList(kind)) return Fail("expected an object");
+        stack_.push_back({kind, target});
+        return true;
+    }
+
+    bool Close() {
+        Frame& f = stack_.back();
+        if (f.kind == Kind::Skip && f.depth > 0) {
+            --f.depth;
+            return true;
+        }
+        if (f.kind == Kind::Vec2) {
+            const auto& v = *static_cast<engine::Vec2*>(f.target);
+            if (!std::isfinite(v.x) || !std::isfinite(v.y)) {
+                stack_.pop_back();  // the place is the member that holds the position
+                return Fail("expected a finite position");
+            }
+        }
+        stack_.pop_back();
+        if (!stack_.empty() && IsList(stack_.back().kind)) ++stack_.back().index;
+        return true;
+    }
+
+    FreeModePreservationData& out_;
+    std::vector<Frame> stack_;
+    JsonError error_;
+    bool rootSeen_ = false;
+};
 
 }  // namespace
 
@@ -145,7 +383,9 @@ FreeModePreservationData::FreeModePreservationData(int layersCount)
     : colors(static_cast<size_t>(std::max(layersCount, 0)), GradientColor::White()),
       textures(static_cast<size_t>(std::max(layersCount, 0))) {}
 
-FreeModeTap FreeModePreservationData::WhiteFill(int layerId) { return FreeModeTap(layerId, GradientColor::White(), {}); }
+FreeModeTap FreeModePreservationData::WhiteFill(int layerId) {
+    return FreeModeTap(layerId, GradientColor::White(), {});
+}
 
 void FreeModePreservationData::RemoveTapsAfterCurrent() {
     const size_t keep = static_cast<size_t>(std::clamp(currentTapId + 1, 0, static_cast<int>(taps.size())));
@@ -156,7 +396,8 @@ void FreeModePreservationData::AddUserAction(const FreeModeTap& tap, bool isReve
     userActions.push_back(UserAction{tap, isReverse});
 }
 
-void FreeModePreservationData::PreserveTapOnFloodFill(const GradientColor& color, int layerId, engine::Vec2 position) {
+void FreeModePreservationData::PreserveTapOnFloodFill(const GradientColor& color, int layerId,
+                                                      engine::Vec2 position) {
     RemoveTapsAfterCurrent();
     taps.emplace_back(layerId, color, position);
     AddUserAction(taps.back(), false);
@@ -208,7 +449,8 @@ FreeModeTap FreeModePreservationData::GetLastFillTapInLayer(int layerId) const {
 }
 
 void FreeModePreservationData::RemovePreviousPaintTaps() {
-    const auto named = std::count_if(textures.begin(), textures.end(), [](const auto& t) { return !t.empty(); });
+    const auto named =
+        std::count_if(textures.begin(), textures.end(), [](const auto& t) { return !t.empty(); });
     engine::Log::Info(std::string(kPaintTag) + "Textures count = " + std::to_string(named));
 
     const std::unordered_set<std::string> current(textures.begin(), textures.end());
@@ -216,7 +458,8 @@ void FreeModePreservationData::RemovePreviousPaintTaps() {
 
     const auto tapsBefore = taps.size();
     std::erase_if(taps, stale);
-    engine::Log::Info(std::string(kPaintTag) + "Remove Previous Paint Taps - " + std::to_string(tapsBefore - taps.size()));
+    engine::Log::Info(std::string(kPaintTag) + "Remove Previous Paint Taps - " +
+                      std::to_string(tapsBefore - taps.size()));
 
     const auto actionsBefore = userActions.size();
     std::erase_if(userActions, [&](const UserAction& a) { return stale(a.tap); });
@@ -227,38 +470,31 @@ void FreeModePreservationData::RemovePreviousPaintTaps() {
 }
 
 std::string FreeModePreservationData::ToJson() const {
-    OrderedJson j = OrderedJson::object();
-    j["currentTapId"] = currentTapId;
-    OrderedJson& jt = j["taps"] = OrderedJson::array();
-    for (const auto& t : taps) jt.push_back(WriteTap(t));
-    OrderedJson& ja = j["userActions"] = OrderedJson::array();
-    for (const auto& a : userActions) {
-        OrderedJson x = OrderedJson::object();
-        x["tap"] = WriteTap(a.tap);
-        x["isReverse"] = a.isReverse;
-        ja.push_back(std::move(x));
-    }
-    OrderedJson& jc = j["colors"] = OrderedJson::array();
-    for (const auto& c : colors) jc.push_back(WriteColor(c));
-    j["textures"] = textures;
-    return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    std::string out;
+    out.reserve(256 + (taps.size() + userActions.size()) * 300 + colors.size() * 180);
+    out += "{\"currentTapId\":" + std::to_string(currentTapId) + ",\"taps\":";
+    ListText(out, taps, TapText);
+    out += ",\"userActions\":";
+    ListText(out, userActions, [](std::string& o, const UserAction& a) {
+        o += "{\"tap\":";
+        TapText(o, a.tap);
+        o += a.isReverse ? ",\"isReverse\":true}" : ",\"isReverse\":false}";
+    });
+    out += ",\"colors\":";
+    ListText(out, colors, ColorText);
+    out += ",\"textures\":";
+    ListText(out, textures, Str);
+    out += '}';
+    return out;
 }
 
-bool FreeModePreservationData::FromJson(const std::string& text, FreeModePreservationData& out, std::string* error) {
-    OrderedJson j = OrderedJson::parse(text, nullptr, false);
-    JsonError e;
+bool FreeModePreservationData::FromJson(const std::string& text, FreeModePreservationData& out,
+                                        std::string* error) {
     FreeModePreservationData r;
-    bool ok = false;
-    if (j.is_discarded()) {
-        e.message = "not JSON";
-    } else {
-        ok = Object(j, e) && Member(j, "currentTapId", r.currentTapId, e, Plain<int>) &&
-             Member(j, "taps", r.taps, e, ListOf<FreeModeTap>(ReadTap)) &&
-             Member(j, "userActions", r.userActions, e, ListOf<UserAction>(ReadAction)) &&
-             Member(j, "colors", r.colors, e, ListOf<GradientColor>(ReadColor)) &&
-             Member(j, "textures", r.textures, e, ListOf<std::string>(Plain<std::string>));
-    }
-    if (!ok) {
+    ProgressReader reader(r);
+    OrderedJson::sax_parse(text, &reader);
+    JsonError e;
+    if (!reader.Finish(e)) {
         if (error) *error = e.Text();
         return false;
     }

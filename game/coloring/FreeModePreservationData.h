@@ -44,7 +44,8 @@ struct FreeModePreservationData {
     std::string ToJson() const;
     // False with a message when the text is not such a record; out is then unchanged. Unknown keys
     // are ignored, missing fields keep their defaults (a missing "textures" reads as empty).
-    static bool FromJson(const std::string& text, FreeModePreservationData& out, std::string* error = nullptr);
+    static bool FromJson(const std::string& text, FreeModePreservationData& out,
+                         std::string* error = nullptr);
 
     // nullopt when there is no file. A file that cannot be read is moved aside ("<path>.corrupt")
     // and logged, and also gives nullopt, so the picture starts fresh.

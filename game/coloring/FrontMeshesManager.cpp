@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
+#include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -327,6 +328,38 @@ void FrontMeshesManager::RemoveAllMeshes() {
         if (auto* n = m.SceneObject.get()) engine::Node::Destroy(n);
     FrontMeshes.clear();
     FrontPaintableMeshes.clear();
+}
+
+namespace {
+
+// White, whole, plain and not highlighted: what the picture under the fronts shows anyway.
+bool IsPlainWhite(const Material& m) {
+    const Color white = Color::White();
+    return m.GetFloat(FrontMeshesManager::DissolveAmountId(), 1.0f) >= 1.0f &&
+           m.GetInt(FrontMeshesManager::IsTextureId()) != 1 &&
+           m.GetFloat(FrontMeshesManager::HighlightId(), 0.0f) <= 0.0f &&
+           m.GetColor(FrontMeshesManager::GradientColor1Id()) == white &&
+           m.GetColor(FrontMeshesManager::GradientColor2Id()) == white && m.color() == white;
+}
+
+}  // namespace
+
+void FrontMeshesManager::LateUpdate() {
+    // After the frame's tweens, before the frame is drawn.
+    for (auto& f : FrontMeshes) {
+        auto* r = f.Renderer.get();
+        if (!r || !f.Material) continue;
+        const float dissolve = f.Material->GetFloat(DissolveAmountId(), 1.0f);
+        const bool shown = dissolve > 0.0f && !IsPlainWhite(*f.Material);
+        if (r->enabled() != shown) r->SetEnabled(shown);
+        if (!shown) continue;
+        // A plain colour drawn whole is one colour: the flat path draws it far faster.
+        const engine::Shader* want =
+            engine::FillShaders::IsFlat(*f.Material) ? engine::FillShaders::FillFlat() : engine::FillShaders::Fill();
+        const engine::Shader* have = f.Material->shader();
+        if (have != want && (have == engine::FillShaders::Fill() || have == engine::FillShaders::FillFlat()))
+            f.Material->SetShader(want);
+    }
 }
 
 void FrontMeshesManager::OnDestroy() {

@@ -9,6 +9,10 @@
 //
 // Depths: fronts -3, a front under animation -3.7 with its back copy 1 behind it, paintable
 // meshes -3.5 with their vertices at +0.1.
+//
+// A front that would draw nothing (dissolve 0) or exactly the white picture under it (plain white,
+// whole, no highlight) is not drawn, so an uncoloured region costs one draw, not two; one in a plain
+// colour, whole, is drawn by the flat variant of the fill shader.
 #include <functional>
 #include <memory>
 #include <string>
@@ -99,6 +103,7 @@ public:
     static int TextureId();
     static int TextureScaleId();
 
+    void LateUpdate() override;
     void OnDestroy() override;
 
 protected:

@@ -279,6 +279,8 @@ void GeneralColoringManager::PlayClick() {
 void GeneralColoringManager::FinishLevel() {
     StopColoring();
     if (auto* p = palette.get()) p->HideUi();
+    // The finish screen owns the touches now.
+    if (auto* cam = touchCamera.get()) cam->SetEnabled(false);
     StartRoutine(AutoReproduce([] { Log::Info(std::string(TAG) + "Finish replay ended."); }));
     if (auto* gm = GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);

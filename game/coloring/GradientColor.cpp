@@ -11,6 +11,8 @@ GradientColor::GradientColor(std::shared_ptr<engine::Texture> tex, std::shared_p
       texture(std::move(tex)),
       texturePreview(std::move(preview)) {}
 
-GradientColor GradientColor::White() { return GradientColor(geometry::ColoringConsts::WhiteColor32); }
+GradientColor GradientColor::White() {
+    return GradientColor(geometry::ColoringConsts::WhiteColor32);
+}
 
 }  // namespace game::coloring

@@ -70,9 +70,13 @@ std::string ReadError(const engine::Task<LoadedFile>& task) {
     return task.Failed() ? ErrorText(task.error()) : "the file could not be read";
 }
 
-std::string Tagged(const std::string& text) { return std::string(PaintTexturesManager::TAG) + text; }
+std::string Tagged(const std::string& text) {
+    return std::string(PaintTexturesManager::TAG) + text;
+}
 
-bool IsPng(const std::string& path) { return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0; }
+bool IsPng(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+}
 
 // One clean-up batch, on a worker: every file whose name the model does not hold is deleted.
 int DeleteBatch(const std::vector<std::string>& files, const std::unordered_set<std::string>& keep) {
@@ -97,8 +101,6 @@ void PaintTexturesManager::SetReadHook(std::function<void(const std::string& pat
     ReadHook() = std::move(hook);
 }
 
-void PaintTexturesManager::Awake() { RegisterSingleton(); }
-
 std::string PaintTexturesManager::PictureName() const {
     return core::GameSessionData::Item ? core::GameSessionData::Item->itemName : std::string();
 }
@@ -108,8 +110,8 @@ PaintTextureTarget* PaintTexturesManager::ManagerAt(int index) const {
     return paintManagers[index].get();
 }
 
-bool PaintTexturesManager::SavePaintTexture(const engine::Texture& texture, const std::string& picName, int layerId,
-                                            const std::string& fileName) {
+bool PaintTexturesManager::SavePaintTexture(const engine::Texture& texture, const std::string& picName,
+                                            int layerId, const std::string& fileName) {
     auto path = utils::Pathes::GetPathToPaintTexture(picName, layerId, fileName);
     if (!path) {
         Log::Error(Tagged("Error save texture: " + picName + "/" + std::to_string(layerId) + "/" + fileName +
@@ -127,7 +129,8 @@ bool PaintTexturesManager::SavePaintTexture(const engine::Texture& texture, cons
     return false;
 }
 
-void PaintTexturesManager::LoadPreservationTexturesOnInitColoring(std::vector<engine::Ref<PaintTextureTarget>> managers) {
+void PaintTexturesManager::LoadPreservationTexturesOnInitColoring(
+    std::vector<engine::Ref<PaintTextureTarget>> managers) {
     paintManagers = std::move(managers);
     preservationLoaded_ = false;
     StartRoutine(LoadPreservationTexturesAsync(true));
@@ -136,8 +139,9 @@ void PaintTexturesManager::LoadPreservationTexturesOnInitColoring(std::vector<en
 void PaintTexturesManager::ReloadPreservationTextures() {
     const auto names = preservationTextures ? preservationTextures() : std::vector<std::string>();
     if (paintManagers.empty() || paintManagers.size() != names.size()) {
-        Log::Error(Tagged("LoadPreservationTextures Error: _paintManagers == null || _paintManagers.Count != "
-                          "preservationTextures.Length"));
+        Log::Error(
+            Tagged("LoadPreservationTextures Error: _paintManagers == null || _paintManagers.Count != "
+                   "preservationTextures.Length"));
         return;
     }
     StartRoutine(LoadPreservationTexturesAsync(false));
@@ -247,7 +251,8 @@ engine::Routine PaintTexturesManager::DeleteTextureAsync(std::string filePath) {
                             ": Could not delete texture (maybe locked). Error: cannot remove " + filePath));
         if (attempt < kDeleteAttempts) co_await engine::Wait::RealSeconds(kDeleteRetrySeconds);
     }
-    Log::Error(Tagged("Failed to delete texture after " + std::to_string(kDeleteAttempts) + " attempts: " + filePath));
+    Log::Error(Tagged("Failed to delete texture after " + std::to_string(kDeleteAttempts) +
+                      " attempts: " + filePath));
 }
 
 void PaintTexturesManager::DeleteNotPreservationPaintTextures() {
@@ -269,10 +274,13 @@ engine::Routine PaintTexturesManager::DeleteAllNotCurrentPaintTexturesAsync() {
             for (size_t start = 0; start < files.size(); start += batchSize) {
                 std::vector<std::string> part(files.begin() + start,
                                               files.begin() + std::min(files.size(), start + batchSize));
-                auto task = engine::Tasks::Run([part = std::move(part), keep] { return DeleteBatch(part, keep); });
+                auto task =
+                    engine::Tasks::Run([part = std::move(part), keep] { return DeleteBatch(part, keep); });
                 co_await *task;
-                if (task->HasResult()) deleted += task->result();
-                else Log::Error(Tagged("PNG cleanup batch failed: " + ErrorText(task->error())));
+                if (task->HasResult())
+                    deleted += task->result();
+                else
+                    Log::Error(Tagged("PNG cleanup batch failed: " + ErrorText(task->error())));
             }
         }
     } catch (const std::exception& e) {

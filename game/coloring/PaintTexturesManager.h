@@ -42,8 +42,6 @@ public:
     std::function<void()> onPreservationTexturesLoaded;
     std::function<void()> onNotPreservationTexturesDeleted;
 
-    void Awake() override;
-
     // Writes the texture as PNG; false (logged) on failure.
     bool SavePaintTexture(const engine::Texture& texture, const std::string& picName, int layerId,
                           const std::string& fileName);

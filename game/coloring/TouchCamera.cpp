@@ -61,6 +61,13 @@ void TouchCamera::KillTweens() {
     if (camera_) engine::Tweens::Kill(camera_.get());
 }
 
+Vec2 TouchCamera::ViewOffset(Vec2 screen) const {
+    if (!camera_) return {};
+    const Vec3 v = camera_->ScreenToViewportPoint({screen.x, screen.y, 0});
+    const float o = camera_->orthographicSize();
+    return {(v.x - 0.5f) * 2 * o * camera_->aspect(), (v.y - 0.5f) * 2 * o};
+}
+
 Vec2 TouchCamera::ScreenToWorld(Vec2 screen) const {
     return camera_ ? camera_->ScreenToWorldPoint({screen.x, screen.y, 0}).xy() : screen;
 }
@@ -186,8 +193,9 @@ void TouchCamera::OnPinchUpdate(const PinchUpdateData& d) {
     // Fingers that meet give no zoom factor.
     if (!(d.pinchStartDistance > kTinyDistance) || !(d.pinchDistance > kTinyDistance)) return;
     SetOrthographicSize(pinchStartSize_ * d.pinchStartDistance / d.pinchDistance);
-    // Keep the world point that began under the centre under it.
-    const Vec2 offset = ScreenToWorld(d.pinchCenter) - position().xy();
+    // Keep the world point that began under the centre under it. The offset comes from the view
+    // alone, so fingers held still give the very same position (and nothing to redraw).
+    const Vec2 offset = ViewOffset(d.pinchCenter);
     const Vec3 p = position();
     SetPosition({pinchStartWorld_.x - offset.x, pinchStartWorld_.y - offset.y, p.z});
 }
@@ -204,7 +212,9 @@ void TouchCamera::StepCamera(float dt) {
     const bool animating = IsAnimating();
     Vec3 p = position();
     if (dragging_ && !animating) {
-        p = p + (dragTarget_ - p) * std::min(1.0f, camFollowFactor * dt);
+        const Vec3 gap = dragTarget_ - p;
+        // Close enough is there: a camera that keeps creeping would be drawn anew every frame.
+        p = std::abs(gap.x) + std::abs(gap.y) < 1e-5f ? dragTarget_ : p + gap * std::min(1.0f, camFollowFactor * dt);
         SetPosition(p);
         moves_.emplace_back(engine::Time::SinceStartup(), position());
         if (moves_.size() > kMoveHistory) moves_.pop_front();

@@ -80,6 +80,8 @@ public:
     virtual void CamPosLimits(float size, engine::Vec2& min, engine::Vec2& max) const;
     engine::Vec3 ClampPosition(engine::Vec3 p, float size) const;
     engine::Vec2 ScreenToWorld(engine::Vec2 screen) const;
+    // Where a screen point lies in the world relative to the camera's centre.
+    engine::Vec2 ViewOffset(engine::Vec2 screen) const;
     // Drops drags, pinches, glide and their history at once.
     void ResetGestures();
 

@@ -32,7 +32,7 @@ struct TouchCameraConfig {
 
     // The long-tap ring: its size in world units at full zoom-out (it keeps its size on screen),
     // the share of its radius the band takes, its colour and how strongly the unfilled track shows.
-    float longTapRingSize = 1.1f;
+    float longTapRingSize = 1.8f;
     float longTapRingThickness = 0.28f;
     std::string longTapRingColor = "#3D7BE0";
     float longTapRingTrackAlpha = 0.3f;

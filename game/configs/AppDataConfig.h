@@ -7,6 +7,8 @@
 namespace game::configs {
 
 struct AppDataConfig {
+    // The app's name as the player sees it: share subjects, e-mail subjects, gallery albums.
+    std::string productName = "VelmoDorsel";
     std::string commonSharingLink;
     std::string mailToFeedback;
     std::string commonPrivacyPolicy;
@@ -41,7 +43,7 @@ struct AppDataConfig {
     std::string Ostrel3DMarketUrl() const { return marketScheme + ostrel3DId; }
     std::string VelmoQuabel3DMarketUrl() const { return marketScheme + velmoQuabel3DId; }
 
-    VELMO_FIELDS(AppDataConfig, commonSharingLink, mailToFeedback, commonPrivacyPolicy, commonTermsOfUse,
+    VELMO_FIELDS(AppDataConfig, productName, commonSharingLink, mailToFeedback, commonPrivacyPolicy, commonTermsOfUse,
                  appStoreAppID, marketScheme, applicationId, velmoQuabelId, velmoDorselId, velmoNimraId,
                  velmoTavrinId, velmoWendritId, velmoTorvikId, ostrel3DId, velmoQuabel3DId)
 };

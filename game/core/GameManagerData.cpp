@@ -12,6 +12,7 @@
 #include "engine/platform/Xml.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/CorruptFile.h"
 #include "game/model/NextItems.h"
 #include "game/model/SavedDataFile.h"
 #include "game/utils/CommonStrings.h"
@@ -41,8 +42,10 @@ void LoadRecordFile(const std::string& path, T& record) {
         record = std::move(fresh);
         return;
     }
-    // Starting empty beats failing every start on the same bad file.
+    // Starting empty beats failing every start on the same bad file; the file goes aside so the
+    // next added record cannot overwrite the only copy of the earlier ones.
     Log::Error(std::string(kCommunityTag) + "Failed to load " + path + ": " + error);
+    model::CorruptFile::MoveAside(path, kCommunityTag);
 }
 
 template <class T>
@@ -86,9 +89,10 @@ bool GameManagerData::ReadCatalog(model::Data& data, bool isUpdate) {
         auto text = Files::ReadText(cached);
         if (text && engine::Xml::Read(*text, data, &error)) return true;
         // A bad copy would win over the built-in one at every start, and its stored Last-Modified
-        // would keep the server answering "not modified"; drop both so the next download replaces it.
-        Log::Error(std::string(kCatalogueTag) + "Cached catalogue unreadable, dropped: " + error);
-        Files::Delete(cached);
+        // would keep the server answering "not modified"; move it aside and drop the date so the
+        // next download replaces it.
+        Log::Error(std::string(kCatalogueTag) + "Cached catalogue unreadable, moved aside: " + error);
+        model::CorruptFile::MoveAside(cached, kCatalogueTag);
         Preferences::DeleteKey(CommonStrings::LastModifiedDataXmlKey);
         data = {};
     }
@@ -111,8 +115,9 @@ void GameManagerData::DeserializationData(bool isUpdate) {
     }
     model::Data data;
     if (ReadCatalog(data, isUpdate)) itemsData->structure = std::move(data);
-    Log::Info("DeserializationData: Items count - " + std::to_string(itemsData->structure.pictures.size()));
     itemsData->PlaceItems(isUpdate);
+    // What the menu gets, refused pictures left out.
+    Log::Info("DeserializationData: Items count - " + std::to_string(itemsData->allItems.size()));
     if (isUpdate) {
         onDataUpdated.Invoke();
         return;

@@ -11,12 +11,15 @@ namespace game::geometry {
 void SVGLayersColorsModifier::ModifyLayers(std::vector<engine::VectorLayer>* layers) {
     if (!layers) return;
     for (size_t i = 0; i < layers->size(); ++i) {
-        const engine::Color fill = (i < svgColors.size() ? svgColors[i] : ColoringConsts::WhiteColor32).ToColor();
+        const engine::Color fill =
+            (i < svgColors.size() ? svgColors[i] : ColoringConsts::WhiteColor32).ToColor();
         for (auto& shape : (*layers)[i].shapes) shape.fill = fill;
     }
 }
 
-engine::VectorRenderer* SVGLayersColorsModifier::Renderer() const { return GetComponent<engine::VectorRenderer>(); }
+engine::VectorRenderer* SVGLayersColorsModifier::Renderer() const {
+    return GetComponent<engine::VectorRenderer>();
+}
 
 void SVGLayersColorsModifier::Rebuild() {
     if (auto* r = Renderer()) r->Rebuild();

@@ -47,23 +47,54 @@ bool SvgUtils::InsideShape(const engine::VectorShape& shape, engine::Vec2 p) {
     return false;
 }
 
+namespace {
+
+// Bounds are those of the vertices, so only a shape whose bounds grown by offset hold p can have a
+// vertex within offset of it.
+bool NearBounds(const engine::VectorShape& shape, engine::Vec2 p, float offset) {
+    const engine::Rect& b = shape.bounds;
+    return p.x >= b.xMin() - offset && p.x <= b.xMax() + offset && p.y >= b.yMin() - offset &&
+           p.y <= b.yMax() + offset;
+}
+
+bool HasVertexNear(const engine::VectorShape& shape, engine::Vec2 p, double sqrLimit) {
+    for (engine::Vec2 v : shape.vertices)
+        if (SqrDistance(v, p) < sqrLimit) return true;
+    return false;
+}
+
+}  // namespace
+
 int SvgUtils::GetUncoloredLayerAtPoint(const Layers& layers, engine::Vec2 p, float offset) {
-    for (size_t i = 0; i < layers.size(); ++i)
-        for (const auto& shape : layers[i].shapes)
-            if (InsideShape(shape, p)) return static_cast<int>(i);
-    if (!(offset > 0)) return -1;
-    const double limit = static_cast<double>(offset) * offset;
+    // One pass over the layers: a hit returns at once; layers close enough for the fallback are
+    // noted on the way, so a miss need not walk the picture a second time.
+    const bool fallback = offset > 0;
+    constexpr size_t kNoted = 32;
+    uint32_t noted[kNoted];
+    size_t notedCount = 0;
+    bool tooMany = false;
     for (size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i].shapes.empty()) continue;
-        const auto& shape = layers[i].shapes.front();
-        // Bounds are those of the vertices, so a vertex within offset lies in the grown bounds.
-        const engine::Rect& b = shape.bounds;
-        if (p.x < b.xMin() - offset || p.x > b.xMax() + offset || p.y < b.yMin() - offset ||
-            p.y > b.yMax() + offset)
-            continue;
-        for (engine::Vec2 v : shape.vertices)
-            if (SqrDistance(v, p) < limit) return static_cast<int>(i);
+        const auto& shapes = layers[i].shapes;
+        for (const auto& shape : shapes)
+            if (InsideShape(shape, p)) return static_cast<int>(i);
+        if (fallback && !shapes.empty() && NearBounds(shapes.front(), p, offset)) {
+            if (notedCount < kNoted)
+                noted[notedCount++] = static_cast<uint32_t>(i);
+            else
+                tooMany = true;
+        }
     }
+    if (!fallback) return -1;
+    const double limit = static_cast<double>(offset) * offset;
+    for (size_t k = 0; k < notedCount; ++k)
+        if (HasVertexNear(layers[noted[k]].shapes.front(), p, limit)) return static_cast<int>(noted[k]);
+    if (tooMany)
+        for (size_t i = noted[kNoted - 1] + 1; i < layers.size(); ++i) {
+            const auto& shapes = layers[i].shapes;
+            if (!shapes.empty() && NearBounds(shapes.front(), p, offset) &&
+                HasVertexNear(shapes.front(), p, limit))
+                return static_cast<int>(i);
+        }
     return -1;
 }
 
@@ -74,7 +105,8 @@ int SvgUtils::GetHighestLayerAtPoint(const Layers& layers, engine::Vec2 p) {
     return -1;
 }
 
-bool SvgUtils::IsPointAtLayer(std::string_view, const std::vector<engine::VectorShape>& shapes, engine::Vec2 p) {
+bool SvgUtils::IsPointAtLayer(std::string_view, const std::vector<engine::VectorShape>& shapes,
+                              engine::Vec2 p) {
     return std::all_of(shapes.begin(), shapes.end(), [&](const auto& s) { return InsideShape(s, p); });
 }
 
@@ -82,11 +114,14 @@ std::vector<engine::Color32> SvgUtils::GetColors32(const Layers& layers) {
     std::vector<engine::Color32> out;
     out.reserve(layers.size());
     for (const auto& layer : layers)
-        out.push_back(layer.shapes.empty() ? ColoringConsts::WhiteColor32 : engine::Color32(layer.shapes.front().fill));
+        out.push_back(layer.shapes.empty() ? ColoringConsts::WhiteColor32
+                                           : engine::Color32(layer.shapes.front().fill));
     return out;
 }
 
-int SvgUtils::GetActiveLayersCount(const Layers& layers) { return static_cast<int>(layers.size()); }
+int SvgUtils::GetActiveLayersCount(const Layers& layers) {
+    return static_cast<int>(layers.size());
+}
 
 float SvgUtils::GetLayerWeight(const engine::VectorLayer& layer) {
     if (layer.shapes.empty()) return 0;

@@ -6,14 +6,13 @@
 namespace game::model {
 
 std::string CorruptFile::MoveAside(const std::string& path, const std::string& tag) {
-    std::string target = path + ".corrupt";
-    for (int n = 1; engine::Files::Exists(target); ++n) target = path + ".corrupt." + std::to_string(n);
-    if (!engine::Files::Move(path, target)) {
+    auto target = engine::Files::MoveAside(path);
+    if (!target) {
         engine::Log::Error(tag + "Failed to move aside " + path);
         return "";
     }
-    engine::Log::Warning(tag + "Unreadable file kept as " + target);
-    return target;
+    engine::Log::Warning(tag + "Unreadable file kept as " + *target);
+    return *target;
 }
 
 }  // namespace game::model

@@ -1,21 +1,11 @@
 #pragma once
 // Editor values of the colouring scene, read from "ColoringSceneConfig".
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Fields.h"
 
 namespace game::scenes {
-
-struct ColoringScenePattern {
-    std::string name;
-    std::string kind = "stripes";  // "stripes", "dots" or "checker"
-    std::string colorA = "#FFFFFF";
-    std::string colorB = "#000000";
-    int size = 32;
-    VELMO_FIELDS(ColoringScenePattern, name, kind, colorA, colorB, size)
-};
 
 struct ColoringSceneConfig {
     int testCollectionId = 1;
@@ -38,31 +28,15 @@ struct ColoringSceneConfig {
     float showingFinalScreenTime = 1.0f;
     // Fill shader looks: the soft edge of the spreading fill (UV) and pattern repeats per picture side.
     float dissolveEdge = 0.015f;
-    float textureTiling = 6;
+    float textureTiling = 12;
 
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
 
-    // Development palette: plain colours "#RRGGBB", gradients "#RRGGBB>#RRGGBB", then patterns.
-    std::vector<std::string> colors;
-    std::vector<ColoringScenePattern> patterns;
-    float panelHeight = 220;
-    std::string panelColor = "#22223B";
-    float swatchSize = 64;
-    float swatchSpacing = 14;
-    std::string selectionColor = "#FFFFFF";
-    std::string undoText = "Undo";
-    float undoWidth = 150;
-    float undoHeight = 64;
-    int undoFontSize = 28;
-    std::string undoColor = "#4A4E69";
-    std::string undoTextColor = "#FFFFFF";
-
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
                  cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset,
                  dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
-                 textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
-                 swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
+                 textureTiling, previewSize, previewBackground)
 };
 
 }  // namespace game::scenes

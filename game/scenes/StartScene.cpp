@@ -34,6 +34,7 @@
 #include "game/remote/SimpleDownloader.h"
 #include "game/remote/XmlLoader.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/PromptDialogs.h"
 #include "game/scenes/StartSceneConfig.h"
 
 namespace game::scenes {
@@ -86,6 +87,8 @@ void StartScene::Build(engine::Scene&) {
     // The app-wide dialogs under the overlay, the overlay under the splash.
     dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, gm->adMobManager, &gm->config);
     dialogs::AppDialogs::RegisterBackKeys();
+    PromptDialogs::BuildRateUsDialog(canvas->node(), ui, gm->config.appData, PromptDialogs::Game());
+    PromptDialogs::RegisterBackKeys();
 
     auto* overlayImage =
         SceneUi::CreatePanel("SceneTransition", canvas->node(), SceneUi::ParseColor(cfg.transitionColor));

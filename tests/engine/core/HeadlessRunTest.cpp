@@ -37,10 +37,11 @@ TEST(Script, ParsesEveryStepAndReportsTheBadLine) {
     std::string err;
     auto s = Script::Parse(
         "# comment\nwait 0.5\nframes 3\ntap 10 20\ndrag 0 0 100 0 0.25\npinch 50 50 2 0.5\nkey back\npause\n"
-        "resume\nuntil-log [Menu] ready 5\nuntil-log \"a 3\"\nscreenshot out.png\nquit\n",
+        "resume\nuntil-log [Menu] ready 5\nuntil-log \"a 3\"\nscreenshot out.png\nwheel 5 6 -3\npress 1 2\nrelease\nquit\n",
         err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->steps().size(), 12u);
+    ASSERT_EQ(s->steps().size(), 15u);
+    EXPECT_EQ(s->steps()[11].factor, -3);
     EXPECT_EQ(s->steps()[8].text, "[Menu] ready");
     EXPECT_EQ(s->steps()[8].seconds, 5);
     EXPECT_EQ(s->steps()[9].text, "a 3");
@@ -50,7 +51,8 @@ TEST(Script, ParsesEveryStepAndReportsTheBadLine) {
     EXPECT_FALSE(Script::Parse("jump 1\n", err));
     EXPECT_FALSE(Script::Parse("frames 1e30\n", err));
     // A step that never ends would hang the run.
-    for (const char* line : {"wait nan\n", "wait inf\n", "frames inf\n", "drag 0 0 1 1 nan\n", "until-log \"x\" nan\n"})
+    for (const char* line : {"wait nan\n", "wait inf\n", "frames inf\n", "drag 0 0 1 1 nan\n", "until-log \"x\" nan\n",
+                             "wheel 0 0 inf\n", "wheel 0 0 0\n"})
         EXPECT_FALSE(Script::Parse(line, err)) << line;
     EXPECT_FALSE(Options::Parse({"--seconds", "nan"}, err));
 }

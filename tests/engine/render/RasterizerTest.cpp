@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -205,4 +206,58 @@ TEST(RasterizerTest, DrawMeshAppliesTheTransform) {
     EXPECT_EQ(img.At(5, 6), Color32(0, 255, 0, 255));
     EXPECT_EQ(img.At(6, 6).a, 0);
     EXPECT_DOUBLE_EQ(AlphaSum(img), 16.0);
+}
+
+TEST(RasterizerTest, OutlineCoversWhatTheTrianglesCover) {
+    // A ring (a hole through a fan of slivers) drawn from its triangles and from its outline, plain
+    // and mirrored: the outline keeps only boundary edges and the pixels stay the same.
+    Mesh mesh;
+    std::vector<Vec2> pos;
+    std::vector<uint32_t> tri;
+    const int n = 24;
+    for (int k = 0; k < n; ++k) {
+        const float a = 2 * kPi * k / n;
+        pos.push_back({std::cos(a) * 0.9f, std::sin(a) * 0.9f});
+        pos.push_back({std::cos(a) * 0.4f, std::sin(a) * 0.4f});
+    }
+    for (int k = 0; k < n; ++k) {
+        const uint32_t o0 = 2 * k, i0 = 2 * k + 1, o1 = 2 * ((k + 1) % n), i1 = o1 + 1;
+        tri.insert(tri.end(), {o0, o1, i1, o0, i1, i0});
+    }
+    mesh.SetPositions(pos);
+    mesh.SetTriangles(tri);
+    std::vector<uint32_t> outline;
+    Rasterizer::BuildOutline(pos.data(), pos.size(), tri.data(), tri.size(), outline);
+    EXPECT_EQ(outline.size(), 2u * 2 * n);  // outer and inner circle, one edge per segment
+
+    const Material red = Flat(Color(1, 0, 0, 0.6f));
+    for (float sx : {1.0f, -1.0f}) {
+        const Affine2 m = Affine2::Translate(20.3f, 19.7f) * Affine2::Scale(17.2f * sx, -17.2f);
+        Rasterizer r;
+        Image plain(40, 40, Color32(0, 0, 255, 255)), prepared = plain;
+        r.DrawMesh(plain, mesh, m, red);
+        mesh.PrepareOutline();
+        ASSERT_NE(mesh.outline(), nullptr);
+        r.DrawMesh(prepared, mesh, m, red);
+        EXPECT_EQ(0, std::memcmp(plain.data(), prepared.data(), 40u * 40 * 4)) << sx;
+        EXPECT_EQ(plain.At(20, 20), Color32(0, 0, 255, 255)) << "the hole stays empty";
+        EXPECT_EQ(plain.At(20, 5), Color32(153, 0, 102, 255));
+        mesh.SetTriangles(tri);  // a change drops the outline
+        EXPECT_EQ(mesh.outline(), nullptr);
+    }
+}
+
+TEST(RasterizerTest, AttributesThatAreNotOnePlaneAreShadedPerTriangle) {
+    // Four corner colours that no single plane holds: each triangle interpolates its own three.
+    Scene quad;
+    quad.pos = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    quad.col = {Color::Red(), Color::Red(), Color::Blue(), Color::Red()};
+    quad.idx = {0, 1, 2, 0, 2, 3};
+    Image img(32, 32, Color32(0, 0, 0, 255));
+    Rasterizer r;
+    Draw(r, img, quad, Material(Shaders::VertexColor()));
+    // Below the diagonal (0,0)-(32,32) the blue corner (32,32) pulls only along x; above it along y.
+    EXPECT_NEAR(img.At(28, 4).b, 255 * (4.5 / 32), 2.0);
+    EXPECT_NEAR(img.At(4, 28).b, 255 * (4.5 / 32), 2.0);
+    EXPECT_EQ(img.At(16, 0).r, 255 - img.At(16, 0).b);
 }

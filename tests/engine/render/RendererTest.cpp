@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
@@ -278,4 +279,62 @@ TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {
     EXPECT_NEAR(c.g, 179, 1);
     EXPECT_NEAR(c.b, 204, 1);
     EXPECT_EQ(c.a, 255);
+}
+
+TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
+    // A picture camera that clears the screen, translucent and rotated quads over it, and a second
+    // camera drawing a bar over everything. After each change the kept result, updated in part,
+    // must equal a frame drawn from scratch.
+    Screen::SetSize(160, 120);
+    Camera* cam = MakeCamera({0, 0, -10}, 15);  // 4 px per unit
+    std::vector<MeshRenderer*> quads;
+    for (int i = 0; i < 10; ++i) {
+        MeshRenderer* r = MakeQuad("q", {-16.0f + i * 3.3f, -9.0f + (i % 4) * 5.1f, -0.1f * i},
+                                   Color(0.1f * i, 0.6f, 1 - 0.08f * i, i % 3 ? 1.0f : 0.5f), 1.7f);
+        r->node()->SetLocalRotation(23.0f * i);
+        quads.push_back(r);
+    }
+    Node* un = Node::Create("ui camera");
+    un->SetLocalPosition({100, 0, -10});
+    Camera* ui = un->AddComponent<Camera>();
+    ui->SetOrthographicSize(15);
+    ui->SetClearFlags(CameraClearFlags::Nothing);
+    ui->SetDepth(1);
+    ui->SetCullingMask(1u << 5);
+    cam->SetCullingMask(~(1u << 5));
+    MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5)->node()->SetLocalScale({6, 1, 1});
+
+    Renderer::RenderFrame(screen);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool partial;
+    } steps[] = {
+        {"colour", [&] { quads[2]->material()->SetColor(Color(1, 0, 0, 0.4f)); }, true},
+        {"move", [&] { quads[5]->node()->SetLocalPosition({1.3f, 2.1f, -0.5f}); }, true},
+        {"pan", [&] { cam->node()->SetLocalPosition({1.5f, -0.75f, -10}); }, true},
+        {"pan and change", [&] {
+             cam->node()->SetLocalPosition({0.25f, 0.5f, -10});
+             quads[7]->material()->SetColor(Color::Green());
+         }, true},
+        {"removed", [&] { quads[3]->node()->SetActive(false); }, true},
+        {"added back", [&] { quads[3]->node()->SetActive(true); }, true},
+        {"part-pixel pan", [&] { cam->node()->SetLocalPosition({0.3f, 0.5f, -10}); }, false},
+        {"zoom", [&] { cam->SetOrthographicSize(12); }, false},
+    };
+    Image full;
+    for (const Step& s : steps) {
+        s.change();
+        const uint64_t partial = Renderer::stats().partialFrames;
+        Renderer::RenderFrame(screen);
+        EXPECT_EQ(Renderer::stats().partialFrames > partial, s.partial) << s.what;
+        const Image kept = screen;
+        Renderer::Invalidate();
+        Renderer::RenderFrame(full);
+        ASSERT_EQ(kept.width(), full.width());
+        int differ = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) differ += !(kept.At(x, y) == full.At(x, y));
+        EXPECT_EQ(differ, 0) << s.what;
+    }
 }

@@ -12,6 +12,7 @@
 #include "engine/platform/Files.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/utils/Pathes.h"
@@ -32,15 +33,15 @@ std::vector<Square> Grid() {
 }
 
 // A palette whose readiness the test decides; optionally one whose start throws.
-class TestPalette : public DevelopmentPalette {
+class TestPalette : public FreeModePalette {
 public:
     bool ready = true;
     bool throwOnInit = false;
     void Init(ClickAction onClick) override {
         if (throwOnInit) throw std::runtime_error("palette broke");
-        DevelopmentPalette::Init(std::move(onClick));
+        FreeModePalette::Init(std::move(onClick));
     }
-    bool palettesInitialized() const override { return ready && DevelopmentPalette::palettesInitialized(); }
+    bool palettesInitialized() const override { return ready && FreeModePalette::palettesInitialized(); }
 };
 
 std::string ReadAll(const std::string& path) {
@@ -56,9 +57,9 @@ protected:
     TestPalette* OpenWithTestPalette(const std::string& svg, bool throwOnInit, bool ready) {
         std::ofstream(contentDir_ + "/1/1_color.svg") << svg;
         headless().app().scenes().LoadScene("ColoringScene");
-        auto* old = dynamic_cast<DevelopmentPalette*>(scene().palette.get());
+        auto* old = dynamic_cast<FreeModePalette*>(scene().palette.get());
         auto* p = old->node()->AddComponent<TestPalette>();
-        p->swatches = old->swatches;
+        p->palettes = old->palettes;
         p->throwOnInit = throwOnInit;
         p->ready = ready;
         scene().palette = p;
@@ -261,6 +262,50 @@ TEST_F(ColoringFlowTest, PausingWritesTheProgressAndThePreviewAndTheReopenedPict
     EXPECT_TRUE(mode().Data->PreservationData->UndoReady());
 }
 
+TEST_F(ColoringFlowTest, RestartDeletesTheProgressAndWhitensThePicture) {
+    auto squares = FourSquares();
+    ASSERT_TRUE(Open(SquaresSvg(squares)));
+    Fill(Centre(squares[0]), 0);
+    Run(0.5);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    auto progress = Pathes::GetPathToDataFreeMode();
+    ASSERT_TRUE(progress && engine::Files::Exists(*progress));
+    mode().Refresh();
+    EXPECT_FALSE(engine::Files::Exists(*progress));
+    EXPECT_FALSE(mode().Data->PreservationData->UndoReady());
+    Run(0.1);
+    EXPECT_EQ(PixelAt(Centre(squares[0])), Color32(255, 255, 255, 255));
+    // Undo has nothing to take back now.
+    mode().DoUndo();
+    EXPECT_FALSE(mode().Data->PreservationData->UndoReady());
+    headless().app().SetPaused(true);
+    EXPECT_EQ(ReadAll(*progress).find("\"layerId\""), std::string::npos);
+}
+
+// A pause during the replay keeps the last preview instead of one with half-dissolved fills.
+TEST_F(ColoringFlowTest, PausingDuringTheReplayKeepsTheLastPreview) {
+    auto squares = FourSquares();
+    ASSERT_TRUE(Open(SquaresSvg(squares)));
+    Fill(Centre(squares[0]), 0);
+    Run(0.5);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    auto preview = Pathes::GetPathToCurrentPreviewFreeMode();
+    ASSERT_TRUE(preview);
+    const std::string before = ReadAll(*preview);
+    ASSERT_FALSE(before.empty());
+    int completions = 0;
+    mode().ReproduceColoring([&] { ++completions; });
+    Run(0.1);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    EXPECT_EQ(ReadAll(*preview), before);
+    EXPECT_NE(ReadAll(*Pathes::GetPathToDataFreeMode()).find("\"layerId\":0"), std::string::npos);
+    Run(1);
+    EXPECT_EQ(completions, 1);
+}
+
 TEST_F(ColoringFlowTest, AFailingStartLogsAndGoesToTheMenuKeepingTheSavedProgress) {
     auto squares = FourSquares();
     ASSERT_TRUE(Open(SquaresSvg(squares)));
@@ -280,6 +325,18 @@ TEST_F(ColoringFlowTest, AFailingStartLogsAndGoesToTheMenuKeepingTheSavedProgres
     EXPECT_EQ(ReadAll(*progress), saved);
 }
 
+TEST_F(ColoringFlowTest, APictureThatCannotBeLoadedGoesBackToTheMenu) {
+    for (const char* svg : {"", "<svg>not closed"}) {
+        if (*svg)
+            std::ofstream(contentDir_ + "/1/1_color.svg") << svg;
+        else
+            std::filesystem::remove(contentDir_ + "/1/1_color.svg");
+        headless().app().scenes().LoadScene("ColoringScene");
+        ASSERT_TRUE(headless().RunUntil([&] { return headless().app().scenes().IsLoaded("Menu"); }, 5)) << svg;
+        EXPECT_TRUE(headless().Logged("SVG picture load error."));
+    }
+}
+
 TEST_F(ColoringFlowTest, DoneWhileErasingLeavesBrushInputOff) {
     ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
     Fill(Centre(FourSquares()[0]), 0);
@@ -293,7 +350,11 @@ TEST_F(ColoringFlowTest, DoneWhileErasingLeavesBrushInputOff) {
     Run(0.5);
     EXPECT_FALSE(scene().isPaintingEnabled());
     EXPECT_TRUE(scene().isReproduceColoring);
-    // Dialogs resume painting only while the finish is not on.
+    EXPECT_FALSE(scene().touchCamera->enabled());
     Run(3);
     EXPECT_FALSE(scene().isReproduceColoring);
+    // Back to work: the brush again, and the camera.
+    mode().OnBackToWorkButtonClick();
+    EXPECT_TRUE(scene().isPaintingEnabled());
+    EXPECT_TRUE(scene().touchCamera->enabled());
 }

@@ -274,3 +274,49 @@ TEST_F(CustomTouchCameraTest, LongTapShowsTheRingAndFocusesOnThePoint) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CustomTouchCameraTest, TabletFocusIsTwiceThePhoneZoomAndTheRingReportsChangesOnly) {
+    Build(1536, 2048);  // a wide tablet
+    auto* ring = LongTapManager::Create(nullptr, cam, TouchCameraConfig::Load());
+    auto* focus = tc->node()->AddComponent<CustomFocusTool>();
+    focus->touchCamera = tc;
+    game.RunFrames(1);
+    focus->FocusOnPosition({1, 1, 0});
+    game.RunFrames(60);
+    EXPECT_NEAR(cam->orthographicSize(), 2 * focus->FocusSize(), 1e-4);
+
+    int started = 0, finished = 0;
+    ring->onLongTapStarted.Add([&] { ++started; });
+    ring->onLongTapFinished.Add([&] { ++finished; });
+    for (float p : {0.0f, 0.5f, 0.5f, 1.0f, 1.0f, 0.0f, 0.0f}) ring->SetProgress(p);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CustomTouchCameraTest, PipetteDragPicksAndScrollsAtTheScreenEdgeUpToTheLimit) {
+    Build(1080, 1920);
+    Pinch({540, 800}, 200, 800, 6);
+    game.RunFrames(30);
+    tc->pipetteManager = [] { return true; };
+    int picks = 0;
+    tc->onLongTap.Add([&](Vec2) { ++picks; });
+    const float x0 = tc->position().x, y0 = tc->position().y;
+    Input::FingerDown(0, {20, 800});  // inside the left 8 %, level with the middle
+    game.RunFrames(10);
+    const float x10 = tc->position().x;
+    EXPECT_LT(x10, x0 - 0.2f * 10 * 0.5f) << "about 0.2 a frame, less the follow's lag";
+    EXPECT_NEAR(tc->position().y, y0, 1e-4);
+    game.RunFrames(200);
+    EXPECT_NEAR(tc->position().x, tc->CamPosMin.x, 1e-4);
+    EXPECT_GE(picks, 200);
+    Input::FingerUp(0, {20, 800});
+    game.RunFrames(2);
+}
+
+}  // namespace

@@ -135,6 +135,19 @@ TEST(FreeModeDataTest, ReverseActionsCarryWhatTheLayerShowsNow) {
     EXPECT_FALSE(data.DoFloodFillLayerId(-1, {}));
 }
 
+TEST(FreeModeDataTest, ColourKinds) {
+    auto pattern = std::make_shared<engine::Texture>(2, 2);
+    pattern->SetName("stripes");
+    const GradientColor plain(kRed), gradient(kRed, kBlue), textured(pattern, nullptr), none;
+    EXPECT_EQ(plain.secondColor, kRed);
+    EXPECT_FALSE(plain.isTexture() || gradient.isTexture() || none.isTexture());
+    EXPECT_TRUE(textured.isTexture());
+    EXPECT_EQ(textured.textureName, "stripes");
+    EXPECT_EQ(textured.firstColor, kWhite);
+    EXPECT_EQ(textured.secondColor, kWhite);
+    EXPECT_EQ(none.firstColor, kZero);
+}
+
 // Two layers, a red fill on layer 0 and then a stroke on layer 1: the file as it must be written.
 constexpr const char* kColorRed =
     R"({"firstColor":{"r":230,"g":40,"b":40,"a":255},"secondColor":{"r":230,"g":40,"b":40,"a":255},"textureName":"","texture":{"instanceID":0},"texturePreview":{"instanceID":0}})";
@@ -169,10 +182,19 @@ TEST(FreeModeDataTest, ProgressFileTextExactlyAndBack) {
     EXPECT_EQ(back.textures, r.textures);
     EXPECT_EQ(back.ToJson(), ExpectedFile());
 
+    // Names that need escaping come back as they were.
+    FreeModePreservationData odd(1);
+    odd.PreserveTapOnPaint(0, "q\"b\\s\x01 caf\xc3\xa9");
+    odd.PreserveTapOnFloodFill(GradientColor(kBlue), 0, {1e-7f, -123456.75f});
+    FreeModePreservationData oddBack;
+    ASSERT_TRUE(FreeModePreservationData::FromJson(odd.ToJson(), oddBack, &error)) << error << odd.ToJson();
+    EXPECT_EQ(oddBack.taps, odd.taps);
+    EXPECT_EQ(oddBack.ToJson(), odd.ToJson());
+
     // Other writers: integer positions, no reference fields, unknown keys, no texture list, a
     // pattern fill; all read.
     const std::string lean =
-        R"({"currentTapId":0,"extra":[1,2],"taps":[{"layerId":1,"color":{"firstColor":{"r":255,"g":255,"b":255,"a":255},)"
+        R"({"currentTapId":0,"extra":[1,{"taps":[{"x":[]}]}],"taps":[{"layerId":1,"color":{"firstColor":{"r":255,"g":255,"b":255,"a":255},)"
         R"("secondColor":{"r":255,"g":255,"b":255,"a":255},"textureName":"stripes"},"tapPos":{"x":2,"y":-1},"isPaint":false}],)"
         R"("colors":[{},{"firstColor":{"r":1,"g":2,"b":3,"a":4}}]})";
     FreeModePreservationData leanRecord;
@@ -195,7 +217,14 @@ TEST(FreeModeDataTest, ProgressFileTextExactlyAndBack) {
                {R"({"taps":5})", "taps"},
                {R"({"taps":[{"layerId":"one"}]})", "taps[0].layerId"},
                {R"({"colors":[{"firstColor":{"r":300}}]})", "colors[0].firstColor.r"},
-               {R"({"currentTapId":1,"taps":[{"layerId":0)", ""}};
+               {R"({"currentTapId":1,"taps":[{"layerId":0)", ""},
+               {R"({"currentTapId":[]})", "currentTapId"},
+               {R"({"taps":[{"tapPos":[1,2]}]})", "taps[0].tapPos"},
+               {R"({"taps":[{},{"tapPos":{"x":1e300}}]})", "taps[1].tapPos"},
+               {R"({"userActions":[{"tap":{"color":{"firstColor":5}}}]})", "userActions[0].tap.color.firstColor"},
+               {R"({"textures":["",{}]})", "textures[1]"},
+               {R"({"colors":{}})", "colors"},
+               {R"({} {})", ""}};
     for (const auto& b : bad) {
         FreeModePreservationData kept = r;
         error.clear();

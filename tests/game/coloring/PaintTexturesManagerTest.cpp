@@ -28,7 +28,9 @@ class ShownTextures : public PaintTextureTarget {
 public:
     explicit ShownTextures(int layer) : layer_(layer) {}
     int layerId() const override { return layer_; }
-    void SetLoadedTexture(std::shared_ptr<engine::Texture> texture) override { shown.push_back(std::move(texture)); }
+    void SetLoadedTexture(std::shared_ptr<engine::Texture> texture) override {
+        shown.push_back(std::move(texture));
+    }
     // The colour of the last texture shown, or transparent when none was.
     Color32 Showing() const { return shown.empty() ? Color32(0, 0, 0, 0) : shown.back()->image().At(0, 0); }
 
@@ -61,7 +63,8 @@ protected:
     void MakeLayers(int n) {
         textures.assign(static_cast<size_t>(n), "");
         for (int i = 0; i < n; ++i)
-            targets.push_back(engine::Node::Create("layer" + std::to_string(i))->AddComponent<ShownTextures>(i));
+            targets.push_back(
+                engine::Node::Create("layer" + std::to_string(i))->AddComponent<ShownTextures>(i));
     }
     std::vector<engine::Ref<PaintTextureTarget>> Refs() const {
         return std::vector<engine::Ref<PaintTextureTarget>>(targets.begin(), targets.end());
@@ -122,7 +125,8 @@ TEST_F(PaintTexturesTest, TwentyFiveTexturesLoadInBatchesOfTen) {
     EXPECT_LE(mostRunning.load(), 10);
     ASSERT_EQ(finishedAtStart.size(), 25u);
     // The 11th read waits for the first ten, the 21st for the first twenty.
-    for (size_t k = 0; k < finishedAtStart.size(); ++k) EXPECT_GE(finishedAtStart[k], static_cast<int>(k / 10) * 10) << k;
+    for (size_t k = 0; k < finishedAtStart.size(); ++k)
+        EXPECT_GE(finishedAtStart[k], static_cast<int>(k / 10) * 10) << k;
     EXPECT_EQ(manager->loaded, 25);
     for (int i = 0; i < 25; ++i) {
         ASSERT_EQ(targets[i]->shown.size(), 1u) << i;

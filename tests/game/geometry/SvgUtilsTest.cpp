@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -62,8 +63,8 @@ TEST(SvgUtilsTest, HitTestsOverEveryWinding) {
         for (bool upperCw : {false, true}) {
             const auto layers = SplitSquare(lowerCw, upperCw);
             for (const Case& c : cases) {
-                SCOPED_TRACE(::testing::Message() << c.what << " (lower " << (lowerCw ? "cw" : "ccw") << ", upper "
-                                                  << (upperCw ? "cw" : "ccw") << ")");
+                SCOPED_TRACE(::testing::Message() << c.what << " (lower " << (lowerCw ? "cw" : "ccw")
+                                                  << ", upper " << (upperCw ? "cw" : "ccw") << ")");
                 EXPECT_EQ(SvgUtils::GetUncoloredLayerAtPoint(layers, c.p, c.offset), c.fill);
                 EXPECT_EQ(SvgUtils::GetHighestLayerAtPoint(layers, c.p), c.highest);
             }
@@ -85,6 +86,23 @@ TEST(SvgUtilsTest, LaterShapesOfALayerAreHitButOnlyTheFirstIsNearMissed) {
     EXPECT_TRUE(SvgUtils::IsPointAtLayer("both", layers[1].shapes, {0.5f, 0.5f}));
     EXPECT_FALSE(SvgUtils::IsPointAtLayer("split", layers[0].shapes, {0.7f, 0.2f}));
     EXPECT_TRUE(SvgUtils::IsPointAtLayer("none", {}, {0.7f, 0.2f}));
+}
+
+TEST(SvgUtilsTest, NearMissAmongManyCloseLayers) {
+    // Forty small triangles whose bounds all come within the offset of the origin, none holding it;
+    // only the ones listed have a vertex that close.
+    for (const std::vector<int>& close :
+         {std::vector<int>{35}, std::vector<int>{3, 38}, std::vector<int>{}}) {
+        std::vector<VectorLayer> layers;
+        for (int i = 0; i < 40; ++i) {
+            const bool near = std::find(close.begin(), close.end(), i) != close.end();
+            // A long sliver passing 0.05 from the origin; near ones end right beside it.
+            const float x0 = near ? 0.05f : -1.0f;
+            layers.push_back(Layer({Shape({{x0, 0.05f}, {1, 0.05f}, {1, 0.2f}}, {0, 1, 2})}));
+        }
+        const int expected = close.empty() ? -1 : close.front();
+        EXPECT_EQ(SvgUtils::GetUncoloredLayerAtPoint(layers, {0, 0}, 0.11f), expected);
+    }
 }
 
 TEST(SvgUtilsTest, DegenerateTriangles) {
@@ -179,12 +197,15 @@ TEST_F(LayersColorsTest, ColouredMeansNoChannelAtFull) {
         Color32 color;
         bool colored;
     };
-    const Case cases[] = {{{10, 20, 30, 255}, true}, {{255, 0, 0, 255}, false}, {{0, 0, 255, 255}, false},
-                          {{255, 255, 255, 255}, false}, {{254, 254, 254, 0}, true}};
+    const Case cases[] = {{{10, 20, 30, 255}, true},
+                          {{255, 0, 0, 255}, false},
+                          {{0, 0, 255, 255}, false},
+                          {{255, 255, 255, 255}, false},
+                          {{254, 254, 254, 0}, true}};
     for (const Case& c : cases) {
         modifier->SetColor32(0, c.color);
-        EXPECT_EQ(modifier->IsLayerColored(0), c.colored) << int(c.color.r) << "," << int(c.color.g) << ","
-                                                          << int(c.color.b);
+        EXPECT_EQ(modifier->IsLayerColored(0), c.colored)
+            << int(c.color.r) << "," << int(c.color.g) << "," << int(c.color.b);
     }
     EXPECT_FALSE(modifier->IsLayerColored(-1));
 }
