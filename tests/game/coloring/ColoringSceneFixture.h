@@ -79,10 +79,12 @@ protected:
         engine::ContentPacks::Settings settings;
         settings.builtInFolder = contentDir_;
         engine::ContentPacks::Configure(settings);
-        // A checker pattern with cells large enough to tell apart in small regions.
+        // A checker pattern with cells large enough to tell apart in small regions. No splashes:
+        // the pixel checks read the fills they would cover.
         engine::Config::Merge(engine::OrderedJson::parse(std::string(R"({"ColoringSceneConfig": {
             "plateColor": ")") + kPlate + R"(",
             "textureTiling": 20,
+            "splash": {"burstCount": 0},
             "colors": ["#FF0000", "#0000FF", "#00FF00>#0000FF"],
             "patterns": [{"name": "test_checker", "kind": "checker", "colorA": "#FFFFFF", "colorB": "#000000", "size": 32}]
         }})"));
