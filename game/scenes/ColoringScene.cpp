@@ -34,14 +34,16 @@
 #include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/CustomFocusTool.h"
 #include "game/coloring/CustomTouchCamera.h"
-#include "game/coloring/DevelopmentPalette.h"
+#include "game/coloring/FreeModePalette.h"
+#include "game/coloring/FreeModeUiManager.h"
+#include "game/coloring/GeneralUiManager.h"
+#include "game/coloring/Palettes.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
-#include "game/coloring/PanelUiBounds.h"
 #include "game/coloring/PipetteManager.h"
 #include "game/coloring/SplashesPool.h"
 #include "game/coloring/Tutorial.h"
@@ -49,6 +51,8 @@
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
+#include "game/scenes/FreeModePaletteConfig.h"
+#include "game/scenes/FreeModePaletteUi.h"
 #include "game/scenes/SceneUi.h"
 #include "game/utils/CommonUtils.h"
 
@@ -58,10 +62,6 @@ using namespace engine;
 using namespace game::coloring;
 
 namespace {
-
-Color32 Parse32(const std::string& html) {
-    return utils::CommonUtils::ParseHtmlToColor32(html);
-}
 
 std::shared_ptr<Mesh> UnitQuad() {
     auto m = std::make_shared<Mesh>();
@@ -81,31 +81,8 @@ Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
     return n;
 }
 
-std::vector<GradientColor> Swatches(const ColoringSceneConfig& cfg) {
-    std::vector<GradientColor> out;
-    for (const std::string& c : cfg.colors) {
-        size_t arrow = c.find('>');
-        if (arrow == std::string::npos)
-            out.emplace_back(Parse32(c));
-        else
-            out.emplace_back(Parse32(c.substr(0, arrow)), Parse32(c.substr(arrow + 1)));
-    }
-    for (const auto& p : cfg.patterns) {
-        auto t = DevelopmentPalette::MakePattern(p.name, p.kind, Parse32(p.colorA), Parse32(p.colorB), p.size);
-        out.emplace_back(t, nullptr);
-    }
-    return out;
-}
-
-// A small picture of a swatch for its button.
-std::shared_ptr<Texture> SwatchTexture(const GradientColor& g) {
-    if (g.isTexture()) return g.texture;
-    auto t = std::make_shared<Texture>(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            t->EditImage().At(x, y) =
-                Color32(Color::Lerp(g.firstColor.ToColor(), g.secondColor.ToColor(), (x + y) / 30.0f));
-    return t;
+Color32 Parse32(const std::string& html) {
+    return utils::CommonUtils::ParseHtmlToColor32(html);
 }
 
 ui::RectTransform* Box(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos) {
@@ -116,59 +93,6 @@ ui::RectTransform* Box(const std::string& name, Node* parent, Vec2 anchor, Vec2 
     rt->SetAnchoredPosition(pos);
     return rt;
 }
-
-DevelopmentPalette* BuildPalette(const ColoringSceneConfig& cfg, Node* canvas, ColoringFreeModeManager* freeMode) {
-    auto* panel = ui::RectTransform::Create("PalettePanel", canvas);
-    panel->SetAnchors({0, 0}, {1, 0});
-    panel->SetPivot({0.5f, 0});
-    panel->SetSizeDelta({0, cfg.panelHeight});
-    panel->SetAnchoredPosition({0, 0});
-    panel->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(cfg.panelColor));
-    auto* palette = panel->node()->AddComponent<DevelopmentPalette>();
-    palette->panel = panel->node();
-    palette->swatches = Swatches(cfg);
-
-    const float step = cfg.swatchSize + cfg.swatchSpacing;
-    const int columns = std::max(1, static_cast<int>((cfg.referenceResolution.x - cfg.swatchSpacing) / step));
-    const int count = static_cast<int>(palette->swatches.size());
-    // Rows from the panel's top down: a banner at the screen's foot covers the lowest ones first.
-    const float top = cfg.panelHeight - cfg.swatchSpacing - cfg.swatchSize * 0.5f;
-    engine::Ref<DevelopmentPalette> ref(palette);
-    for (int i = 0; i < count; ++i) {
-        int row = i / columns, col = i % columns;
-        int inRow = std::min(columns, count - row * columns);
-        float x = (col - (inRow - 1) * 0.5f) * step;
-        float y = top - row * step - cfg.panelHeight * 0.5f;
-        auto* frame = Box("Selected" + std::to_string(i), panel->node(), {0.5f, 0.5f},
-                          {cfg.swatchSize + 8, cfg.swatchSize + 8}, {x, y});
-        auto* frameImage = frame->node()->AddComponent<ui::Image>();
-        frameImage->SetColor(SceneUi::ParseColor(cfg.selectionColor));
-        frameImage->SetRaycastTarget(false);
-        palette->selectionFrames.emplace_back(frameImage);
-        auto* rt = Box("Swatch" + std::to_string(i), panel->node(), {0.5f, 0.5f}, {cfg.swatchSize, cfg.swatchSize},
-                       {x, y});
-        rt->node()->AddComponent<ui::Image>()->SetTexture(SwatchTexture(palette->swatches[i]));
-        auto* b = rt->node()->AddComponent<ui::Button>();
-        b->onClick.Add([ref, i] {
-            if (auto* p = ref.get()) p->Pick(i);
-        });
-    }
-
-    auto* undo = Box("UndoButton", canvas, {1, 0}, {cfg.undoWidth, cfg.undoHeight},
-                     {-cfg.swatchSpacing, cfg.panelHeight + cfg.swatchSpacing});
-    undo->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(cfg.undoColor));
-    auto* undoButton = undo->node()->AddComponent<ui::Button>();
-    auto* label = SceneUi::CreateLabel("Label", undo->node(), cfg.undoText, cfg.undoFontSize,
-                                       SceneUi::ParseColor(cfg.undoTextColor), 0, cfg.undoHeight);
-    label->rectTransform()->SetSizeDelta({0, cfg.undoHeight});
-    engine::Ref<ColoringFreeModeManager> mode(freeMode);
-    undoButton->onClick.Add([mode] {
-        if (auto* m = mode.get()) m->DoUndo();
-    });
-    palette->undoButton = undoButton;
-    return palette;
-}
-
 
 // The plate the regions sit on (the line art) and the surround that sizes it.
 ColoringSurroundManager* BuildSurround(const ColoringSceneConfig& cfg) {
@@ -251,15 +175,17 @@ void ColoringScene::Build(Scene&) {
     Config::Read("ColoringSceneConfig", cfg);
     ConstructionScope scope;
 
-    // The canvas comes first: the main camera's viewport ends at the palette panel's top.
+    // The canvas and its bottom panel come first: the main camera's viewport ends at the panel's top.
     auto* canvas = SceneUi::CreateCanvas("ColoringCanvas", nullptr, cfg.referenceResolution,
                                          cfg.matchWidthOrHeight, 0);
-    auto uiBounds = std::make_shared<PanelUiBounds>();
-    uiBounds->bottomPanelHeight = cfg.panelHeight;
-    engine::Ref<ui::CanvasScaler> scaler(canvas->node()->GetComponent<ui::CanvasScaler>());
-    uiBounds->canvasScaleFactor = [scaler] {
-        return scaler ? scaler->ScaleFactorFor(float(Screen::Width()), float(Screen::Height())) : 1.0f;
-    };
+    FreeModePaletteConfig paletteCfg;
+    Config::Read("FreeModePaletteConfig", paletteCfg);
+    auto palettes = std::make_shared<const Palettes>(Palettes::Load(paletteCfg.palettesFile));
+    // The undo and the click sound are bound once their owners exist, below.
+    FreeModePaletteUi::Built paletteUi =
+        FreeModePaletteUi::Build(canvas->node(), canvas->node()->GetComponent<ui::CanvasScaler>(), paletteCfg,
+                                 palettes, {});
+    auto uiBounds = paletteUi.generalUi->Bounds();
 
     // The pan and zoom camera, with the long-tap ring and the focus it runs.
     const TouchCameraConfig cameraCfg = TouchCameraConfig::Load();
@@ -325,13 +251,30 @@ void ColoringScene::Build(Scene&) {
     preview->previewRT = std::make_shared<RenderTexture>(cfg.previewSize, cfg.previewSize);
     manager->previewManager = preview;
 
-    auto* palette = BuildPalette(cfg, canvas->node(), freeMode);
+    FreeModePalette* palette = paletteUi.palette;
+    palette->_freeManager = freeMode;
+    engine::Ref<ColoringFreeModeManager> modeRef(freeMode);
+    if (auto* undo = paletteUi.uiManager->undo.get())
+        undo->onClick.Add([modeRef] {
+            if (auto* m = modeRef.get()) m->DoUndo();
+        });
+    engine::Ref<GeneralColoringManager> managerRef(manager);
+    palette->playClick = [managerRef] {
+        if (auto* m = managerRef.get()) m->PlayClick();
+    };
     // One finger moves the camera only with a tool that fills on tap.
     engine::Ref<ColoringPalette> paletteRef(palette);
     touchCamera->touchInput().isCameraTool = [paletteRef] {
         return !paletteRef || IsTapTool(paletteRef->CurrentTool());
     };
     manager->palette = palette;
+    engine::Ref<PipetteManager> pipetteRef(freeMode->pipetteManager.get());
+    palette->setPipetteState = [pipetteRef](bool on) {
+        if (auto* p = pipetteRef.get()) p->SetPipetteState(on);
+    };
+    palette->onPipetteButtonClick = [pipetteRef] {
+        if (auto* p = pipetteRef.get()) p->OnPipetteButtonClick();
+    };
     manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
     manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
     Tutorial::RegisterBackKey();

@@ -1,21 +1,11 @@
 #pragma once
 // Editor values of the colouring scene, read from "ColoringSceneConfig".
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Fields.h"
 
 namespace game::scenes {
-
-struct ColoringScenePattern {
-    std::string name;
-    std::string kind = "stripes";  // "stripes", "dots" or "checker"
-    std::string colorA = "#FFFFFF";
-    std::string colorB = "#000000";
-    int size = 32;
-    VELMO_FIELDS(ColoringScenePattern, name, kind, colorA, colorB, size)
-};
 
 // One fill's paint splash, in the splash's own units (the pool scales it by the zoom).
 struct ColoringSceneSplash {
@@ -82,29 +72,13 @@ struct ColoringSceneConfig {
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
 
-    // Development palette: plain colours "#RRGGBB", gradients "#RRGGBB>#RRGGBB", then patterns.
-    std::vector<std::string> colors;
-    std::vector<ColoringScenePattern> patterns;
-    float panelHeight = 220;
-    std::string panelColor = "#22223B";
-    float swatchSize = 50;
-    float swatchSpacing = 8;
-    std::string selectionColor = "#FFFFFF";
-    std::string undoText = "Undo";
-    float undoWidth = 150;
-    float undoHeight = 64;
-    int undoFontSize = 28;
-    std::string undoColor = "#4A4E69";
-    std::string undoTextColor = "#FFFFFF";
-
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
                  cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, splash,
                  splashDepth, splashPoolCapacity, splashScale, backText, backWidth, backHeight, backMargin,
                  backFontSize, backColor, backTextColor, tutorialText, tutorialButtonText, tutorialDim,
                  tutorialTextColor, tutorialFontSize, tutorialButtonWidth, tutorialButtonHeight,
                  dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
-                 textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
-                 swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
+                 textureTiling, previewSize, previewBackground)
 };
 
 }  // namespace game::scenes

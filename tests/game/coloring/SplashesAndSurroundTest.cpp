@@ -70,8 +70,9 @@ TEST_F(SplashesTest, ThirteenFillsWithinTwoSecondsGrowThePoolByOne) {
     for (int i = 0; i < 13; ++i) squares.push_back({10.0f + (i % 5) * 190, 10.0f + (i / 5) * 190, 150});
     ASSERT_TRUE(Open(SquaresSvg(squares)));
     Run(0.1);
+    Pick(1);
     for (const Square& q : squares) {
-        Fill(Centre(q), 1);
+        scene().OnTap(Centre(q), scene().tapPickOffset);
         Run(0.05);
     }
     EXPECT_EQ(pool().createdCount(), 13);
