@@ -366,7 +366,9 @@ void FreeModePalette::HideAllPalettes(bool immediately) {
         auto* rt = s ? s->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!rt) continue;
         engine::Tweens::Kill(rt);
-        engine::Ref<engine::Node> ref(rt->node());
+        // The content goes, not the scroller: re-enabling a scroller lays its pages out anew.
+        auto* content = s->ScreensContainer();
+        engine::Ref<engine::Node> ref(content ? content->node() : nullptr);
         engine::Tweens::AnchorPosY(rt, kHiddenPageY, immediately ? 0.0 : timeToSwitch).OnComplete([ref] {
             if (auto* node = ref.get()) node->SetActive(false);
         });
@@ -377,7 +379,7 @@ void FreeModePalette::ShowPalette(PaletteType type) {
     auto* s = ScrollerOf(type);
     auto* rt = s ? s->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rt || PageCount(type) == 0) return;
-    rt->node()->SetActive(true);
+    if (auto* content = s->ScreensContainer()) content->node()->SetActive(true);
     engine::Tweens::Kill(rt);
     engine::Tweens::AnchorPosY(rt, 0.0f, timeToSwitch);
     if (IsPageKind(type)) paletteTypeToSave = type;
