@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +18,8 @@
 #include "game/menu/CategoryCells.h"
 #include "game/menu/CategoryGridAdapter.h"
 #include "game/menu/CategoryVH.h"
+#include "game/menu/ImageCellVH.h"
+#include "game/menu/RemoteImageBehaviour.h"
 #include "game/menu/MenuSessionData.h"
 #include "game/remote/RemoteDataUpdater.h"
 
@@ -30,6 +33,11 @@ namespace {
 model::Categories* Catalogue() {
     auto* gm = GameManager::Instance.get();
     return gm && gm->itemsData ? gm->itemsData.get() : nullptr;
+}
+
+// Page records count 1 as the grid's top, the grid counts 0 there: one flips into the other.
+float GridPosition(double pagePosition) {
+    return static_cast<float>(1.0 - pagePosition);
 }
 
 bool SameItem(const std::shared_ptr<model::XmlItem>& a, const ImageCellModel& cell) {
@@ -76,6 +84,7 @@ engine::Routine CategoriesGridAdapter::InsertPages() {
     Data = std::move(_listOfCategories);
     _listOfCategories.clear();
     inserted_ = true;
+    insertedAt_ = engine::Time::Now();
     FitPages();
     if (auto* l = list.get()) l->SetItemCount(static_cast<int>(Data.size()));
     engine::Log::Info(std::string(TAG) + std::to_string(Data.size()) + " pages.");
@@ -159,7 +168,7 @@ void CategoriesGridAdapter::OnBindPage(engine::Node* node, int index) {
     }
     StartRoutine(ShowMyGalleryMarker(ref, index));
     ShowRefreshButton(view, page.needShowRefreshButton);
-    if (grid && grid->grid) grid->grid->SetNormalizedPosition(static_cast<float>(page.normalizedScrollPos));
+    if (grid && grid->grid) grid->grid->SetNormalizedPosition(GridPosition(page.normalizedScrollPos));
 }
 
 engine::Routine CategoriesGridAdapter::ShowMyGalleryMarker(engine::Ref<CategoryVH> view, int page) {
@@ -175,7 +184,7 @@ void CategoriesGridAdapter::OnRecyclePage(engine::Node* node, int index) {
     auto* view = node->GetComponent<CategoryVH>();
     if (!view || index < 0 || index >= static_cast<int>(Data.size())) return;
     if (auto* grid = view->grid.get(); grid && grid->grid)
-        Data[static_cast<size_t>(index)].normalizedScrollPos = grid->grid->normalizedPosition();
+        Data[static_cast<size_t>(index)].normalizedScrollPos = GridPosition(grid->grid->normalizedPosition());
     view->index = -1;
 }
 
@@ -190,7 +199,7 @@ void CategoriesGridAdapter::OnDestroyPage(engine::Node* node) {
     const int i = view->index;
     if (i >= 0 && i < static_cast<int>(MenuSessionData::nestedScrollPosition.size()))
         if (auto* grid = view->grid.get(); grid && grid->grid)
-            MenuSessionData::nestedScrollPosition[static_cast<size_t>(i)] = grid->grid->normalizedPosition();
+            MenuSessionData::nestedScrollPosition[static_cast<size_t>(i)] = GridPosition(grid->grid->normalizedPosition());
 }
 
 std::vector<ImageCellModel> CategoriesGridAdapter::BuildCells(const CategoryModel& page) const {
@@ -276,7 +285,7 @@ void CategoriesGridAdapter::InitCommunityCollection(CategoryVH* view, int page) 
             OnCommunityListing(page, nullptr);
         }
     }
-    if (grid->grid) grid->grid->SetNormalizedPosition(static_cast<float>(m.normalizedScrollPos));
+    if (grid->grid) grid->grid->SetNormalizedPosition(GridPosition(m.normalizedScrollPos));
 }
 
 // The listing lands in its page's model whatever the pager shows now; a view is touched only
@@ -449,7 +458,28 @@ void CategoriesGridAdapter::SnapAfterDrag() {
     l->SmoothScrollTo(target, snapSeconds);
 }
 
+bool CategoriesGridAdapter::FirstScreenShown() {
+    auto* l = list.get();
+    if (!inserted_ || !l) return false;
+    engine::Node* n = l->CellAt(CurrentPage());
+    auto* view = n ? n->GetComponent<CategoryVH>() : nullptr;
+    auto* grid = view ? view->grid.get() : nullptr;
+    auto* g = grid ? grid->grid.get() : nullptr;
+    if (!g || g->visibleCells().empty()) return false;
+    for (const auto& [i, cell] : g->visibleCells()) {
+        auto* vh = cell ? cell->GetComponent<ImageCellVH>() : nullptr;
+        auto* p = vh ? vh->preview.get() : nullptr;
+        if (!p || (!p->texture() && !p->showsError())) return false;
+    }
+    return true;
+}
+
 void CategoriesGridAdapter::LateUpdate() {
+    if (!firstScreenShown_ && FirstScreenShown()) {
+        firstScreenShown_ = true;
+        engine::Log::Info(std::string(TAG) + "First screen of previews shown after " +
+                          std::to_string(engine::Time::Now() - insertedAt_) + " s.");
+    }
     FitPages();
     auto* l = list.get();
     if (!l) return;

@@ -61,6 +61,9 @@ public:
     CategoryModel* GetCurrentCategoryModel();
     int CurrentPage();
     bool pagesInserted() const { return inserted_; }
+    // Every cell in view on the current page shows its preview (or its error picture).
+    bool FirstScreenShown();
+    bool firstScreenShown() const { return firstScreenShown_; }
 
     void LateUpdate() override;
 
@@ -86,6 +89,8 @@ private:
     bool inserted_ = false;
     bool wasDragging_ = false;
     float pageWidth_ = 0;
+    bool firstScreenShown_ = false;
+    double insertedAt_ = 0;
 };
 
 }  // namespace game::menu

@@ -19,6 +19,19 @@ float CategoriesManager::Scale() const {
     return s > 0 ? s : 1.0f;
 }
 
+void CategoriesManager::KeepEdges() {
+    if (edgesKept_) return;
+    edgesKept_ = true;
+    if (auto* r = rect.get()) {
+        rectTop_ = r->offsetMax().y;
+        rectBottom_ = r->offsetMin().y;
+    }
+    if (auto* r = pagerRect.get()) {
+        pagerTop_ = r->offsetMax().y;
+        pagerBottom_ = r->offsetMin().y;
+    }
+}
+
 void CategoriesManager::Start() {
     SetTopOffset();
     auto* gm = GameManager::Instance.get();
@@ -85,8 +98,9 @@ void CategoriesManager::SetTopOffset() {
     const engine::Rect safe = engine::Screen::SafeArea();
     const float inset =
         (static_cast<float>(engine::Screen::Height()) - (safe.height + safe.y)) / Scale() * androidCoefficient;
-    for (auto* r : {rect.get(), pagerRect.get()})
-        if (r) r->SetOffsetMax({r->offsetMax().x, -inset});
+    KeepEdges();
+    if (auto* r = rect.get()) r->SetOffsetMax({r->offsetMax().x, rectTop_ - inset});
+    if (auto* r = pagerRect.get()) r->SetOffsetMax({r->offsetMax().x, pagerTop_ - inset});
 }
 
 void CategoriesManager::SetBottomOffset(float offset) {
@@ -94,8 +108,9 @@ void CategoriesManager::SetBottomOffset(float offset) {
     if (utils::DeviceUtils::IsTabletSlim()) factor = slimTabletBannerFactor;
     if (utils::DeviceUtils::IsTabletWide()) factor = wideTabletBannerFactor;
     const float bottom = (engine::Screen::SafeArea().y + offset * factor) / Scale();
-    for (auto* r : {rect.get(), pagerRect.get()})
-        if (r) r->SetOffsetMin({r->offsetMin().x, bottom});
+    KeepEdges();
+    if (auto* r = rect.get()) r->SetOffsetMin({r->offsetMin().x, rectBottom_ + bottom});
+    if (auto* r = pagerRect.get()) r->SetOffsetMin({r->offsetMin().x, pagerBottom_ + bottom});
 }
 
 }  // namespace game::menu

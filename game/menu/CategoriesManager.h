@@ -47,6 +47,10 @@ private:
     engine::EventHandlerId firstPass_ = 0, onlinePass_ = 0, dataUpdated_ = 0, offset_ = 0;
     bool subscribed_ = false;
     int loadCount_ = 0;
+    // The rectangles' own edges, which the insets move.
+    float rectTop_ = 0, pagerTop_ = 0, rectBottom_ = 0, pagerBottom_ = 0;
+    bool edgesKept_ = false;
+    void KeepEdges();
 };
 
 }  // namespace game::menu

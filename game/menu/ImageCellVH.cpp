@@ -54,6 +54,14 @@ void ImageCellVH::OnCloned(const engine::CloneMap&) {
 
 void ImageCellVH::Bind(const ImageCellModel& model, int cellIndex) {
     index = cellIndex;
+    // The same picture bound again (a refresh of the page): its preview stays, only the badges follow.
+    auto* shown = preview.get();
+    if (shown && shown->texture() && myModel.categoryId == model.categoryId && myModel.picName == model.picName &&
+        myModel.picUrl == model.picUrl) {
+        myModel = model;
+        SetIcons(model);
+        return;
+    }
     if (auto* overlay = overlayImage.get()) {
         engine::Tweens::Kill(overlay);
         overlay->SetAlpha(1);

@@ -34,7 +34,8 @@ public:
         std::function<void()> onError;
     };
 
-    // The scene's instance, created on a node named "LocalImageDownloader" when there is none.
+    // The scene's instance, created on a node named "LocalImageDownloader" when there is none (the
+    // menu's builder makes it with the scene).
     static LocalImageDownloader* Instance();
     static inline engine::Ref<LocalImageDownloader> instance_;
 
