@@ -9,6 +9,7 @@
 #include "engine/platform/Files.h"
 #include "engine/vector/VectorPicture.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PreviewManager.h"
@@ -225,8 +226,11 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
     // Back from the finish, which switched the camera off: it comes back zoomed out.
-    if (auto* m = Manager.get())
-        if (auto* cam = m->touchCamera.get(); cam && !cam->enabled()) cam->RefreshCamera();
+    if (auto* m = Manager.get()) {
+        auto* finish = m->finishScreenManager.get();
+        const bool wasShown = finish && finish->HideFinishCanvas();
+        if (auto* cam = m->touchCamera.get(); cam && (wasShown || !cam->enabled())) cam->RefreshCamera();
+    }
     if (auto* ui = uiManager.get()) ui->ShowUi();
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);

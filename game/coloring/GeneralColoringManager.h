@@ -36,6 +36,7 @@ class CustomTouchCamera;
 class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
+class FinishScreenManager;
 
 class GeneralColoringManager : public engine::Component {
 public:
@@ -55,6 +56,7 @@ public:
     engine::Ref<CustomTouchCamera> touchCamera;
     std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
+    engine::Ref<FinishScreenManager> finishScreenManager;
     engine::Ref<ColoringPalette> palette;
     // The picture's line art: a dark plate behind the regions, sized to the picture.
     engine::Ref<engine::Node> backPlate;

@@ -30,6 +30,7 @@
 #include "game/coloring/CustomFocusTool.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/FreeModePalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/FreeModeUiManager.h"
 #include "game/coloring/GeneralUiManager.h"
 #include "game/coloring/Palettes.h"
@@ -39,9 +40,12 @@
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/Recorder.h"
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
+#include "game/scenes/FinishScreenConfig.h"
+#include "game/scenes/FinishScreenUi.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
 #include "game/scenes/SceneUi.h"
@@ -160,6 +164,20 @@ void ColoringScene::Build(Scene&) {
     preview->previewRT = std::make_shared<RenderTexture>(cfg.previewSize, cfg.previewSize);
     manager->previewManager = preview;
 
+    // The finish screen, its camera on the picture with the share image's layers, and the recorder.
+    FinishScreenConfig finishCfg;
+    Config::Read("FinishScreenConfig", finishCfg);
+    preview->Rt_2048 = std::make_shared<RenderTexture>(finishCfg.shareImageSize, finishCfg.shareImageSize);
+    Node* finishCamNode = Node::Create("FinishCamera");
+    auto* finishCam = finishCamNode->AddComponent<Camera>();
+    finishCam->SetBackgroundColor(SceneUi::ParseColor(cfg.previewBackground));
+    finishCam->SetCullingMask(preview->layerMaskShare);
+    finishCam->SetEnabled(false);
+    FinishScreenManager* finish = FinishScreenUi::Build(finishCfg, finishCam);
+    finish->previewManager = preview;
+    finish->recorder = Node::Create("Recorder")->AddComponent<Recorder>();
+    manager->finishScreenManager = finish;
+
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;
     engine::Ref<ColoringFreeModeManager> modeRef(freeMode);
@@ -167,6 +185,9 @@ void ColoringScene::Build(Scene&) {
         undo->onClick.Add([modeRef] {
             if (auto* m = modeRef.get()) m->DoUndo();
         });
+    finish->coloringControls = FinishScreenUi::BuildDoneButton(finishCfg, canvas->node(), [modeRef] {
+        if (auto* m = modeRef.get()) m->OnWorkDoneButtonClick();
+    });
     engine::Ref<GeneralColoringManager> managerRef(manager);
     palette->playClick = [managerRef] {
         if (auto* m = managerRef.get()) m->PlayClick();
