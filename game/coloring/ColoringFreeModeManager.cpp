@@ -42,8 +42,9 @@ void ColoringManager::SetModeState(bool state) {
 void ColoringManager::FinishLevel() {
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* s = gm->soundVibroManager.get()) s->PlayWin();
-    if (auto* m = Manager.get()) m->FinishLevel();
+    // Saved before the finish starts the replay: a save during a replay keeps the old preview.
     SaveCurrentProgress();
+    if (auto* m = Manager.get()) m->FinishLevel();
 }
 
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {

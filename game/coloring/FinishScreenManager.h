@@ -105,6 +105,8 @@ public:
     bool HideFinishCanvas();
     void StopShining();
     void SetFrontTouchable(bool on);
+    // One item per picture under nextPicturesParent; a tap opens that picture once.
+    void SetNextPics(const std::vector<model::ItemToSave>& keys);
 
     // The replay button: the scene controller replays the colouring.
     void OnReplayClick();
@@ -125,7 +127,6 @@ public:
 
 private:
     void RemovePrevData();
-    void SetNextPics(const std::vector<model::ItemToSave>& keys);
     void DoShine();
     void PlayClick();
     void OnSaveResult(bool ok);
