@@ -80,6 +80,13 @@ void FreeModePalette::Init(ClickAction onClick) {
     onClick_ = std::move(onClick);
     if (_palettesInitialized || building_) return;
     building_ = true;
+    // The refresh button leaves the eraser for the last colouring tool.
+    if (auto* f = _freeManager.get(); f && !refreshHook_) {
+        engine::Ref<FreeModePalette> self(this);
+        refreshHook_ = f->onRefreshClick.Add([self] {
+            if (auto* p = self.get(); p && p->currentTool_ == ToolType::Erase) p->ReturnPreviousColoringTool(false);
+        });
+    }
     StartRoutine(Build());
 }
 
@@ -210,6 +217,8 @@ void FreeModePalette::OnDestroy() {
             s->OnReleaseScroll = nullptr;
         }
     hooks_.clear();
+    if (auto* f = _freeManager.get(); f && refreshHook_) f->onRefreshClick.Remove(refreshHook_);
+    refreshHook_ = 0;
 }
 
 // ---- colours ------------------------------------------------------------------------------------------
@@ -366,7 +375,9 @@ void FreeModePalette::HideAllPalettes(bool immediately) {
         auto* rt = s ? s->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!rt) continue;
         engine::Tweens::Kill(rt);
-        engine::Ref<engine::Node> ref(rt->node());
+        // The content goes, not the scroller: re-enabling a scroller lays its pages out anew.
+        auto* content = s->ScreensContainer();
+        engine::Ref<engine::Node> ref(content ? content->node() : nullptr);
         engine::Tweens::AnchorPosY(rt, kHiddenPageY, immediately ? 0.0 : timeToSwitch).OnComplete([ref] {
             if (auto* node = ref.get()) node->SetActive(false);
         });
@@ -377,7 +388,7 @@ void FreeModePalette::ShowPalette(PaletteType type) {
     auto* s = ScrollerOf(type);
     auto* rt = s ? s->GetComponent<engine::ui::RectTransform>() : nullptr;
     if (!rt || PageCount(type) == 0) return;
-    rt->node()->SetActive(true);
+    if (auto* content = s->ScreensContainer()) content->node()->SetActive(true);
     engine::Tweens::Kill(rt);
     engine::Tweens::AnchorPosY(rt, 0.0f, timeToSwitch);
     if (IsPageKind(type)) paletteTypeToSave = type;

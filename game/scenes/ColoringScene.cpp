@@ -26,7 +26,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/coloring/BackButton.h"
+#include "game/coloring/ColorSelectorManager.h"
 #include "game/coloring/ColoringFreeModeManager.h"
+#include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/CustomFocusTool.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/FreeModePalette.h"
@@ -36,9 +41,15 @@
 #include "game/coloring/Palettes.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
+#include "game/coloring/LongtapStopwatch.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
+#include "game/coloring/PipetteManager.h"
+#include "game/coloring/SplashesPool.h"
+#include "game/coloring/ToolsRectOffset.h"
+#include "game/coloring/Tutorial.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/Recorder.h"
 #include "game/coloring/TouchCameraConfig.h"
@@ -76,6 +87,95 @@ Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
     return n;
 }
 
+Color32 Parse32(const std::string& html) {
+    return utils::CommonUtils::ParseHtmlToColor32(html);
+}
+
+ui::RectTransform* Box(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos) {
+    auto* rt = ui::RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+// The plate the regions sit on (the line art) and the surround that sizes it.
+ColoringSurroundManager* BuildSurround(const ColoringSceneConfig& cfg) {
+    Node* surround = Node::Create("Surround");
+    auto* manager = surround->AddComponent<ColoringSurroundManager>();
+    Node* plate = Node::Create("BackPlate", surround);
+    plate->SetLocalPosition({0, 0, cfg.plateDepth});
+    plate->AddComponent<MeshFilter>(UnitQuad());
+    auto* plateRenderer = plate->AddComponent<MeshRenderer>(std::make_shared<Material>(Shaders::Flat()));
+    plateRenderer->SetLayer(cfg.plateLayer);
+    plate->SetActive(false);
+    manager->backBlack = plate;
+    manager->BackColor = Parse32(cfg.plateColor);
+    return manager;
+}
+
+SplashesPool* BuildSplashes(const ColoringSceneConfig& cfg) {
+    Node* root = Node::Create("Splashes");
+    root->SetLocalPosition({0, 0, cfg.splashDepth});
+    auto* pool = root->AddComponent<SplashesPool>();
+    Node* tmpl = Node::Create("Splash", root);
+    auto* ps = tmpl->AddComponent<ParticleSystem>();
+    const ColoringSceneSplash& c = cfg.splash;
+    ps->settings = {c.burstCount, c.lifeMin, c.lifeMax, c.speedMin, c.speedMax, c.gravity,
+                    c.drag,       c.sizeMin, c.sizeMax, c.endSize,  c.fadePower, c.softness};
+    tmpl->SetActive(false);
+    pool->splashTemplate = ps;
+    pool->initPoolCapacity = cfg.splashPoolCapacity;
+    pool->_initScale = cfg.splashScale;
+    return pool;
+}
+
+ui::Button* TextButton(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos,
+                       const std::string& text, int fontSize, const std::string& color, const std::string& textColor) {
+    auto* rt = Box(name, parent, anchor, size, pos);
+    rt->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(color));
+    auto* button = rt->node()->AddComponent<ui::Button>();
+    auto* label = SceneUi::CreateLabel("Label", rt->node(), text, fontSize, SceneUi::ParseColor(textColor), 0, size.y);
+    label->rectTransform()->SetSizeDelta({0, size.y});
+    return button;
+}
+
+BackButton* BuildBackButton(const ColoringSceneConfig& cfg, Node* canvas, GeneralColoringManager* manager) {
+    auto* button = TextButton("BackButton", canvas, {0, 1}, {cfg.backWidth, cfg.backHeight},
+                              {cfg.backMargin, -cfg.backMargin}, cfg.backText, cfg.backFontSize, cfg.backColor,
+                              cfg.backTextColor);
+    auto* back = button->node()->AddComponent<BackButton>();
+    // Below a notch or status bar.
+    button->node()->AddComponent<ToolsRectOffset>()->canvas = canvas->GetComponent<ui::Canvas>();
+    back->coloringManager = manager;
+    engine::Ref<BackButton> ref(back);
+    button->onClick.Add([ref] {
+        if (auto* b = ref.get()) b->OnBackButtonClick();
+    });
+    return back;
+}
+
+Tutorial* BuildTutorial(const ColoringSceneConfig& cfg, Node* canvas, CustomTouchCamera* camera) {
+    auto* dim = SceneUi::CreatePanel("Tutorial", canvas, SceneUi::ParseColor(cfg.tutorialDim));
+    Node* n = dim->node();
+    auto* tutorial = n->AddComponent<Tutorial>();
+    tutorial->canvasGroup = n->AddComponent<ui::CanvasGroup>();
+    tutorial->customTouchCamera = camera;
+    n->AddComponent<common::NativeBackObjectUI>()->objectType = common::UIObjectType::Tutorial;
+    SceneUi::CreateLabel("Text", n, cfg.tutorialText, cfg.tutorialFontSize, SceneUi::ParseColor(cfg.tutorialTextColor),
+                         cfg.tutorialButtonHeight, cfg.tutorialFontSize * 3.0f);
+    auto* close = TextButton("CloseButton", n, {0.5f, 0.5f}, {cfg.tutorialButtonWidth, cfg.tutorialButtonHeight},
+                             {0, -cfg.tutorialButtonHeight}, cfg.tutorialButtonText, cfg.backFontSize,
+                             cfg.backColor, cfg.backTextColor);
+    engine::Ref<Tutorial> ref(tutorial);
+    close->onClick.Add([ref] {
+        if (auto* t = ref.get()) t->OnCloseButtonClick();
+    });
+    n->SetActive(false);
+    return tutorial;
+}
+
 }  // namespace
 
 void ColoringScene::Build(Scene&) {
@@ -107,7 +207,9 @@ void ColoringScene::Build(Scene&) {
     auto* focus = camNode->AddComponent<CustomFocusTool>();
     focus->touchCamera = touchCamera;
     focus->focusSeconds = cameraCfg.focusSeconds;
-    LongTapManager::Create(nullptr, cam, cameraCfg)->Connect(touchCamera, focus);
+    auto* longTap = LongTapManager::Create(nullptr, cam, cameraCfg);
+    longTap->Connect(touchCamera, focus);
+    longTap->node()->AddComponent<LongtapStopwatch>()->longTapManager = longTap;
 
     Node* picture = Node::Create("Picture");
     picture->AddComponent<VectorRenderer>();
@@ -122,15 +224,8 @@ void ColoringScene::Build(Scene&) {
     manager->touchCamera = touchCamera;
     manager->uiBounds = uiBounds;
 
-    Node* plate = Node::Create("BackPlate");
-    plate->SetLocalPosition({0, 0, cfg.plateDepth});
-    plate->AddComponent<MeshFilter>(UnitQuad());
-    auto plateMaterial = std::make_shared<Material>(Shaders::Flat());
-    plateMaterial->SetColor(SceneUi::ParseColor(cfg.plateColor));
-    auto* plateRenderer = plate->AddComponent<MeshRenderer>(plateMaterial);
-    plateRenderer->SetLayer(cfg.plateLayer);
-    plate->SetActive(false);
-    manager->backPlate = plate;
+    manager->surroundManager = BuildSurround(cfg);
+    manager->splashes = BuildSplashes(cfg);
 
     Node* fronts = Node::Create("FrontMeshes");
     auto* meshes = fronts->AddComponent<FreeModeFrontMeshesManager>();
@@ -150,6 +245,8 @@ void ColoringScene::Build(Scene&) {
     Node* mode = Node::Create("FreeMode");
     auto* freeMode = mode->AddComponent<ColoringFreeModeManager>();
     freeMode->meshesManager = meshes;
+    freeMode->pipetteManager = mode->AddComponent<PipetteManager>();
+    freeMode->selectorManager = mode->AddComponent<ColorSelectorManager>();
     manager->coloringFreeMode = freeMode;
 
     Node::Create("PaintTextures")->AddComponent<PaintTexturesManager>();
@@ -198,6 +295,16 @@ void ColoringScene::Build(Scene&) {
         return !paletteRef || IsTapTool(paletteRef->CurrentTool());
     };
     manager->palette = palette;
+    engine::Ref<PipetteManager> pipetteRef(freeMode->pipetteManager.get());
+    palette->setPipetteState = [pipetteRef](bool on) {
+        if (auto* p = pipetteRef.get()) p->SetPipetteState(on);
+    };
+    palette->onPipetteButtonClick = [pipetteRef] {
+        if (auto* p = pipetteRef.get()) p->OnPipetteButtonClick();
+    };
+    manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
+    manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
+    Tutorial::RegisterBackKey();
     freeMode->uiManager = palette;
     meshes->palette = palette;
 }

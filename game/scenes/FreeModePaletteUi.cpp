@@ -155,12 +155,9 @@ void MakeCells(RectTransform* stripContent, PaletteType type, const std::vector<
     Node* content = stripContent->node();
     for (size_t p = 0; p < pages.size(); ++p) {
         auto* cellRt = RectTransform::Create("Cell " + std::to_string(p), content);
-        auto* hit = cellRt->node()->AddComponent<ui::Image>();
-        hit->SetColor({0, 0, 0, 0});
-        auto* button = cellRt->node()->AddComponent<Button>();
         auto* pill = Centred("Image", cellRt->node(), {cfg.cellImageWidth, cfg.cellImageHeight});
         auto* img = pill->node()->AddComponent<ui::Image>();
-        img->SetRaycastTarget(false);
+        auto* button = pill->node()->AddComponent<Button>();
         const auto& colors = pages[p].colors;
         const GradientColor shown = colors.empty() ? GradientColor::White() : colors[colors.size() / 2];
         if (shown.isTexture()) {
@@ -179,7 +176,7 @@ void MakeCells(RectTransform* stripContent, PaletteType type, const std::vector<
         text->outlineWidth = cfg.cellOutlineWidth;
         text->outlineColor = C(cfg.cellOutlineColor);
         text->SetAlpha(0);
-        auto* cell = cellRt->node()->AddComponent<SubtypePaletteCell>();
+        auto* cell = pill->node()->AddComponent<SubtypePaletteCell>();
         cell->isGradient = type == PaletteType::Gradient;
         cell->isTexture = type == PaletteType::Texture;
         cell->_rectImage = pill;
@@ -281,13 +278,16 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
     router->line = line->node();
     for (PaletteType k : {PaletteType::Base, PaletteType::Gradient, PaletteType::Art, PaletteType::Texture}) {
         RectTransform* stripContent = nullptr;
+        // As wide as the panel, one cell a step: the neighbouring cells show on both sides.
         auto* strip = Pager<ClampedHorizontalScrollSnap>(std::string(PaletteTypeName(k)) + "Strip", strips->node(),
-                                                         {cfg.cellWidth, cfg.stripHeight}, &stripContent);
+                                                         {}, &stripContent);
         strip->UseFastSwipe = true;
-        // Clipped by the whole band, so the neighbouring cells show on both sides.
-        // The snap keeps it on a cell, so the view's edges must not pull it back to the band's.
-        strip->GetComponent<ScrollRect>()->SetViewport(strips);
+        strip->PageStep = cfg.cellWidth / cfg.referenceWidth;
+        strip->transitionSpeed = cfg.stripSnapSpeed;
+        // The snap keeps it on a cell; elastic edges of a view narrower than its steps would fight it.
         strip->GetComponent<ScrollRect>()->movementType = ScrollRect::MovementType::Unrestricted;
+        // Drags anywhere on the strip reach it; taps go to the cells' pills.
+        strip->node()->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
         MakeCells(stripContent, k, *data.PagesOf(k), cfg, circle, gradient);
         auto* sw = strip->node()->AddComponent<SubtypePaletteSwitcher>();
         sw->freeModePalette = palette;

@@ -81,10 +81,12 @@ protected:
         engine::ContentPacks::Settings settings;
         settings.builtInFolder = contentDir_;
         engine::ContentPacks::Configure(settings);
+        // No splashes: the pixel checks read the fills they would cover.
         WriteTestPalettes();
         engine::Config::Merge(engine::OrderedJson::parse(std::string(R"({"ColoringSceneConfig": {
             "plateColor": ")") + kPlate + R"(",
-            "textureTiling": 20
+            "textureTiling": 20,
+            "splash": {"burstCount": 0}
         }, "FreeModePaletteConfig": {"palettesFile": ")" + palettesDir_ + R"(/palettes.json"}})"));
         game_->app().scenes().RegisterBuilder("ColoringScene", &game::scenes::ColoringScene::Build);
         game_->app().scenes().RegisterBuilder("Menu", [](engine::Scene&) {});
