@@ -41,6 +41,7 @@
 #include "game/coloring/Palettes.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
 #include "game/coloring/LongtapStopwatch.h"
@@ -53,6 +54,8 @@
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/Recorder.h"
 #include "game/coloring/TouchCameraConfig.h"
+#include "game/core/GameManager.h"
+#include "game/dialogs/DialogManager.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
 #include "game/scenes/FinishScreenConfig.h"
@@ -274,6 +277,11 @@ void ColoringScene::Build(Scene&) {
     finish->previewManager = preview;
     finish->recorder = Node::Create("Recorder")->AddComponent<Recorder>();
     manager->finishScreenManager = finish;
+    finish->onRateApp = [] {
+        auto* gm = game::core::GameManager::Instance.get();
+        auto* ui = gm ? gm->uiManager.get() : nullptr;
+        if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
+    };
 
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;
