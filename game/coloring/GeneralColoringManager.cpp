@@ -312,8 +312,11 @@ void GeneralColoringManager::FinishLevel() {
     if (auto* p = palette.get()) p->HideUi();
     auto* finish = finishScreenManager.get();
     if (finish) StartRoutine(finish->ShowFinishCanvas());
-    // The finish screen owns the touches now.
-    if (auto* cam = touchCamera.get()) cam->SetEnabled(false);
+    // The finish screen owns the touches now; the picture behind it zooms out.
+    if (auto* cam = touchCamera.get()) {
+        cam->FinishColoring();
+        cam->SetEnabled(false);
+    }
     engine::Ref<FinishScreenManager> finishRef(finish);
     StartRoutine(AutoReproduce([finishRef] {
         Log::Info(std::string(TAG) + "Finish replay ended.");

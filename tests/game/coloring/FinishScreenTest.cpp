@@ -2,6 +2,7 @@
 // back key and the back button wait for the replay, the share image and the preview show the
 // picture's colours, the gallery save reports its result in the toast, a next picture opens once.
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "ColoringSceneFixture.h"
@@ -196,6 +197,43 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
     second->Click();
     items->child(0)->GetComponent<engine::ui::Button>()->Click();
     EXPECT_EQ(opened, std::vector<std::string>{"1/3_color"});
+}
+
+}  // namespace
+}  // namespace coloring_tests
+
+namespace coloring_tests {
+namespace {
+
+// The toast's rules: a save toast always shows; a publish toast waits for the publish or
+// "nothing to publish" toast on screen; StopShow lets the next one start at once.
+TEST_F(FinishScreenTest, ToastsFollowTheirOrder) {
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    auto& toast = *finish().finishImageNotification.get();
+    finish().node()->SetActive(true);
+    struct Step {
+        std::function<void(FinishImageNotification&)> show;
+        const char* term;
+    } steps[] = {
+        {[](FinishImageNotification& t) { t.ShowNoPublish(); }, "Dialogs/Community/NoPost"},
+        {[](FinishImageNotification& t) { t.ShowPublishNotif(true); }, "Dialogs/Community/NoPost"},
+        {[](FinishImageNotification& t) { t.ShowSaveNotif(false); }, "Coloring/Notif/SaveFailed"},
+        {[](FinishImageNotification& t) {
+             t.StopShow();
+             t.ShowPublishNotif(false);
+         },
+         "Coloring/Notif/UploadFailed"},
+    };
+    for (const Step& s : steps) {
+        s.show(toast);
+        EXPECT_EQ(toast.text->term(), s.term);
+    }
+    // Once the publish toast has faded out, the next one shows.
+    Run(4.5);
+    EXPECT_FALSE(toast.isShowing);
+    EXPECT_FLOAT_EQ(toast.canvasGroup->alpha, 0.0f);
+    toast.ShowPublishNotif(true);
+    EXPECT_EQ(toast.text->term(), "Coloring/Notif/UploadSuccess");
 }
 
 }  // namespace
