@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/coloring/PaintController.h"
 
 namespace game::coloring {
 
@@ -23,7 +24,13 @@ void DevelopmentPalette::SelectTool(ToolType tool) {
     if (tool == tool_) return;
     if (tool_ != ToolType::Erase && tool_ != ToolType::Pipette && tool_ != ToolType::None) previous_ = tool_;
     tool_ = tool;
+    ApplyPaintTool();
+    Light();
     if (setEnabledPainting) setEnabledPainting(IsPaintingTool(tool));
+}
+
+void DevelopmentPalette::ApplyPaintTool() {
+    if (auto* p = PaintController::Instance()) p->ApplyTool(tool_, GetCurColor(), brushSize);
 }
 
 void DevelopmentPalette::ReturnPreviousColoringTool(bool) {
@@ -52,6 +59,8 @@ void DevelopmentPalette::Pick(int index) {
     // A pattern fills with the texture tool; anything else with the fill tool.
     if (tool_ != ToolType::Brush && tool_ != ToolType::Erase)
         SelectTool(c.isTexture() ? ToolType::Texture : ToolType::Fill);
+    else if (tool_ == ToolType::Brush)
+        ApplyPaintTool();
     Light();
     if (onClick_) onClick_(c, false);
 }
@@ -71,6 +80,8 @@ void DevelopmentPalette::HideUi() {
 void DevelopmentPalette::Light() {
     for (size_t i = 0; i < selectionFrames.size(); ++i)
         if (auto* f = selectionFrames[i].get()) f->node()->SetActive(static_cast<int>(i) == current_);
+    for (auto& [tool, image] : toolImages)
+        if (auto* im = image.get()) im->SetColor(tool == tool_ ? toolActiveColor : toolColor);
 }
 
 std::shared_ptr<engine::Texture> DevelopmentPalette::MakePattern(const std::string& name, const std::string& kind,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Color.h"
 #include "game/coloring/ColoringPalette.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ public:
     std::vector<engine::Ref<engine::ui::Image>> selectionFrames;
     engine::Ref<engine::ui::Button> undoButton;
     engine::Ref<engine::Node> panel;
+    // Tool buttons and their looks (Fill, Brush, Erase), and the brush size they paint with.
+    std::vector<std::pair<ToolType, engine::Ref<engine::ui::Image>>> toolImages;
+    engine::Color toolColor, toolActiveColor;
+    float brushSize = 0.07f;
 
     void Init(ClickAction onClick) override;
     bool palettesInitialized() const override { return initialized_; }
@@ -52,6 +57,8 @@ public:
 
 private:
     void Light();
+    // The painter follows the tool, its colour and the brush size.
+    void ApplyPaintTool();
     ClickAction onClick_;
     bool initialized_ = false;
     int current_ = 0;

@@ -14,6 +14,7 @@
 #include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -32,7 +33,10 @@
 #include "game/coloring/DevelopmentPalette.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/InputController.h"
 #include "game/coloring/LongTapManager.h"
+#include "game/coloring/PaintConfig.h"
+#include "game/coloring/PaintController.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PanelUiBounds.h"
@@ -63,11 +67,16 @@ std::shared_ptr<Mesh> UnitQuad() {
 }
 
 // An inactive node that the meshes are cloned from.
-Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
+Node* MeshTemplate(const std::string& name, Node* parent, bool paintable, int paintTextureSize = 0) {
     Node* n = Node::Create(name, parent);
     n->AddComponent<MeshFilter>();
     auto* r = n->AddComponent<MeshRenderer>();
-    if (paintable) n->AddComponent<PaintManager>()->meshRenderer = r;
+    if (paintable) {
+        auto* painter = n->AddComponent<PaintManager>();
+        painter->meshRenderer = r;
+        painter->textureSize = paintTextureSize;
+        n->AddComponent<MeshCollider>();
+    }
     n->SetActive(false);
     return n;
 }
@@ -157,6 +166,28 @@ DevelopmentPalette* BuildPalette(const ColoringSceneConfig& cfg, Node* canvas, C
         if (auto* m = mode.get()) m->DoUndo();
     });
     palette->undoButton = undoButton;
+
+    palette->brushSize = cfg.brushSize;
+    palette->toolColor = SceneUi::ParseColor(cfg.undoColor);
+    palette->toolActiveColor = SceneUi::ParseColor(cfg.toolActiveColor);
+    const ToolType tools[] = {ToolType::Fill, ToolType::Brush, ToolType::Erase};
+    for (size_t i = 0; i < std::size(tools) && i < cfg.toolTexts.size(); ++i) {
+        const float x = cfg.swatchSpacing + i * (cfg.toolWidth + cfg.swatchSpacing);
+        auto* box = Box("ToolButton" + std::to_string(i), canvas, {0, 0}, {cfg.toolWidth, cfg.undoHeight},
+                        {x, cfg.panelHeight + cfg.swatchSpacing});
+        auto* image = box->node()->AddComponent<ui::Image>();
+        image->SetColor(palette->toolColor);
+        auto* text = SceneUi::CreateLabel("Label", box->node(), cfg.toolTexts[i], cfg.undoFontSize,
+                                          SceneUi::ParseColor(cfg.undoTextColor), 0, cfg.undoHeight);
+        text->rectTransform()->SetSizeDelta({0, cfg.undoHeight});
+        const ToolType tool = tools[i];
+        box->node()->AddComponent<ui::Button>()->onClick.Add([ref, tool] {
+            // Fill with a pattern chosen is the texture tool.
+            if (auto* p = ref.get())
+                p->SelectTool(tool == ToolType::Fill && p->GetCurColor().isTexture() ? ToolType::Texture : tool);
+        });
+        palette->toolImages.emplace_back(tool, image);
+    }
     return palette;
 }
 
@@ -217,7 +248,8 @@ void ColoringScene::Build(Scene&) {
     Node* fronts = Node::Create("FrontMeshes");
     auto* meshes = fronts->AddComponent<FreeModeFrontMeshesManager>();
     meshes->meshTemplate = MeshTemplate("FrontTemplate", fronts, false);
-    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true);
+    const PaintConfig paintCfg = PaintConfig::Load();
+    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true, paintCfg.textureSize);
     meshes->meshMaterial = std::make_shared<Material>(FillShaders::Fill());
     // A back copy shows its colour whole: it is never dissolved.
     meshes->meshMaterial->SetFloat("_DissolveAmount", 1.0f);
@@ -235,6 +267,16 @@ void ColoringScene::Build(Scene&) {
     manager->coloringFreeMode = freeMode;
 
     Node::Create("PaintTextures")->AddComponent<PaintTexturesManager>();
+
+    // Brush painting: the painter with its brush, and the brush input through the main camera.
+    Node* painting = Node::Create("Painting");
+    painting->AddComponent<PaintController>()->ApplyConfig(paintCfg);
+    auto* brushInput = painting->AddComponent<InputController>();
+    brushInput->camera = cam;
+    brushInput->MinimalDistanceToPaint = paintCfg.minimalDistanceToPaint;
+    manager->setEnabledPainting = [](bool on) {
+        if (auto* p = PaintController::Instance()) p->SetEnabledPainting(on);
+    };
 
     Node* previewRig = Node::Create("Preview");
     auto* preview = previewRig->AddComponent<PreviewManager>();

@@ -57,12 +57,18 @@ struct ColoringSceneConfig {
     int undoFontSize = 28;
     std::string undoColor = "#4A4E69";
     std::string undoTextColor = "#FFFFFF";
+    // Tool buttons left of the undo button: labels of Fill, Brush and Erase, and the brush size.
+    std::vector<std::string> toolTexts{"Fill", "Brush", "Eraser"};
+    float toolWidth = 120;
+    std::string toolActiveColor = "#9A8C98";
+    float brushSize = 0.07f;
 
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
                  cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset,
                  dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
                  textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
-                 swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
+                 swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor,
+                 toolTexts, toolWidth, toolActiveColor, brushSize)
 };
 
 }  // namespace game::scenes
