@@ -8,10 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/vector/VectorPicture.h"
+#include "game/coloring/ColorSelectorManager.h"
 #include "game/coloring/ColoringPalette.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/PipetteManager.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/SplashesPool.h"
 #include "game/coloring/ToolType.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -58,6 +61,15 @@ void ColoringFreeModeManager::Init() {
     auto loaded = LoadPrevData();
     Data = std::make_unique<FreeModeData>(asset.layers, std::move(loaded));
     engine::Ref<ColoringFreeModeManager> self(this);
+    InitPipette();
+    if (auto* sel = selectorManager.get())
+        sel->Init([self](const GradientColor& c) {
+            auto* f = self.get();
+            if (!f) return;
+            Log::Info("Click on selected color");
+            PlayClickSound();
+            if (f->Data) f->Data->CurrentGradient = c;
+        });
     if (auto* ui = uiManager.get())
         ui->Init([self](const GradientColor& c, bool locked) {
             if (auto* f = self.get()) f->OnPaletteClick(c, locked);
@@ -75,12 +87,35 @@ void ColoringFreeModeManager::OnPaletteClick(const GradientColor& color, bool) {
     if (Data) Data->CurrentGradient = color;
 }
 
+void ColoringFreeModeManager::InitPipette() {
+    auto* p = pipetteManager.get();
+    auto* m = Manager.get();
+    if (!p || !m) return;
+    engine::Ref<ColoringFreeModeManager> self(this);
+    p->Init(
+        m->Picture(), Data.get(), this, m->ColorsModifier(),
+        [](bool on) { Log::Info(std::string("Set active pipette - ") + (on ? "True" : "False")); },
+        [self](const GradientColor& c) {
+            auto* f = self.get();
+            if (!f) return;
+            Log::Info("Do Pipette.");
+            PlayClickSound();
+            if (f->Data) f->Data->CurrentGradient = c;
+            if (auto* pm = f->pipetteManager.get()) pm->SetPipetteState(false);
+        });
+}
+
+bool ColoringFreeModeManager::IsPipetteActive() const {
+    const auto* p = pipetteManager.get();
+    return p && p->IsPipetteActive();
+}
+
 void ColoringFreeModeManager::UpdateUndoRedo() {
     if (auto* ui = uiManager.get()) ui->UpdateUndoRedo(Data && Data->PreservationData->UndoReady());
 }
 
 void ColoringFreeModeManager::OnTap(engine::Vec2 worldPos, float offset) {
-    DoFloodFill(worldPos, offset);
+    if (!IsPipetteActive()) DoFloodFill(worldPos, offset);
     UpdateUndoRedo();
     if (onTapClick) onTapClick();
 }
@@ -95,6 +130,11 @@ void ColoringFreeModeManager::DoFloodFill(engine::Vec2 worldPos, float offset) {
     if (layer >= static_cast<int>(Data->PreservationData->colors.size())) return;
     if (!Data->DoFloodFillLayerId(layer, worldPos)) return;
     const GradientColor color = Data->CurrentGradient;
+    if (auto* splashes = m->Splashes()) {
+        auto* cam = m->touchCamera.get();
+        const float scale = cam && cam->camZoomMax > 0 ? cam->orthographicSize() / cam->camZoomMax : 1.0f;
+        splashes->Spawn({worldPos.x, worldPos.y, 0}, scale, color.firstColor);
+    }
     FrontMeshStruct back = mm->CreateBackMesh(layer);
     mm->SetGradientToBackMesh(back, mm->GetGradientFrontMesh(layer));
     mm->SetTapPositionToBackMesh(back, mm->GetTapPositionFrontMesh(layer));
@@ -148,6 +188,7 @@ void ColoringFreeModeManager::Refresh() {
     if (m && m->Picture()) {
         Data = std::make_unique<FreeModeData>(m->Picture()->layers, std::nullopt);
         if (auto* ui = uiManager.get()) Data->CurrentGradient = ui->GetCurColor();
+        InitPipette();
     }
     onRefreshClick.Invoke();
     if (auto* mm = meshesManager.get()) mm->Refresh();

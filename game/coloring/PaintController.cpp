@@ -28,16 +28,6 @@ void PaintController::SetColor(const GradientColor& color) {
     brush.color = color.firstColor.ToColor();
 }
 
-void PaintController::ApplyTool(ToolType tool, const GradientColor& color, float brushSize) {
-    if (tool == ToolType::Brush)
-        SetColor(color);
-    else if (tool == ToolType::Erase)
-        SetColor(GradientColor::White());
-    else
-        return;
-    brush.Size(brushSize);
-}
-
 void PaintController::Swing(float deltaSeconds) {
     skipFrame = !skipFrame;
     pendingTime_ += deltaSeconds;

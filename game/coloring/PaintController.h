@@ -4,13 +4,11 @@
 // after 2 seconds of painting at speed 0.5 and is back at the first after 4. The swing is worked
 // out every second frame with the time of both frames, so frame pairs lose no time.
 //
-// The palette hands the tool in through ApplyTool: the one place that turns a tool, its colour and
-// its size into brush settings.
+// The palette hands in the colour (white for the eraser) and the brush size.
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 #include "game/coloring/Brush.h"
 #include "game/coloring/GradientColor.h"
-#include "game/coloring/ToolType.h"
 
 namespace game::coloring {
 
@@ -32,8 +30,6 @@ public:
     // Brush input on or off (the input controller's switch).
     void SetEnabledPainting(bool enabled);
     void SetColor(const GradientColor& color);
-    // Brush: the colour given; Erase: white. Both take the size; other tools leave the brush.
-    void ApplyTool(ToolType tool, const GradientColor& color, float brushSize);
 
     // One frame of the swing (what Update runs with the frame's time).
     void Swing(float deltaSeconds);

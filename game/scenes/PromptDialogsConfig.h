@@ -27,7 +27,7 @@ struct PromptDialogsConfig {
     std::string starGlyph = "\u2605";
     float closeSize = 90;
 
-    float feedbackHeight = 760;
+    float feedbackHeight = 860;
     std::string feedbackAccent = "#3D8BFFFF";
 
     float tikTokHeight = 1200;

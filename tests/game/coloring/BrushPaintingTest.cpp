@@ -26,10 +26,15 @@ protected:
         engine::Vec3 p = scene().mainCamera->WorldToScreenPoint({world.x, world.y, 0});
         return {p.x, p.y};
     }
+    // The swatch of the Art page, then the tool, then a brush size (a share of the texture's side).
     void Brush(int swatch, float size, ToolType tool = ToolType::Brush) {
-        palette().Pick(swatch);
-        palette().brushSize = size;
-        palette().SelectTool(tool);
+        Pick(swatch);
+        if (tool == ToolType::Erase)
+            palette().OnEraseToolClick();
+        else
+            palette().OnBrushToolClick();
+        Run(0.5);
+        PaintController::Instance()->brush.Size(size);
     }
     // A drag through the points (world units), one frame a step of about 0.1 units, then release.
     void Drag(const std::vector<Vec2>& points) {
@@ -236,9 +241,8 @@ TEST(PaintControllerTest, BrushSizeNeverFallsBelowItsMinimum) {
         pc.brush.Size(v);
         EXPECT_EQ(pc.brush.Size(), 0.01f) << v;
     }
-    pc.ApplyTool(ToolType::Erase, GradientColor(Color32(255, 0, 0)), 0.11f);
+    pc.brush.Size(0.11f);
     EXPECT_EQ(pc.brush.Size(), 0.11f);
-    EXPECT_EQ(Color32(pc.brush.color), Color32(255, 255, 255, 255));
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ protected:
 
 }  // namespace
 
-// The player's script: a picture, back to the menu, the picture again (now after an interstitial),
-// back pressed while the test ad is up.
+// The player's script: a picture, back to the menu (after an interstitial: the first picture
+// showed none), back pressed while the test ad is up.
 TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
     UseDesktopAds();
     Launch();
@@ -83,16 +83,16 @@ TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
     PressBack();
     ASSERT_TRUE(ExitShown());
     Exit()->OnYesClick();
-    ASSERT_TRUE(Pump([&] { return InScene("Menu") && OverlayGone(); }));
-    const size_t requested = LoggedCount("[Native Back] Exit dialog requested.");
-    Tap();
     ASSERT_TRUE(Pump([&] { return Logged("[Ad Network] Test ad shown: interstitial"); }));
+    const size_t requested = LoggedCount("[Native Back] Exit dialog requested.");
     PumpSeconds(0.8);
     PressBack();
     EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), requested) << "the ad took the back key";
-    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
+    ASSERT_TRUE(Pump([&] { return InScene("Menu") && OverlayGone(); }));
     EXPECT_FALSE(ExitShown());
-    // Back now belongs to the game again, and Yes returns to the menu.
+    // Back now belongs to the game again: in the picture it offers the exit, and Yes returns to the menu.
+    Tap();
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
     Exit()->OnYesClick();
