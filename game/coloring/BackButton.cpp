@@ -59,9 +59,15 @@ void BackButton::OnBackButtonClick() {
 }
 
 void BackButton::SaveAndCleanUp(GeneralColoringManager& manager) {
-    // A start that failed or has not got that far must not overwrite the saved progress.
-    if (manager.isInitDone()) manager.SaveCurrentData();
-    if (auto* t = PaintTexturesManager::Instance())
+    // A start that failed or has not got that far has no model: it must neither overwrite the saved
+    // progress nor clean up, which would take every stroke file for one no model names.
+    auto* t = PaintTexturesManager::Instance();
+    if (manager.isInitDone()) {
+        manager.SaveCurrentData();
+    } else {
+        t = nullptr;
+    }
+    if (t)
         t->DeleteNotPreservationPaintTextures();
     else
         manager.wasNonPreserveTexturesDeleted = true;

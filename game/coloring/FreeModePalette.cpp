@@ -80,6 +80,13 @@ void FreeModePalette::Init(ClickAction onClick) {
     onClick_ = std::move(onClick);
     if (_palettesInitialized || building_) return;
     building_ = true;
+    // The refresh button leaves the eraser for the last colouring tool.
+    if (auto* f = _freeManager.get(); f && !refreshHook_) {
+        engine::Ref<FreeModePalette> self(this);
+        refreshHook_ = f->onRefreshClick.Add([self] {
+            if (auto* p = self.get(); p && p->currentTool_ == ToolType::Erase) p->ReturnPreviousColoringTool(false);
+        });
+    }
     StartRoutine(Build());
 }
 
@@ -210,6 +217,8 @@ void FreeModePalette::OnDestroy() {
             s->OnReleaseScroll = nullptr;
         }
     hooks_.clear();
+    if (auto* f = _freeManager.get(); f && refreshHook_) f->onRefreshClick.Remove(refreshHook_);
+    refreshHook_ = 0;
 }
 
 // ---- colours ------------------------------------------------------------------------------------------

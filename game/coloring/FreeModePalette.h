@@ -186,6 +186,7 @@ private:
     ToolType currentTool_ = ToolType::None;
     BrushSizeType currentBrushSize_ = BrushSizeType::XS;
     std::vector<std::pair<engine::Ref<common::HorizontalScrollSnap>, engine::EventHandlerId>> hooks_;
+    engine::EventHandlerId refreshHook_ = 0;
 };
 
 }  // namespace game::coloring

@@ -44,12 +44,14 @@
 #include "game/coloring/InputController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
+#include "game/coloring/LongtapStopwatch.h"
 #include "game/coloring/PaintConfig.h"
 #include "game/coloring/PaintController.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PipetteManager.h"
 #include "game/coloring/SplashesPool.h"
+#include "game/coloring/ToolsRectOffset.h"
 #include "game/coloring/Tutorial.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/TouchCameraConfig.h"
@@ -149,6 +151,8 @@ BackButton* BuildBackButton(const ColoringSceneConfig& cfg, Node* canvas, Genera
                               {cfg.backMargin, -cfg.backMargin}, cfg.backText, cfg.backFontSize, cfg.backColor,
                               cfg.backTextColor);
     auto* back = button->node()->AddComponent<BackButton>();
+    // Below a notch or status bar.
+    button->node()->AddComponent<ToolsRectOffset>()->canvas = canvas->GetComponent<ui::Canvas>();
     back->coloringManager = manager;
     engine::Ref<BackButton> ref(back);
     button->onClick.Add([ref] {
@@ -208,7 +212,9 @@ void ColoringScene::Build(Scene&) {
     auto* focus = camNode->AddComponent<CustomFocusTool>();
     focus->touchCamera = touchCamera;
     focus->focusSeconds = cameraCfg.focusSeconds;
-    LongTapManager::Create(nullptr, cam, cameraCfg)->Connect(touchCamera, focus);
+    auto* longTap = LongTapManager::Create(nullptr, cam, cameraCfg);
+    longTap->Connect(touchCamera, focus);
+    longTap->node()->AddComponent<LongtapStopwatch>()->longTapManager = longTap;
 
     Node* picture = Node::Create("Picture");
     picture->AddComponent<VectorRenderer>();

@@ -11,10 +11,10 @@ namespace game::scenes {
 struct ColoringSceneSplash {
     int burstCount = 18;
     float lifeMin = 1.0f, lifeMax = 2.0f;
-    float speedMin = 3.0f, speedMax = 10.0f;
+    float speedMin = 4.0f, speedMax = 13.0f;
     float gravity = 10.0f;
     float drag = 1.8f;
-    float sizeMin = 1.0f, sizeMax = 2.2f;
+    float sizeMin = 1.2f, sizeMax = 2.8f;
     float endSize = 0.3f;
     float fadePower = 1.5f;
     float softness = 0.45f;
@@ -46,11 +46,11 @@ struct ColoringSceneConfig {
 
     // The back button at the top left.
     std::string backText = "Back";
-    float backWidth = 150;
-    float backHeight = 64;
-    float backMargin = 16;
-    int backFontSize = 28;
-    std::string backColor = "#4A4E69";
+    float backWidth = 120;
+    float backHeight = 52;
+    float backMargin = 10;
+    int backFontSize = 24;
+    std::string backColor = "#4A4E69E0";
     std::string backTextColor = "#FFFFFF";
 
     // The first-zoom tutorial overlay.

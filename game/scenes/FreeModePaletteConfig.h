@@ -31,6 +31,8 @@ struct FreeModePaletteConfig {
     // The panel's width at the reference resolution, and the step between strip cells.
     float referenceWidth = 720;
     float cellWidth = 250;
+    // How fast a strip snaps to its cell: it follows the pages once they settle, so it should be quick.
+    float stripSnapSpeed = 16;
     float cellImageWidth = 56;
     float cellImageHeight = 34;
     float cellSelectGrow = 150;
@@ -70,7 +72,7 @@ struct FreeModePaletteConfig {
 
     VELMO_FIELDS(FreeModePaletteConfig, palettesFile, bannerSpace, pagesHeight, stripHeight, tabsHeight, toolsHeight, panelColor,
                  lineColor, swatchSize, swatchSpacing, centerOuterSize, centerInnerSize, centerOuterColor,
-                 centerInnerColor, referenceWidth, cellWidth, cellImageWidth, cellImageHeight, cellSelectGrow, cellWideSelectGrow,
+                 centerInnerColor, referenceWidth, cellWidth, stripSnapSpeed, cellImageWidth, cellImageHeight, cellSelectGrow, cellWideSelectGrow,
                  cellSideStep, cellWideSideStep, cellFontSize, cellTextColor, cellOutlineColor, cellOutlineWidth,
                  tabFontSize, tabSelectedColor, tabDeselectedColor, tabTerms, toolWidth, toolSpacing, toolFontSize,
                  toolColor, toolActiveColor, toolTextColor, toolTerms, sizeButton, sizeSpacing, sizePanelColor,

@@ -283,6 +283,7 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
                                                          {}, &stripContent);
         strip->UseFastSwipe = true;
         strip->PageStep = cfg.cellWidth / cfg.referenceWidth;
+        strip->transitionSpeed = cfg.stripSnapSpeed;
         // The snap keeps it on a cell; elastic edges of a view narrower than its steps would fight it.
         strip->GetComponent<ScrollRect>()->movementType = ScrollRect::MovementType::Unrestricted;
         // Drags anywhere on the strip reach it; taps go to the cells' pills.

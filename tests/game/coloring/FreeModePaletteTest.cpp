@@ -147,6 +147,10 @@ TEST_F(FreeModePaletteTest, ToolsTurnPaintingOnExactlyForBrushAndEraseAndFeedThe
     palette().OnEraseToolClick();
     palette().ReturnPreviousColoringTool(false);
     EXPECT_EQ(palette().CurrentTool(), ToolType::Brush);
+    // So does the refresh button while erasing.
+    palette().OnEraseToolClick();
+    mode().onRefreshClick.Invoke();
+    EXPECT_EQ(palette().CurrentTool(), ToolType::Brush);
 }
 
 TEST_F(FreeModePaletteTest, TheSavedChoiceComesBackAfterARestart) {

@@ -103,6 +103,28 @@ TEST_F(LeavingTheSceneTest, TheMenuWaitsForTheCleanUpAndASecondPressDoesNothing)
     EXPECT_TRUE(headless().Logged("Batch PNG cleanup complete. Deleted = 1"));
 }
 
+TEST_F(LeavingTheSceneTest, LeavingBeforeThePictureIsReadyKeepsItsProgressAndStrokes) {
+    auto squares = FourSquares();
+    ASSERT_TRUE(Open(SquaresSvg(squares)));
+    Fill(Centre(squares[0]), 0);
+    headless().app().SetPaused(true);
+    headless().app().SetPaused(false);
+    headless().app().scenes().LoadScene("Menu");
+    Run(0.1);
+    strokeFile = *Pathes::GetPathToPaintTexture("1_color", 3, "kept");
+    WriteStroke(strokeFile);
+    const std::string saved = ReadAll(*Pathes::GetPathToDataFreeMode());
+
+    WatchMenu();
+    headless().app().scenes().LoadScene("ColoringScene");
+    scene().backButton->OnBackButtonClick();
+    ASSERT_TRUE(MenuLoaded(5));
+    Run(1);
+    EXPECT_TRUE(keptAtMenu);
+    EXPECT_TRUE(engine::Files::Exists(strokeFile));
+    EXPECT_EQ(progressAtMenu, saved);
+}
+
 TEST_F(LeavingTheSceneTest, EveryHookTheSceneSetIsEmptyOnceItIsGone) {
     ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
     using game::common::NativeBackController;

@@ -115,6 +115,21 @@ TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     EXPECT_EQ(services.shell->quits(), 0);
 }
 
+// The picture opened straight into the scene (no overlay), then the dialog answered before the scene was ready.
+TEST_F(BackKeyRoad, AnsweredBeforeTheSceneIsReadyTheDialogStillLeaves) {
+    Launch();
+    ASSERT_TRUE(PumpToSplashGone());
+    PressBack();
+    ASSERT_TRUE(ExitShown());
+    auto first = gm->itemsData->allItems.front();
+    game::utils::CommonUtils::LoadColoringScene(first->categoryId, first->itemName);
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()); }));
+    Exit()->OnYesClick();
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    EXPECT_EQ(services.shell->quits(), 0);
+    EXPECT_LT(LoggedCount("[Music] Play new music clip."), size_t(5));
+}
+
 // The exit dialog opened under the splash, and presses quicker than a dialog's hide.
 TEST_F(BackKeyRoad, BackClosesEveryDialogItOpenedWhateverTheTiming) {
     Launch();
