@@ -51,7 +51,7 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         ScriptStep st;
         st.line = n;
         auto bad = [&](const std::string& why) {
-            error = "script line " + std::to_string(n) + ": " + why + ": '" + line + "'";
+            error = "script line " + std::to_string(n) + ": " + why + ": '" + Log::Clean(line, 80) + "'";
             return std::nullopt;
         };
         std::vector<double> v;

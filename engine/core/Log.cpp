@@ -88,8 +88,48 @@ void MemoryLogSink::Clear() {
     lines_.clear();
 }
 
-void Log::Write(LogLevel level, std::string_view message) {
+std::string Log::Clean(std::string_view text, size_t maxBytes) {
+    std::string out;
+    out.reserve(std::min(text.size(), maxBytes) + 16);
+    size_t i = 0;
+    for (; i < text.size() && out.size() < maxBytes; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != 0x7f) {
+            out += char(c);
+            continue;
+        }
+        static const char* hex = "0123456789abcdef";
+        switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\x";
+                out += hex[c >> 4];
+                out += hex[c & 15];
+        }
+    }
+    if (i < text.size()) {
+        // Never end inside a UTF-8 sequence.
+        while (!out.empty() && (static_cast<unsigned char>(out.back()) & 0xc0) == 0x80) {
+            out.pop_back();
+            --i;
+        }
+        if (!out.empty() && static_cast<unsigned char>(out.back()) >= 0xc0) {
+            out.pop_back();
+            --i;
+        }
+        out += "... (" + std::to_string(text.size() - i) + " more bytes)";
+    }
+    return out;
+}
+
+void Log::Write(LogLevel level, std::string_view raw) {
     auto& s = State();
+    // Lines carry outside text (names from downloads, file contents): control characters are
+    // shown as escapes so no text can start a line of its own, and a line has a sane length.
+    const std::string cleaned = Clean(raw, kMaxLineBytes);
+    const std::string_view message = cleaned;
     // The memory sink records everything, debug included, so tests can see it.
     s.memory.Write(level, message);
     if (static_cast<int>(level) < s.minLevel.load()) return;

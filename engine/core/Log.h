@@ -67,7 +67,12 @@ private:
 
 class Log {
 public:
+    // The message goes out as Clean(message, kMaxLineBytes).
     static void Write(LogLevel level, std::string_view message);
+    // text with control characters as escapes ("\n", "\x1b"), cut to maxBytes (on a UTF-8
+    // boundary) with a note of how much was cut.
+    static std::string Clean(std::string_view text, size_t maxBytes);
+    static constexpr size_t kMaxLineBytes = 4096;
     static void Debug(std::string_view m) { Write(LogLevel::Debug, m); }
     static void Info(std::string_view m) { Write(LogLevel::Info, m); }
     static void Warning(std::string_view m) { Write(LogLevel::Warning, m); }

@@ -61,6 +61,7 @@ void Node::SetSceneRecursive(Scene* s) {
 }
 
 std::unique_ptr<Node> Node::Detach() {
+    VELMO_CHECK_MSG(parent_ || scene_, "[Node]", name_ + ": neither parented nor in a scene", return nullptr);
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(list.begin(), list.end(), [this](const std::unique_ptr<Node>& p) { return p.get() == this; });
     if (it == list.end()) return nullptr;
@@ -104,7 +105,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
     Affine2 world = WorldMatrix();
     float depth = WorldDepth();
     auto owned = Detach();
-    if (!owned) return;
+    VELMO_CHECK_MSG(owned, "[Node]", name_ + ": not in its parent's children or its scene's roots", return);
     if (parent) {
         parent_ = parent;
         parent->children_.push_back(std::move(owned));

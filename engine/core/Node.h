@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -39,7 +40,13 @@ public:
     Scene* scene() const { return scene_; }
     void SetParent(Node* parent, bool keepWorldPosition = false);
     size_t childCount() const { return children_.size(); }
-    Node* child(size_t i) const { return children_[i].get(); }
+    // Null (logged with the caller's place) when i is out of range.
+    Node* child(size_t i) const {
+        VELMO_CHECK_MSG(i < children_.size(), "[Node]",
+                        name_ + ": child " + std::to_string(i) + " of " + std::to_string(children_.size()),
+                        return nullptr);
+        return children_[i].get();
+    }
     std::vector<Node*> Children() const;
     int siblingIndex() const;
     void SetSiblingIndex(int index);

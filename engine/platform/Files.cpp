@@ -48,8 +48,14 @@ bool IsTempName(const std::string& name) {
            name.compare(name.size() - kTempSuffix.size(), kTempSuffix.size(), kTempSuffix) == 0;
 }
 
+thread_local int quietDepth = 0;
+
+void Report(const std::string& line) {
+    if (quietDepth == 0) Log::Error(line);
+}
+
 void LogErrno(const char* what, const std::string& path) {
-    Log::Error(std::string("[Files] ") + what + " " + path + ": " + std::strerror(errno));
+    Report(std::string("[Files] ") + what + " " + path + ": " + std::strerror(errno));
 }
 
 bool WriteAll(int fd, const uint8_t* data, size_t size) {
@@ -81,7 +87,7 @@ void SyncFolder(const std::string& folder) {
 
 bool AtomicWrite(const std::string& path, const uint8_t* data, size_t size) {
     if (path.empty()) {
-        Log::Error("[Files] Write with an empty path");
+        Report("[Files] Write with an empty path");
         return false;
     }
     std::string folder = Files::Parent(path);
@@ -129,7 +135,7 @@ std::optional<Out> ReadWhole(const std::string& path) {
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         ::close(fd);
-        Log::Error("[Files] Cannot read a folder as a file: " + path);
+        Report("[Files] Cannot read a folder as a file: " + path);
         return std::nullopt;
     }
     Out out;
@@ -167,7 +173,7 @@ const std::string& Files::DataFolder() {
     if (!s.dataFolderReady) {
         std::error_code ec;
         fs::create_directories(s.dataFolder, ec);
-        if (ec) Log::Error("[Files] Cannot create the data folder " + s.dataFolder + ": " + ec.message());
+        if (ec) Report("[Files] Cannot create the data folder " + s.dataFolder + ": " + ec.message());
         s.dataFolderReady = !ec;
     }
     return s.dataFolder;
@@ -196,7 +202,7 @@ bool Files::WriteBytes(const std::string& path, std::span<const uint8_t> bytes) 
 bool Files::Copy(const std::string& from, const std::string& to) {
     auto bytes = ReadBytes(from);
     if (!bytes) {
-        Log::Error("[Files] Cannot copy missing or unreadable " + from);
+        Report("[Files] Cannot copy missing or unreadable " + from);
         return false;
     }
     return WriteBytes(to, *bytes);
@@ -229,7 +235,7 @@ bool Files::CreateFolder(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (fs::is_directory(path)) return true;
-    Log::Error("[Files] Cannot create folder " + path + (ec ? ": " + ec.message() : ""));
+    Report("[Files] Cannot create folder " + path + (ec ? ": " + ec.message() : ""));
     return false;
 }
 
@@ -245,7 +251,7 @@ bool Files::DeleteFolder(const std::string& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
     if (ec) {
-        Log::Error("[Files] Cannot delete folder " + path + ": " + ec.message());
+        Report("[Files] Cannot delete folder " + path + ": " + ec.message());
         return false;
     }
     return true;
@@ -269,6 +275,9 @@ std::optional<std::string> Files::MoveAside(const std::string& path) {
     if (!Move(path, target)) return std::nullopt;
     return target;
 }
+
+Files::QuietErrors::QuietErrors() { ++quietDepth; }
+Files::QuietErrors::~QuietErrors() { --quietDepth; }
 
 int Files::RemoveLeftovers(const std::string& folder) {
     std::vector<fs::path> leftovers;

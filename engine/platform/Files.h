@@ -48,6 +48,15 @@ public:
     // Full paths of the files in a folder (and its sub-folders when recursive), sorted. Left-over
     // temporary files of interrupted writes are not listed.
     static std::vector<std::string> List(const std::string& folder, bool recursive = false);
+    // While one lives on this thread, failures are told by return value only, for callers that log
+    // a repeated failure once themselves.
+    class QuietErrors {
+    public:
+        QuietErrors();
+        ~QuietErrors();
+        QuietErrors(const QuietErrors&) = delete;
+    };
+
     // Deletes the temporary files that writes interrupted by a kill left in a folder and its
     // sub-folders; the number removed. For the start of the game, before anything writes.
     static int RemoveLeftovers(const std::string& folder);

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
@@ -19,9 +20,17 @@ struct PrefsState {
     std::mutex mutex;
     bool loaded = false;
     bool dirty = false;
+    // Set changes (counted) and the last failed save, so a store that cannot be written is
+    // logged once and retried at the next change or after a back-off, not every frame.
+    uint64_t changes = 0;
+    bool failing = false;
+    uint64_t changesAtFailure = 0;
+    double failedAt = 0;
     std::string path;
     std::map<std::string, Value, std::less<>> values;
 };
+
+constexpr double kRetrySeconds = 30;
 
 PrefsState& State() {
     static PrefsState s;
@@ -32,6 +41,7 @@ void LoadLocked(PrefsState& s, const std::string& path) {
     s.path = path;
     s.loaded = true;
     s.dirty = false;
+    s.failing = false;
     s.values.clear();
     auto text = Files::ReadText(path);
     if (!text && !Files::Exists(path)) return;
@@ -92,6 +102,7 @@ void Store(std::string_view key, Value v) {
         it->second = std::move(v);
     }
     s.dirty = true;
+    ++s.changes;
 }
 
 }  // namespace
@@ -140,6 +151,7 @@ void Preferences::DeleteKey(std::string_view key) {
     if (it == s.values.end()) return;
     s.values.erase(it);
     s.dirty = true;
+    ++s.changes;
 }
 
 void Preferences::DeleteAll() {
@@ -148,6 +160,7 @@ void Preferences::DeleteAll() {
     if (s.values.empty()) return;
     s.values.clear();
     s.dirty = true;
+    ++s.changes;
 }
 
 bool Preferences::Save() {
@@ -162,16 +175,36 @@ bool Preferences::Save() {
         else
             j[key] = std::get<std::string>(v);
     }
-    if (!Files::WriteText(s.path, Json::Dump(j))) {
-        Log::Error("[Preferences] Cannot save " + s.path);
+    bool ok;
+    if (s.failing) {
+        Files::QuietErrors quiet;
+        ok = Files::WriteText(s.path, Json::Dump(j));
+    } else {
+        ok = Files::WriteText(s.path, Json::Dump(j));
+    }
+    if (!ok) {
+        if (!s.failing)
+            Log::Error("[Preferences] Cannot save " + s.path + "; retrying at the next change or in " +
+                       std::to_string(int(kRetrySeconds)) + " s");
+        s.failing = true;
+        s.changesAtFailure = s.changes;
+        s.failedAt = Time::UnscaledNow();
         return false;
     }
+    if (s.failing) Log::Info("[Preferences] Saved " + s.path + " again");
+    s.failing = false;
     s.dirty = false;
     return true;
 }
 
 bool Preferences::SaveIfDirty() {
-    if (!IsDirty()) return true;
+    {
+        std::lock_guard lock(State().mutex);
+        const auto& s = State();
+        if (!s.loaded || !s.dirty) return true;
+        if (s.failing && s.changes == s.changesAtFailure && Time::UnscaledNow() - s.failedAt < kRetrySeconds)
+            return false;
+    }
     return Save();
 }
 
@@ -195,6 +228,7 @@ void Preferences::Reset() {
     auto& s = State();
     s.loaded = false;
     s.dirty = false;
+    s.failing = false;
     s.path.clear();
     s.values.clear();
 }

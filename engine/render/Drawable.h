@@ -33,7 +33,9 @@ public:
     virtual uint64_t ContentKey() const = 0;
     // Runs on the main thread before a pass; the place to resolve and cache what Draw reads.
     virtual void PrepareDraw() {}
-    // Runs on render workers, concurrently for separate bands of one target: read only.
+    // Runs on render workers, concurrently for separate bands of one target: read only. What it
+    // draws stays inside WorldBounds (when it gives them) and goes through ctx.worldToPixels, since
+    // the renderer redraws only changed bounds and shifts kept pixels when a camera pans.
     virtual void Draw(DrawContext& ctx) const = 0;
 
     static const std::vector<Drawable*>& All() { return List(); }

@@ -41,9 +41,21 @@ void Image::FillRect(int x, int y, int w, int h, Color32 c) {
     for (int row = y0; row < y1; ++row) FillSpan(Row(row) + x0, Row(row) + x1, c);
 }
 
+std::string Image::Outside(int x, int y) const {
+    return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside " + std::to_string(width_) + "x" +
+           std::to_string(height_);
+}
+
+// Writes through a bad At() land here, so they corrupt nothing; reads see transparent black.
+Color32& Image::Scratch() {
+    static thread_local Color32 scratch;
+    scratch = Color32(0, 0, 0, 0);
+    return scratch;
+}
+
 Color32 Image::Get(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_) return Color32(0, 0, 0, 0);
-    return At(x, y);
+    if (!Contains(x, y)) return Color32(0, 0, 0, 0);
+    return pixels_[static_cast<size_t>(y) * width_ + x];
 }
 
 void Image::ReadRGBA8(std::vector<uint8_t>& out) const {

@@ -1,8 +1,10 @@
 #pragma once
 // An RGBA8 pixel buffer, rows stored top-down (row 0 is the top of the picture), straight alpha.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/render/Color32.h"
 
 namespace engine {
@@ -25,8 +27,16 @@ public:
 
     Color32* Row(int y) { return pixels_.data() + static_cast<size_t>(y) * width_; }
     const Color32* Row(int y) const { return pixels_.data() + static_cast<size_t>(y) * width_; }
-    Color32& At(int x, int y) { return pixels_[static_cast<size_t>(y) * width_ + x]; }
-    const Color32& At(int x, int y) const { return pixels_[static_cast<size_t>(y) * width_ + x]; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    // A pixel outside the image is logged with the caller's place and reads as a scratch pixel.
+    Color32& At(int x, int y) {
+        VELMO_CHECK_MSG(Contains(x, y), "[Image]", Outside(x, y), return Scratch());
+        return pixels_[static_cast<size_t>(y) * width_ + x];
+    }
+    const Color32& At(int x, int y) const {
+        VELMO_CHECK_MSG(Contains(x, y), "[Image]", Outside(x, y), return Scratch());
+        return pixels_[static_cast<size_t>(y) * width_ + x];
+    }
     // Out-of-range reads give transparent black.
     Color32 Get(int x, int y) const;
     Color32* data() { return pixels_.data(); }
@@ -43,6 +53,9 @@ public:
     void Blit(const Image& src, int x, int y);
 
 private:
+    std::string Outside(int x, int y) const;
+    static Color32& Scratch();
+
     int width_ = 0;
     int height_ = 0;
     std::vector<Color32> pixels_;

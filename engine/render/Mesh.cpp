@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/render/Rasterizer.h"
 
@@ -37,18 +38,14 @@ void Mesh::SetColors(std::vector<Color> colors) {
 }
 
 bool Mesh::SetTriangles(std::vector<uint32_t> triangles) {
-    if (triangles.size() % 3 != 0) {
-        Log::Error("[Mesh] " + name_ + ": index count " + std::to_string(triangles.size()) +
-                   " is not a multiple of 3");
-        return false;
-    }
-    for (uint32_t i : triangles) {
-        if (i >= positions_.size()) {
-            Log::Error("[Mesh] " + name_ + ": triangle index " + std::to_string(i) + " out of range (" +
-                       std::to_string(positions_.size()) + " vertices)");
-            return false;
-        }
-    }
+    VELMO_CHECK_MSG(triangles.size() % 3 == 0, "[Mesh]",
+                    name_ + ": index count " + std::to_string(triangles.size()) + " is not a multiple of 3",
+                    return false);
+    for (uint32_t i : triangles)
+        VELMO_CHECK_MSG(i < positions_.size(), "[Mesh]",
+                        name_ + ": triangle index " + std::to_string(i) + " out of range (" +
+                            std::to_string(positions_.size()) + " vertices)",
+                        return false);
     triangles_ = std::move(triangles);
     revision_.Bump();
     return true;

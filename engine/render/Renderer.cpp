@@ -187,7 +187,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         rasterizers_.push_back(std::make_unique<Rasterizer>());
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
-    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 4);
+    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 32 + 1, workers * 2);
     const Affine2 toPixels = camera.WorldToPixelMatrix();
     itemPixels_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i)

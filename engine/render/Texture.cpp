@@ -37,7 +37,11 @@ void Texture::SetFormat(TextureFormat f) {
 void Texture::ReadPixels(const Image& src, int srcX, int srcY, int w, int h, int dstX, int dstY) {
     int x0 = std::max(0, srcX), y0 = std::max(0, srcY);
     int x1 = std::min(src.width(), srcX + w), y1 = std::min(src.height(), srcY + h);
-    if (x1 <= x0 || y1 <= y0) return;
+    VELMO_CHECK_MSG(x1 > x0 && y1 > y0, "[Texture]",
+                    name_ + ": rectangle " + std::to_string(w) + "x" + std::to_string(h) + " at (" +
+                        std::to_string(srcX) + ", " + std::to_string(srcY) + ") misses the " +
+                        std::to_string(src.width()) + "x" + std::to_string(src.height()) + " source",
+                    return);
     if (image_.empty()) image_.Resize(dstX + (x1 - x0), dstY + (y1 - y0));
     const bool opaque = format_ == TextureFormat::RGB8;
     for (int y = y0; y < y1; ++y) {

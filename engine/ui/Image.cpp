@@ -6,6 +6,7 @@
 
 #include "engine/render/Shaders.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiShaders.h"
 
 namespace engine::ui {
 
@@ -13,7 +14,7 @@ namespace {
 const uint32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
 }
 
-Image::Image() : material_(Shaders::Ui()) {}
+Image::Image() : material_(Shaders::Ui()), masked_(UiShaders::Masked()) {}
 
 Vec2 Image::NativeSize() const {
     if (!sprite_.valid()) return {};
@@ -31,10 +32,20 @@ void Image::Draw(UiDrawContext& ctx) {
     if (!rt) return;
     Rect r = rt->rect();
     if (r.width <= 0 || r.height <= 0) return;
-    if (material_.mainTexture() != sprite_.texture) material_.SetMainTexture(sprite_.texture);
     // Plain colour needs no texture lookups: one uniform fragment per draw.
     static const Material flat(Shaders::Flat());
-    const Material& m = sprite_.texture ? material_ : flat;
+    const Material* chosen = &flat;
+    const int maskId = UiShaders::MaskTexId();
+    if (custom_ || mask_) {
+        Material& own = custom_ ? *custom_ : masked_;
+        if (own.mainTexture() != sprite_.texture) own.SetMainTexture(sprite_.texture);
+        if (own.GetTexture(maskId) != mask_) own.SetTexture(maskId, mask_);
+        chosen = &own;
+    } else if (sprite_.texture) {
+        if (material_.mainTexture() != sprite_.texture) material_.SetMainTexture(sprite_.texture);
+        chosen = &material_;
+    }
+    const Material& m = *chosen;
     switch (type) {
         case Type::Simple:
             DrawSimple(ctx, r, m);

@@ -32,6 +32,15 @@ public:
     float fillAmount() const { return fillAmount_; }
     void SetFillAmount(float f) { fillAmount_ = math::Clamp01(f); }
 
+    // Its own material (for example a per-instance gradient); null draws with the default UI
+    // material. The image keeps the material's "_MainTex" on its sprite and "_MaskTex" on its mask.
+    void SetMaterial(std::shared_ptr<Material> m) { custom_ = std::move(m); }
+    const std::shared_ptr<Material>& material() const { return custom_; }
+    bool HasDefaultMaterial() const { return custom_ == nullptr; }
+    // A texture whose alpha cuts the image out over its rectangle (a round swatch); null for none.
+    void SetMask(std::shared_ptr<Texture> t) { mask_ = std::move(t); }
+    const std::shared_ptr<Texture>& mask() const { return mask_; }
+
     void Draw(UiDrawContext& ctx) override;
     // Size of the sprite in UI units (zero without one).
     Vec2 NativeSize() const;
@@ -45,6 +54,9 @@ private:
     UiSprite sprite_;
     float fillAmount_ = 1;
     Material material_;
+    Material masked_;
+    std::shared_ptr<Material> custom_;
+    std::shared_ptr<Texture> mask_;
 };
 
 }  // namespace engine::ui

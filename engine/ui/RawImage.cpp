@@ -12,14 +12,15 @@ void RawImage::Draw(UiDrawContext& ctx) {
     if (!rt) return;
     Rect r = rt->rect();
     if (r.width <= 0 || r.height <= 0) return;
-    if (material_.mainTexture() != texture_) material_.SetMainTexture(texture_);
+    Material& m = custom_ ? *custom_ : material_;
+    if (m.mainTexture() != texture_) m.SetMainTexture(texture_);
     static const uint32_t quad[6] = {0, 1, 2, 0, 2, 3};
     Vec2 p[4] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()}, {r.xMax(), r.yMin()}};
     Vec2 uv[4] = {{uvRect.xMin(), uvRect.yMin()},
                   {uvRect.xMin(), uvRect.yMax()},
                   {uvRect.xMax(), uvRect.yMax()},
                   {uvRect.xMax(), uvRect.yMin()}};
-    DrawTriangles(ctx, p, uv, 4, quad, 6, material_);
+    DrawTriangles(ctx, p, uv, 4, quad, 6, m);
 }
 
 }  // namespace engine::ui

@@ -18,11 +18,17 @@ public:
     // UV space, (0, 0) bottom-left.
     Rect uvRect{0, 0, 1, 1};
 
+    // Its own material; null draws with the default UI material. Its "_MainTex" follows the texture.
+    void SetMaterial(std::shared_ptr<Material> m) { custom_ = std::move(m); }
+    const std::shared_ptr<Material>& material() const { return custom_; }
+    bool HasDefaultMaterial() const { return custom_ == nullptr; }
+
     void Draw(UiDrawContext& ctx) override;
 
 private:
     std::shared_ptr<Texture> texture_;
     Material material_;
+    std::shared_ptr<Material> custom_;
 };
 
 }  // namespace engine::ui

@@ -16,6 +16,8 @@ Text::Text(const Text& o)
       wrap(o.wrap),
       truncateVertically(o.truncateVertically),
       lineSpacing(o.lineSpacing),
+      outlineWidth(o.outlineWidth),
+      outlineColor(o.outlineColor),
       raw_(o.raw_),
       term_(o.term_),
       args_(o.args_),
@@ -126,34 +128,48 @@ void Text::Draw(UiDrawContext& ctx) {
     const int cx1 = std::min(ctx.clip.x1, ctx.target.width()),
               cy1 = std::min(ctx.clip.y1, ctx.target.height());
     bool rtl = rightToLeft();
-    for (size_t li = 0; li < count; ++li) {
-        const auto& line = lay.lines[li];
-        int effCol = col;
-        float left = box.x + (effCol == 0   ? 0
-                              : effCol == 1 ? (box.width - line.width) * 0.5f
-                                            : box.width - line.width);
-        if (rtl && col == 0)
-            left = box.x + box.width - line.width;  // start-aligned reads from the right
-        else if (rtl && col == 2)
-            left = box.x;
-        int baseline = int(std::lround(top + lay.ascender + lay.lineHeight * float(li)));
-        for (const auto& g : line.glyphs) {
-            const Font::Glyph& gl = font_->GetGlyph(g.cp, px);
-            if (gl.width == 0 || gl.height == 0) continue;
-            int gx = int(std::lround(left + g.x)) + gl.left, gy = baseline - gl.top;
-            int x0 = std::max(gx, cx0), y0 = std::max(gy, cy0);
-            int x1 = std::min(gx + gl.width, cx1), y1 = std::min(gy + gl.height, cy1);
-            for (int y = y0; y < y1; ++y) {
-                const uint8_t* src = gl.coverage.data() + size_t(y - gy) * gl.width;
-                Color32* dst = ctx.target.Row(y);
-                for (int x = x0; x < x1; ++x) {
-                    uint8_t cov = src[x - gx];
-                    if (!cov) continue;
-                    Rasterizer::Blend(dst[x], Color(c.r, c.g, c.b, c.a * (cov / 255.0f)));
+    // Every glyph at an offset in one colour; the outline is the glyphs stamped around the text.
+    auto stamp = [&](int ox, int oy, Color colour) {
+        for (size_t li = 0; li < count; ++li) {
+            const auto& line = lay.lines[li];
+            int effCol = col;
+            float left = box.x + (effCol == 0   ? 0
+                                  : effCol == 1 ? (box.width - line.width) * 0.5f
+                                                : box.width - line.width);
+            if (rtl && col == 0)
+                left = box.x + box.width - line.width;  // start-aligned reads from the right
+            else if (rtl && col == 2)
+                left = box.x;
+            int baseline = int(std::lround(top + lay.ascender + lay.lineHeight * float(li))) + oy;
+            for (const auto& g : line.glyphs) {
+                const Font::Glyph& gl = font_->GetGlyph(g.cp, px);
+                if (gl.width == 0 || gl.height == 0) continue;
+                int gx = int(std::lround(left + g.x)) + gl.left + ox, gy = baseline - gl.top;
+                int x0 = std::max(gx, cx0), y0 = std::max(gy, cy0);
+                int x1 = std::min(gx + gl.width, cx1), y1 = std::min(gy + gl.height, cy1);
+                for (int y = y0; y < y1; ++y) {
+                    const uint8_t* src = gl.coverage.data() + size_t(y - gy) * gl.width;
+                    Color32* dst = ctx.target.Row(y);
+                    for (int x = x0; x < x1; ++x) {
+                        uint8_t cov = src[x - gx];
+                        if (!cov) continue;
+                        Rasterizer::Blend(dst[x], Color(colour.r, colour.g, colour.b, colour.a * (cov / 255.0f)));
+                    }
                 }
             }
         }
+    };
+    const int ow = outlineWidth > 0 ? std::max(1, int(std::lround(outlineWidth * ctx.pixelScale))) : 0;
+    if (ow > 0) {
+        // The outline fades with the text.
+        Color oc = outlineColor;
+        oc.a *= c.a;
+        if (oc.a > 0)
+            for (int dy = -ow; dy <= ow; dy += ow)
+                for (int dx = -ow; dx <= ow; dx += ow)
+                    if (dx || dy) stamp(dx, dy, oc);
     }
+    stamp(0, 0, c);
 }
 
 }  // namespace engine::ui

@@ -49,6 +49,9 @@ public:
     bool wrap = true;                // horizontal overflow wraps; otherwise lines run on
     bool truncateVertically = true;  // lines that do not fit the height are dropped
     float lineSpacing = 1;
+    // An outline of this width (UI units) and colour around every glyph, fading with the text; 0 draws none.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 1};
     bool rightToLeft() const;
     // Forces right-to-left; a term-bound text is also right-to-left in a right-to-left language.
     void SetRightToLeft(bool on) { rightToLeft_ = on; }

@@ -188,7 +188,9 @@ void VirtualGrid::SetItemCount(int count) {
 
 void VirtualGrid::InsertItems(int index, int count) {
     if (count <= 0) return;
-    index = std::clamp(index, 0, itemCount_);
+    VELMO_CHECK_MSG(index >= 0 && index <= itemCount_, "[VirtualGrid]",
+                    "insert at " + std::to_string(index) + " of " + std::to_string(itemCount_) + " items",
+                    index = std::clamp(index, 0, itemCount_));
     itemCount_ += count;
     // Items at or after the insertion move on; their cells are bound again.
     std::vector<int> moved;
@@ -199,7 +201,9 @@ void VirtualGrid::InsertItems(int index, int count) {
 }
 
 void VirtualGrid::RemoveItems(int index, int count) {
-    if (count <= 0 || index < 0 || index >= itemCount_) return;
+    if (count <= 0) return;
+    VELMO_CHECK_MSG(index >= 0 && index < itemCount_, "[VirtualGrid]",
+                    "remove at " + std::to_string(index) + " of " + std::to_string(itemCount_) + " items", return);
     count = std::min(count, itemCount_ - index);
     std::vector<int> moved;
     for (auto& [i, n] : visible_)

@@ -8,10 +8,14 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/vector/VectorPicture.h"
+#include "game/coloring/ColorSelectorManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/PipetteManager.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/SplashesPool.h"
 #include "game/coloring/ToolType.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -41,8 +45,9 @@ void ColoringManager::SetModeState(bool state) {
 void ColoringManager::FinishLevel() {
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* s = gm->soundVibroManager.get()) s->PlayWin();
-    if (auto* m = Manager.get()) m->FinishLevel();
+    // Saved before the finish starts the replay: a save during a replay keeps the old preview.
     SaveCurrentProgress();
+    if (auto* m = Manager.get()) m->FinishLevel();
 }
 
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {
@@ -58,6 +63,15 @@ void ColoringFreeModeManager::Init() {
     auto loaded = LoadPrevData();
     Data = std::make_unique<FreeModeData>(asset.layers, std::move(loaded));
     engine::Ref<ColoringFreeModeManager> self(this);
+    InitPipette();
+    if (auto* sel = selectorManager.get())
+        sel->Init([self](const GradientColor& c) {
+            auto* f = self.get();
+            if (!f) return;
+            Log::Info("Click on selected color");
+            PlayClickSound();
+            if (f->Data) f->Data->CurrentGradient = c;
+        });
     if (auto* ui = uiManager.get())
         ui->Init([self](const GradientColor& c, bool locked) {
             if (auto* f = self.get()) f->OnPaletteClick(c, locked);
@@ -75,12 +89,35 @@ void ColoringFreeModeManager::OnPaletteClick(const GradientColor& color, bool) {
     if (Data) Data->CurrentGradient = color;
 }
 
+void ColoringFreeModeManager::InitPipette() {
+    auto* p = pipetteManager.get();
+    auto* m = Manager.get();
+    if (!p || !m) return;
+    engine::Ref<ColoringFreeModeManager> self(this);
+    p->Init(
+        m->Picture(), Data.get(), this, m->ColorsModifier(),
+        [](bool on) { Log::Info(std::string("Set active pipette - ") + (on ? "True" : "False")); },
+        [self](const GradientColor& c) {
+            auto* f = self.get();
+            if (!f) return;
+            Log::Info("Do Pipette.");
+            PlayClickSound();
+            if (f->Data) f->Data->CurrentGradient = c;
+            if (auto* pm = f->pipetteManager.get()) pm->SetPipetteState(false);
+        });
+}
+
+bool ColoringFreeModeManager::IsPipetteActive() const {
+    const auto* p = pipetteManager.get();
+    return p && p->IsPipetteActive();
+}
+
 void ColoringFreeModeManager::UpdateUndoRedo() {
     if (auto* ui = uiManager.get()) ui->UpdateUndoRedo(Data && Data->PreservationData->UndoReady());
 }
 
 void ColoringFreeModeManager::OnTap(engine::Vec2 worldPos, float offset) {
-    DoFloodFill(worldPos, offset);
+    if (!IsPipetteActive()) DoFloodFill(worldPos, offset);
     UpdateUndoRedo();
     if (onTapClick) onTapClick();
 }
@@ -95,6 +132,11 @@ void ColoringFreeModeManager::DoFloodFill(engine::Vec2 worldPos, float offset) {
     if (layer >= static_cast<int>(Data->PreservationData->colors.size())) return;
     if (!Data->DoFloodFillLayerId(layer, worldPos)) return;
     const GradientColor color = Data->CurrentGradient;
+    if (auto* splashes = m->Splashes()) {
+        auto* cam = m->touchCamera.get();
+        const float scale = cam && cam->camZoomMax > 0 ? cam->orthographicSize() / cam->camZoomMax : 1.0f;
+        splashes->Spawn({worldPos.x, worldPos.y, 0}, scale, color.firstColor);
+    }
     FrontMeshStruct back = mm->CreateBackMesh(layer);
     mm->SetGradientToBackMesh(back, mm->GetGradientFrontMesh(layer));
     mm->SetTapPositionToBackMesh(back, mm->GetTapPositionFrontMesh(layer));
@@ -148,6 +190,7 @@ void ColoringFreeModeManager::Refresh() {
     if (m && m->Picture()) {
         Data = std::make_unique<FreeModeData>(m->Picture()->layers, std::nullopt);
         if (auto* ui = uiManager.get()) Data->CurrentGradient = ui->GetCurColor();
+        InitPipette();
     }
     onRefreshClick.Invoke();
     if (auto* mm = meshesManager.get()) mm->Refresh();
@@ -225,8 +268,11 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
     // Back from the finish, which switched the camera off: it comes back zoomed out.
-    if (auto* m = Manager.get())
-        if (auto* cam = m->touchCamera.get(); cam && !cam->enabled()) cam->RefreshCamera();
+    if (auto* m = Manager.get()) {
+        auto* finish = m->finishScreenManager.get();
+        const bool wasShown = finish && finish->HideFinishCanvas();
+        if (auto* cam = m->touchCamera.get(); cam && (wasShown || !cam->enabled())) cam->RefreshCamera();
+    }
     if (auto* ui = uiManager.get()) ui->ShowUi();
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);

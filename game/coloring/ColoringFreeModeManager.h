@@ -14,8 +14,10 @@
 
 namespace game::coloring {
 
+class ColorSelectorManager;
 class ColoringPalette;
 class FreeModeFrontMeshesManager;
+class PipetteManager;
 
 class ColoringFreeModeManager : public ColoringManager {
 public:
@@ -23,6 +25,8 @@ public:
 
     engine::Ref<ColoringPalette> uiManager;
     engine::Ref<FreeModeFrontMeshesManager> meshesManager;
+    engine::Ref<PipetteManager> pipetteManager;
+    engine::Ref<ColorSelectorManager> selectorManager;
     std::unique_ptr<FreeModeData> Data;
 
     engine::Event<> onBackToWorkClickEvent;
@@ -61,6 +65,9 @@ public:
 private:
     void OnPaletteClick(const GradientColor& color, bool locked);
     void UpdateUndoRedo();
+    // The picker's context; again after a restart, which makes a new model.
+    void InitPipette();
+    bool IsPipetteActive() const;
     std::function<void()> onReproduceColoringComplete_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the colouring scene asks of its palette panel: the current tool and colour, whether its
-// pages are built, and the pattern textures by name. The development stand-in implements it
-// until the palette panel lands; the scene treats a missing palette as ready.
+// pages are built, and the pattern textures by name. The free-mode palette panel implements it;
+// the scene treats a missing palette as ready.
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +39,9 @@ public:
     virtual void HideUi() {}
     // Painting follows the tool: the scene hands in how to switch brush input.
     std::function<void(bool)> setEnabledPainting;
+    // The painter's colour and brush size (a fraction of the picture), as the panel chooses them.
+    std::function<void(const GradientColor&)> setPainterColor;
+    std::function<void(float)> setBrushSize;
 };
 
 }  // namespace game::coloring

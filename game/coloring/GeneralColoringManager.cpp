@@ -15,13 +15,19 @@
 #include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorRenderer.h"
+#include "game/coloring/BackButton.h"
 #include "game/coloring/ColoringFreeModeManager.h"
+#include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/ICameraUiBounds.h"
 #include "game/coloring/PaintTexturesManager.h"
+#include "game/coloring/PipetteManager.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/Tutorial.h"
 #include "game/common/CommonUiManager.h"
+#include "game/common/NativeBackController.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -64,9 +70,20 @@ void GeneralColoringManager::SubscribeColoringButtons() {
     auto* cam = touchCamera.get();
     if (!cam) return;
     engine::Ref<GeneralColoringManager> self(this);
+    auto* gm = GameManager::Instance.get();
+    if (gm && !gm->config.WasTutorialComplete())
+        cam->updateZoomButton.Add([self](bool zoomed) {
+            if (auto* m = self.get()) m->ShowTutorialOnZoomed(zoomed);
+        });
     cam->onTap.Add([self](engine::Vec2 world, float offset) {
         if (auto* m = self.get()) m->OnTap(world, offset);
     });
+}
+
+void GeneralColoringManager::ShowTutorialOnZoomed(bool zoomed) {
+    auto* gm = GameManager::Instance.get();
+    if (!zoomed || !gm || gm->config.WasTutorialComplete()) return;
+    if (auto* t = tutorial.get()) t->Show();
 }
 
 void GeneralColoringManager::SetHooks() {
@@ -79,7 +96,15 @@ void GeneralColoringManager::SetHooks() {
     };
     dialogs::ExitDialog::runSceneBackButton = [self] {
         auto* m = self.get();
-        return m && m->BackToMenu();
+        auto* b = m ? m->backButton.get() : nullptr;
+        if (!b) return false;
+        b->OnBackButtonClick();
+        return true;
+    };
+    // The finish screen's replay swallows the back key.
+    common::NativeBackController::isFinishReplayRunning = [self] {
+        auto* m = self.get();
+        return m && m->isReproduceColoring;
     };
     if (auto* t = PaintTexturesManager::Instance()) {
         t->onPreservationTexturesLoaded = [self] {
@@ -104,6 +129,7 @@ void GeneralColoringManager::ClearHooks() {
     dialogs::DialogHooks::stopColoring = nullptr;
     dialogs::DialogHooks::continueColoring = nullptr;
     dialogs::ExitDialog::runSceneBackButton = nullptr;
+    common::NativeBackController::isFinishReplayRunning = nullptr;
 }
 
 bool GeneralColoringManager::PaletteReady() const {
@@ -144,7 +170,7 @@ engine::Routine GeneralColoringManager::FirstFrame() {
     started_ = true;
     // Leaving before the scene was ready: the overlay is fading in for the menu, and hiding it now
     // would kill that fade and the menu load with it.
-    if (leaving_) co_return;
+    if (isLeaving) co_return;
     Log::Info(std::string(TAG) + "Coloring scene ready.");
     if (auto* g = GameManager::Instance.get())
         if (auto* ui = g->uiManager.get()) ui->HideTransitionImage({});
@@ -204,20 +230,25 @@ void GeneralColoringManager::Init() {
         const engine::VectorPicture& asset = *picture_;
         imageSize = {asset.canvas.width, asset.canvas.height};
         if (auto* c = colorsModifier_.get()) c->InitColors();
-        if (auto* plate = backPlate.get()) {
-            plate->SetLocalScale({imageSize.x, imageSize.y, 1});
-            plate->SetActive(true);
-        }
+        if (auto* s = surroundManager.get()) s->Init(imageSize.x, imageSize.y, GameSessionData::Item);
         if (auto* cam = mainCamera.get()) engine::Tweens::Kill(cam);
         if (auto* tc = touchCamera.get()) {
             tc->KillTweens();
-            tc->Init(uiBounds.get(), imageSize.x, imageSize.y);
+            engine::Ref<ColoringFreeModeManager> mode = coloringFreeMode;
+            tc->Init(uiBounds.get(), imageSize.x, imageSize.y, [mode] {
+                auto* f = mode.get();
+                return f && f->pipetteManager && f->pipetteManager->IsPipetteActive();
+            });
         } else if (auto* cam = mainCamera.get()) {
             // No touch camera: show the whole picture.
             float aspect = cam->aspect() > 0 ? cam->aspect() : 1.0f;
             cam->SetOrthographicSize(std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect));
         }
         if (auto* p = previewManager.get()) p->InitCamera(imageSize.x, imageSize.y, 0);
+        if (auto* f = finishScreenManager.get()) {
+            f->Init(this);
+            f->InitCamera(imageSize.x, imageSize.y, 0);
+        }
         if (auto* f = coloringFreeMode.get()) f->Init();
         initDone_ = true;
     } catch (const std::exception& e) {
@@ -279,9 +310,18 @@ void GeneralColoringManager::PlayClick() {
 void GeneralColoringManager::FinishLevel() {
     StopColoring();
     if (auto* p = palette.get()) p->HideUi();
-    // The finish screen owns the touches now.
-    if (auto* cam = touchCamera.get()) cam->SetEnabled(false);
-    StartRoutine(AutoReproduce([] { Log::Info(std::string(TAG) + "Finish replay ended."); }));
+    auto* finish = finishScreenManager.get();
+    if (finish) StartRoutine(finish->ShowFinishCanvas());
+    // The finish screen owns the touches now; the picture behind it zooms out.
+    if (auto* cam = touchCamera.get()) {
+        cam->FinishColoring();
+        cam->SetEnabled(false);
+    }
+    engine::Ref<FinishScreenManager> finishRef(finish);
+    StartRoutine(AutoReproduce([finishRef] {
+        Log::Info(std::string(TAG) + "Finish replay ended.");
+        if (auto* f = finishRef.get()) f->MoveMiddlePanel();
+    }));
     if (auto* gm = GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);
 }
@@ -289,6 +329,7 @@ void GeneralColoringManager::FinishLevel() {
 engine::Routine GeneralColoringManager::AutoReproduce(std::function<void()> onComplete) {
     isReproduceColoring = true;
     co_await engine::Wait::Seconds(showingFinalScreenTime);
+    if (auto* f = finishScreenManager.get()) f->StopShining();
     auto* m = currentManager_.get();
     if (!m) {
         isReproduceColoring = false;
@@ -304,11 +345,23 @@ engine::Routine GeneralColoringManager::AutoReproduce(std::function<void()> onCo
 
 void GeneralColoringManager::ReproduceColoring() {
     PlayClick();
+    auto* finish = finishScreenManager.get();
+    if (finish) {
+        finish->SetFrontTouchable(false);
+        finish->StopShining();
+        finish->SetVisiblePlayButton(false, 0);
+    }
     isReproduceColoring = true;
     auto* m = currentManager_.get();
     engine::Ref<GeneralColoringManager> self(this);
     auto done = [self] {
-        if (auto* g = self.get()) g->isReproduceColoring = false;
+        auto* g = self.get();
+        if (!g) return;
+        g->isReproduceColoring = false;
+        if (auto* f = g->finishScreenManager.get()) {
+            f->SetVisiblePlayButton(true, 0.75);
+            f->SetFrontTouchable(true);
+        }
     };
     if (m)
         m->ReproduceColoring(done);
@@ -320,6 +373,7 @@ void GeneralColoringManager::StopReproduceColoring() {
     if (!isReproduceColoring) return;
     isReproduceColoring = false;
     if (auto* m = currentManager_.get()) m->StopReproduceColoring();
+    if (auto* f = finishScreenManager.get()) f->SetFrontTouchable(true);
 }
 
 void GeneralColoringManager::LoadMenu() {
@@ -330,32 +384,9 @@ void GeneralColoringManager::LoadMenu() {
 
 void GeneralColoringManager::BackToMenuIfInitError() {
     initFailed_ = true;
-    if (leaving_) return;
-    leaving_ = true;
+    if (isLeaving) return;
+    isLeaving = true;
     LoadMenu();
-}
-
-bool GeneralColoringManager::BackToMenu() {
-    if (leaving_) return true;
-    leaving_ = true;
-    StopReproduceColoring();
-    StopColoring();
-    if (initDone_) SaveCurrentData();
-    auto* gm = GameManager::Instance.get();
-    auto* ui = gm ? gm->uiManager.get() : nullptr;
-    engine::Ref<GeneralColoringManager> self(this);
-    auto load = [self] {
-        if (auto* m = self.get()) m->LoadMenu();
-    };
-    if (gm)
-        if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);
-    if (ui) {
-        ui->HideDialogs();
-        ui->AnimateTransitionAndDoAction(false, load);
-    } else {
-        load();
-    }
-    return true;
 }
 
 void GeneralColoringManager::OnApplicationPause(bool paused) {
@@ -367,8 +398,10 @@ void GeneralColoringManager::OnDestroy() {
     if (duplicate_) return;
     // A controller that took over already holds the hooks.
     if (Instance.get() == this || !Instance) ClearHooks();
+    if (auto* s = surroundManager.get()) s->ClearSurrounds();
     if (svgAssetHandle_) engine::ContentPacks::Release(svgAssetHandle_);
     svgAssetHandle_.reset();
+    if (auto* f = finishScreenManager.get()) f->HideFinishCanvas();
     if (auto* f = coloringFreeMode.get()) {
         f->ClearPreviousColoring();
         f->ClearMeshes();

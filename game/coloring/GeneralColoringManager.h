@@ -30,12 +30,17 @@ class SVGLayersColorsModifier;
 
 namespace game::coloring {
 
+class BackButton;
 class ColoringFreeModeManager;
 class ColoringManager;
+class ColoringSurroundManager;
 class CustomTouchCamera;
+class SplashesPool;
+class Tutorial;
 class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
+class FinishScreenManager;
 
 class GeneralColoringManager : public engine::Component {
 public:
@@ -55,9 +60,16 @@ public:
     engine::Ref<CustomTouchCamera> touchCamera;
     std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
+    engine::Ref<FinishScreenManager> finishScreenManager;
     engine::Ref<ColoringPalette> palette;
-    // The picture's line art: a dark plate behind the regions, sized to the picture.
-    engine::Ref<engine::Node> backPlate;
+    // The back plate behind the regions (the line art) and what else surrounds the picture.
+    engine::Ref<ColoringSurroundManager> surroundManager;
+    // Paint splashes thrown from a fill's tap.
+    engine::Ref<SplashesPool> splashes;
+    ColoringSurroundManager* SurroundManager() const { return surroundManager.get(); }
+    SplashesPool* Splashes() const { return splashes.get(); }
+    // The first-zoom tutorial.
+    engine::Ref<Tutorial> tutorial;
     // How far from a region a tap may land and still fill it (world units).
     float tapPickOffset = 0.11f;
     // Seconds the finish screen shows before the automatic replay.
@@ -69,6 +81,13 @@ public:
     bool wasPreserveTexturesLoaded = false;
     bool wasNonPreserveTexturesDeleted = false;
     engine::Event<> onStartColoring;
+    // The scene's back button; the exit dialog's "Yes" runs it.
+    engine::Ref<BackButton> backButton;
+    // Set by the back button: the scene is on its way to the menu.
+    bool isLeaving = false;
+    // True while the painting engine is still finishing a stroke (its file or its record); leaving
+    // waits for it before saving. Unset: never busy.
+    std::function<bool()> paintingBusy;
     // Brush input on or off; the painting engine listens.
     std::function<void(bool)> setEnabledPainting;
 
@@ -79,6 +98,8 @@ public:
     bool isPaintingEnabled() const { return paintingEnabled_; }
     // True once the overlay was asked to hide: everything the start waits for is ready.
     bool isStarted() const { return started_; }
+    // True once Init ran through and the start did not fail: there is progress worth saving.
+    bool isInitDone() const { return initDone_ && !initFailed_; }
 
     int GetColoringProgress() const;
     void SaveCurrentData();
@@ -93,8 +114,6 @@ public:
     void ContinueColoring();
     void PlayClick();
     void BackToMenuIfInitError();
-    // Saves and goes back to the menu behind the overlay (the back button).
-    bool BackToMenu();
 
     void Awake() override;
     void Start() override;
@@ -113,6 +132,7 @@ private:
     void SetHooks();
     void ClearHooks();
     void SubscribeColoringButtons();
+    void ShowTutorialOnZoomed(bool zoomed);
     void LoadMenu();
 
     engine::Ref<engine::VectorRenderer> svgRenderer_;
@@ -124,7 +144,6 @@ private:
     bool paintingEnabled_ = false;
     bool initFailed_ = false;
     bool initDone_ = false;
-    bool leaving_ = false;
     bool started_ = false;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Camera bounds from a bottom panel of a given height in canvas units and the scene canvas's
 // scale factor (screen pixels per canvas unit), with the top inset from the screen's safe area.
-// Stands in for the scene UI manager until the tool panel exists.
+// The scene UI manager gives the same bounds from its live bottom panel; this fixed form serves
+// the camera where no scene exists (tests, benchmarks).
 #include <functional>
 
 #include "game/coloring/ICameraUiBounds.h"

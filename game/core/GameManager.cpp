@@ -109,8 +109,10 @@ void GameManager::WireParts() {
     }
     if (auto* b = nativeBackController.get()) {
         b->showExitDialog = [this] {
-            if (auto* ui = uiManager.get())
-                if (auto* exit = ui->exitDialog.get()) exit->ShowDialog();
+            auto* ui = uiManager.get();
+            // Not while the overlay covers a scene change: the dialog would open over the next scene.
+            if (!ui || ui->isSceneTransitionActive()) return;
+            if (auto* exit = ui->exitDialog.get()) exit->ShowDialog();
         };
     }
     data_.requestReview = [this] {

@@ -115,8 +115,9 @@ void GameManagerData::DeserializationData(bool isUpdate) {
     }
     model::Data data;
     if (ReadCatalog(data, isUpdate)) itemsData->structure = std::move(data);
-    Log::Info("DeserializationData: Items count - " + std::to_string(itemsData->structure.pictures.size()));
     itemsData->PlaceItems(isUpdate);
+    // What the menu gets, refused pictures left out.
+    Log::Info("DeserializationData: Items count - " + std::to_string(itemsData->allItems.size()));
     if (isUpdate) {
         onDataUpdated.Invoke();
         return;

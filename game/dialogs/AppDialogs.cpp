@@ -40,13 +40,11 @@ engine::Color Parse(const std::string& html) {
     return utils::CommonUtils::ParseHtmlToColor32(html).ToColor();
 }
 
-const AppDialogsConfig& Cfg() {
-    static AppDialogsConfig cfg = [] {
-        AppDialogsConfig c;
-        c.LoadAssets();
-        return c;
-    }();
-    return cfg;
+// Read at each build, so a configuration loaded or overridden later (another --config, a test) is the one used.
+AppDialogsConfig Cfg() {
+    AppDialogsConfig c;
+    c.LoadAssets();
+    return c;
 }
 
 RectTransform* Box(const char* name, Node* parent, Vec2 size, Vec2 pos) {
@@ -69,7 +67,7 @@ Text* Label(const char* name, Node* parent, const char* term, int size, engine::
 }
 
 Button* MakeButton(const char* name, Node* parent, const char* term, bool primary, float x, float y) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     auto* rt = Box(name, parent, {c.buttonWidth, c.buttonHeight}, {x, y});
     rt->node()->AddComponent<Image>()->SetColor(Parse(primary ? c.buttonColor : c.secondaryButtonColor));
     auto* b = rt->node()->AddComponent<Button>();
@@ -89,7 +87,7 @@ void Bind(Button* b, D* d, F f) {
 // Backdrop, back-key kind, the dialog and its centred panel; the caller fills the panel.
 template <class D>
 D* Frame(const char* name, Node* parent, UIObjectType type, RectTransform*& panel, float height = 0) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     auto* rt = RectTransform::Create(name, parent);
     rt->Stretch();
     auto* back = rt->node()->AddComponent<Image>();
@@ -108,7 +106,7 @@ D* Frame(const char* name, Node* parent, UIObjectType type, RectTransform*& pane
 template <class D>
 D* TwoButtonDialog(const char* name, Node* parent, UIObjectType type, const char* text, const char* yes,
                    const char* no, bool rightHides, Text** textOut = nullptr) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     RectTransform* panel = nullptr;
     D* d = Frame<D>(name, parent, type, panel);
     const float h = panel->sizeDelta().y;
@@ -128,7 +126,7 @@ D* TwoButtonDialog(const char* name, Node* parent, UIObjectType type, const char
 }
 
 DownloadingBundleDialog* BuildDownload(Node* parent) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     RectTransform* panel = nullptr;
     auto* d = Frame<DownloadingBundleDialog>("DownloadingBundleDialog", parent,
                                              UIObjectType::Dialog_DownloadPicture, panel);
@@ -179,7 +177,7 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
 }
 
 RewardedVideoNotLoaded* BuildNotLoaded(Node* parent) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     RectTransform* panel = nullptr;
     auto* d =
         Frame<RewardedVideoNotLoaded>("RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
@@ -300,7 +298,7 @@ MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, comm
 }
 
 SaveProgressDialog* AppDialogs::BuildSaveProgressDialog(Node* parent) {
-    const auto& c = Cfg();
+    const AppDialogsConfig c = Cfg();
     engine::ConstructionScope scope;
     auto* d = TwoButtonDialog<SaveProgressDialog>("SaveProgressDialog", parent, UIObjectType::None,
                                                   "Dialogs/SaveProgress/Title", "Dialogs/SaveProgress/Save",

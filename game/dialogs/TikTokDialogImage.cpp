@@ -55,8 +55,15 @@ void TikTokDialogImage::SetCounterText(engine::ui::Text* text, int value, bool i
 }
 
 void TikTokDialogImage::Start() {
+    started_ = true;
     SetCounterText(showsText.get(), showsStartValue, true);
     SetCounterText(likesText.get(), likesStartValue, false);
+}
+
+void TikTokDialogImage::OnEnable() {
+    if (!started_) return;
+    SetCounterText(showsText.get(), _showsValue, true);
+    SetCounterText(likesText.get(), _likesValue, false);
 }
 
 void TikTokDialogImage::DoAnimation(float d) {

@@ -26,6 +26,8 @@ public:
     int _likesValue = 0;
 
     void Start() override;
+    // Each showing rewrites the counters, so they follow a language change made meanwhile.
+    void OnEnable() override;
     void DoAnimation(float duration);
     void SetCounterText(engine::ui::Text* text, int value, bool isShows);
 
@@ -34,6 +36,9 @@ public:
     // Above 999999: millions "0.0 M"; above 9999: thousands "0.0 K"; else the plain number. The
     // decimal separator is the language's ("Format/DecimalSeparator").
     static std::string CounterText(int value);
+
+private:
+    bool started_ = false;
 };
 
 }  // namespace game::dialogs

@@ -63,6 +63,12 @@ Category* FindByTitle(std::vector<Category>& categories, const std::string& titl
 
 }  // namespace
 
+bool Categories::IsUsable(const XmlItem& item) {
+    // Names and ids become file and folder names on the device.
+    return game::utils::Pathes::IsSafePathComponent(item.itemName) &&
+           game::utils::Pathes::IsSafePathComponent(std::to_string(item.categoryId));
+}
+
 void Categories::PlaceItems(bool isUpdate) {
     if (isUpdate) {
         for (auto& category : categories)
@@ -72,9 +78,7 @@ void Categories::PlaceItems(bool isUpdate) {
     Category* offline = GetOfflineCategory();
 
     for (const XmlItem& source : structure.pictures) {
-        // Names and ids become file and folder names on the device.
-        if (!game::utils::Pathes::IsSafePathComponent(source.itemName) ||
-            !game::utils::Pathes::IsSafePathComponent(std::to_string(source.categoryId))) {
+        if (!IsUsable(source)) {
             engine::Log::Warning("[Catalogue] Picture skipped, unsafe name or category: '" + source.itemName +
                                  "' (" + std::to_string(source.categoryId) + ")");
             continue;

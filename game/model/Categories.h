@@ -30,6 +30,9 @@ public:
     // Places the pictures of structure into allItems and the categories' lists, then sorts every list.
     // An update keeps the community and my-gallery lists untouched.
     void PlaceItems(bool isUpdate);
+    // False for a picture whose name or category could not be a file name on the device; such
+    // pictures are left out of the menu.
+    static bool IsUsable(const XmlItem& item);
 
     Category* GetOfflineCategory();
 };

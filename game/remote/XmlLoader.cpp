@@ -2,6 +2,8 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -10,6 +12,7 @@
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Xml.h"
 #include "game/configs/GameConfig.h"
+#include "game/model/Categories.h"
 #include "game/model/Data.h"
 #include "game/remote/HostOverride.h"
 #include "game/utils/CommonStrings.h"
@@ -32,7 +35,14 @@ bool ParseCatalogue(const std::string& body, std::string* error) {
         return false;
     }
     model::Data data;
-    return engine::Xml::ReadNode(root, data, error);
+    if (!engine::Xml::ReadNode(root, data, error)) return false;
+    // A catalogue whose every picture is refused would empty the menu, now and at every offline
+    // start after it: it counts as unreadable.
+    if (std::none_of(data.pictures.begin(), data.pictures.end(), model::Categories::IsUsable)) {
+        *error = "no usable picture among " + std::to_string(data.pictures.size());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -26,20 +26,42 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/vector/VectorRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/coloring/BackButton.h"
+#include "game/coloring/ColorSelectorManager.h"
 #include "game/coloring/ColoringFreeModeManager.h"
+#include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/CustomFocusTool.h"
 #include "game/coloring/CustomTouchCamera.h"
-#include "game/coloring/DevelopmentPalette.h"
+#include "game/coloring/FreeModePalette.h"
+#include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/FreeModeUiManager.h"
+#include "game/coloring/GeneralUiManager.h"
+#include "game/coloring/Palettes.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/common/CommonUiManager.h"
+#include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
+#include "game/coloring/LongtapStopwatch.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
-#include "game/coloring/PanelUiBounds.h"
+#include "game/coloring/PipetteManager.h"
+#include "game/coloring/SplashesPool.h"
+#include "game/coloring/ToolsRectOffset.h"
+#include "game/coloring/Tutorial.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/Recorder.h"
 #include "game/coloring/TouchCameraConfig.h"
+#include "game/core/GameManager.h"
+#include "game/dialogs/DialogManager.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
+#include "game/scenes/FinishScreenConfig.h"
+#include "game/scenes/FinishScreenUi.h"
+#include "game/scenes/FreeModePaletteConfig.h"
+#include "game/scenes/FreeModePaletteUi.h"
 #include "game/scenes/SceneUi.h"
 #include "game/utils/CommonUtils.h"
 
@@ -49,10 +71,6 @@ using namespace engine;
 using namespace game::coloring;
 
 namespace {
-
-Color32 Parse32(const std::string& html) {
-    return utils::CommonUtils::ParseHtmlToColor32(html);
-}
 
 std::shared_ptr<Mesh> UnitQuad() {
     auto m = std::make_shared<Mesh>();
@@ -72,31 +90,8 @@ Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
     return n;
 }
 
-std::vector<GradientColor> Swatches(const ColoringSceneConfig& cfg) {
-    std::vector<GradientColor> out;
-    for (const std::string& c : cfg.colors) {
-        size_t arrow = c.find('>');
-        if (arrow == std::string::npos)
-            out.emplace_back(Parse32(c));
-        else
-            out.emplace_back(Parse32(c.substr(0, arrow)), Parse32(c.substr(arrow + 1)));
-    }
-    for (const auto& p : cfg.patterns) {
-        auto t = DevelopmentPalette::MakePattern(p.name, p.kind, Parse32(p.colorA), Parse32(p.colorB), p.size);
-        out.emplace_back(t, nullptr);
-    }
-    return out;
-}
-
-// A small picture of a swatch for its button.
-std::shared_ptr<Texture> SwatchTexture(const GradientColor& g) {
-    if (g.isTexture()) return g.texture;
-    auto t = std::make_shared<Texture>(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            t->EditImage().At(x, y) =
-                Color32(Color::Lerp(g.firstColor.ToColor(), g.secondColor.ToColor(), (x + y) / 30.0f));
-    return t;
+Color32 Parse32(const std::string& html) {
+    return utils::CommonUtils::ParseHtmlToColor32(html);
 }
 
 ui::RectTransform* Box(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos) {
@@ -108,56 +103,80 @@ ui::RectTransform* Box(const std::string& name, Node* parent, Vec2 anchor, Vec2 
     return rt;
 }
 
-DevelopmentPalette* BuildPalette(const ColoringSceneConfig& cfg, Node* canvas, ColoringFreeModeManager* freeMode) {
-    auto* panel = ui::RectTransform::Create("PalettePanel", canvas);
-    panel->SetAnchors({0, 0}, {1, 0});
-    panel->SetPivot({0.5f, 0});
-    panel->SetSizeDelta({0, cfg.panelHeight});
-    panel->SetAnchoredPosition({0, 0});
-    panel->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(cfg.panelColor));
-    auto* palette = panel->node()->AddComponent<DevelopmentPalette>();
-    palette->panel = panel->node();
-    palette->swatches = Swatches(cfg);
+// The plate the regions sit on (the line art) and the surround that sizes it.
+ColoringSurroundManager* BuildSurround(const ColoringSceneConfig& cfg) {
+    Node* surround = Node::Create("Surround");
+    auto* manager = surround->AddComponent<ColoringSurroundManager>();
+    Node* plate = Node::Create("BackPlate", surround);
+    plate->SetLocalPosition({0, 0, cfg.plateDepth});
+    plate->AddComponent<MeshFilter>(UnitQuad());
+    auto* plateRenderer = plate->AddComponent<MeshRenderer>(std::make_shared<Material>(Shaders::Flat()));
+    plateRenderer->SetLayer(cfg.plateLayer);
+    plate->SetActive(false);
+    manager->backBlack = plate;
+    manager->BackColor = Parse32(cfg.plateColor);
+    return manager;
+}
 
-    const float step = cfg.swatchSize + cfg.swatchSpacing;
-    const int columns = std::max(1, static_cast<int>((cfg.referenceResolution.x - cfg.swatchSpacing) / step));
-    const int count = static_cast<int>(palette->swatches.size());
-    // Rows from the panel's top down: a banner at the screen's foot covers the lowest ones first.
-    const float top = cfg.panelHeight - cfg.swatchSpacing - cfg.swatchSize * 0.5f;
-    engine::Ref<DevelopmentPalette> ref(palette);
-    for (int i = 0; i < count; ++i) {
-        int row = i / columns, col = i % columns;
-        int inRow = std::min(columns, count - row * columns);
-        float x = (col - (inRow - 1) * 0.5f) * step;
-        float y = top - row * step - cfg.panelHeight * 0.5f;
-        auto* frame = Box("Selected" + std::to_string(i), panel->node(), {0.5f, 0.5f},
-                          {cfg.swatchSize + 8, cfg.swatchSize + 8}, {x, y});
-        auto* frameImage = frame->node()->AddComponent<ui::Image>();
-        frameImage->SetColor(SceneUi::ParseColor(cfg.selectionColor));
-        frameImage->SetRaycastTarget(false);
-        palette->selectionFrames.emplace_back(frameImage);
-        auto* rt = Box("Swatch" + std::to_string(i), panel->node(), {0.5f, 0.5f}, {cfg.swatchSize, cfg.swatchSize},
-                       {x, y});
-        rt->node()->AddComponent<ui::Image>()->SetTexture(SwatchTexture(palette->swatches[i]));
-        auto* b = rt->node()->AddComponent<ui::Button>();
-        b->onClick.Add([ref, i] {
-            if (auto* p = ref.get()) p->Pick(i);
-        });
-    }
+SplashesPool* BuildSplashes(const ColoringSceneConfig& cfg) {
+    Node* root = Node::Create("Splashes");
+    root->SetLocalPosition({0, 0, cfg.splashDepth});
+    auto* pool = root->AddComponent<SplashesPool>();
+    Node* tmpl = Node::Create("Splash", root);
+    auto* ps = tmpl->AddComponent<ParticleSystem>();
+    const ColoringSceneSplash& c = cfg.splash;
+    ps->settings = {c.burstCount, c.lifeMin, c.lifeMax, c.speedMin, c.speedMax, c.gravity,
+                    c.drag,       c.sizeMin, c.sizeMax, c.endSize,  c.fadePower, c.softness};
+    tmpl->SetActive(false);
+    pool->splashTemplate = ps;
+    pool->initPoolCapacity = cfg.splashPoolCapacity;
+    pool->_initScale = cfg.splashScale;
+    return pool;
+}
 
-    auto* undo = Box("UndoButton", canvas, {1, 0}, {cfg.undoWidth, cfg.undoHeight},
-                     {-cfg.swatchSpacing, cfg.panelHeight + cfg.swatchSpacing});
-    undo->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(cfg.undoColor));
-    auto* undoButton = undo->node()->AddComponent<ui::Button>();
-    auto* label = SceneUi::CreateLabel("Label", undo->node(), cfg.undoText, cfg.undoFontSize,
-                                       SceneUi::ParseColor(cfg.undoTextColor), 0, cfg.undoHeight);
-    label->rectTransform()->SetSizeDelta({0, cfg.undoHeight});
-    engine::Ref<ColoringFreeModeManager> mode(freeMode);
-    undoButton->onClick.Add([mode] {
-        if (auto* m = mode.get()) m->DoUndo();
+ui::Button* TextButton(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos,
+                       const std::string& text, int fontSize, const std::string& color, const std::string& textColor) {
+    auto* rt = Box(name, parent, anchor, size, pos);
+    rt->node()->AddComponent<ui::Image>()->SetColor(SceneUi::ParseColor(color));
+    auto* button = rt->node()->AddComponent<ui::Button>();
+    auto* label = SceneUi::CreateLabel("Label", rt->node(), text, fontSize, SceneUi::ParseColor(textColor), 0, size.y);
+    label->rectTransform()->SetSizeDelta({0, size.y});
+    return button;
+}
+
+BackButton* BuildBackButton(const ColoringSceneConfig& cfg, Node* canvas, GeneralColoringManager* manager) {
+    auto* button = TextButton("BackButton", canvas, {0, 1}, {cfg.backWidth, cfg.backHeight},
+                              {cfg.backMargin, -cfg.backMargin}, cfg.backText, cfg.backFontSize, cfg.backColor,
+                              cfg.backTextColor);
+    auto* back = button->node()->AddComponent<BackButton>();
+    // Below a notch or status bar.
+    button->node()->AddComponent<ToolsRectOffset>()->canvas = canvas->GetComponent<ui::Canvas>();
+    back->coloringManager = manager;
+    engine::Ref<BackButton> ref(back);
+    button->onClick.Add([ref] {
+        if (auto* b = ref.get()) b->OnBackButtonClick();
     });
-    palette->undoButton = undoButton;
-    return palette;
+    return back;
+}
+
+Tutorial* BuildTutorial(const ColoringSceneConfig& cfg, Node* canvas, CustomTouchCamera* camera) {
+    auto* dim = SceneUi::CreatePanel("Tutorial", canvas, SceneUi::ParseColor(cfg.tutorialDim));
+    Node* n = dim->node();
+    auto* tutorial = n->AddComponent<Tutorial>();
+    tutorial->canvasGroup = n->AddComponent<ui::CanvasGroup>();
+    tutorial->customTouchCamera = camera;
+    n->AddComponent<common::NativeBackObjectUI>()->objectType = common::UIObjectType::Tutorial;
+    SceneUi::CreateLabel("Text", n, cfg.tutorialText, cfg.tutorialFontSize, SceneUi::ParseColor(cfg.tutorialTextColor),
+                         cfg.tutorialButtonHeight, cfg.tutorialFontSize * 3.0f);
+    auto* close = TextButton("CloseButton", n, {0.5f, 0.5f}, {cfg.tutorialButtonWidth, cfg.tutorialButtonHeight},
+                             {0, -cfg.tutorialButtonHeight}, cfg.tutorialButtonText, cfg.backFontSize,
+                             cfg.backColor, cfg.backTextColor);
+    engine::Ref<Tutorial> ref(tutorial);
+    close->onClick.Add([ref] {
+        if (auto* t = ref.get()) t->OnCloseButtonClick();
+    });
+    n->SetActive(false);
+    return tutorial;
 }
 
 }  // namespace
@@ -167,15 +186,17 @@ void ColoringScene::Build(Scene&) {
     Config::Read("ColoringSceneConfig", cfg);
     ConstructionScope scope;
 
-    // The canvas comes first: the main camera's viewport ends at the palette panel's top.
+    // The canvas and its bottom panel come first: the main camera's viewport ends at the panel's top.
     auto* canvas = SceneUi::CreateCanvas("ColoringCanvas", nullptr, cfg.referenceResolution,
                                          cfg.matchWidthOrHeight, 0);
-    auto uiBounds = std::make_shared<PanelUiBounds>();
-    uiBounds->bottomPanelHeight = cfg.panelHeight;
-    engine::Ref<ui::CanvasScaler> scaler(canvas->node()->GetComponent<ui::CanvasScaler>());
-    uiBounds->canvasScaleFactor = [scaler] {
-        return scaler ? scaler->ScaleFactorFor(float(Screen::Width()), float(Screen::Height())) : 1.0f;
-    };
+    FreeModePaletteConfig paletteCfg;
+    Config::Read("FreeModePaletteConfig", paletteCfg);
+    auto palettes = std::make_shared<const Palettes>(Palettes::Load(paletteCfg.palettesFile));
+    // The undo and the click sound are bound once their owners exist, below.
+    FreeModePaletteUi::Built paletteUi =
+        FreeModePaletteUi::Build(canvas->node(), canvas->node()->GetComponent<ui::CanvasScaler>(), paletteCfg,
+                                 palettes, {});
+    auto uiBounds = paletteUi.generalUi->Bounds();
 
     // The pan and zoom camera, with the long-tap ring and the focus it runs.
     const TouchCameraConfig cameraCfg = TouchCameraConfig::Load();
@@ -189,7 +210,9 @@ void ColoringScene::Build(Scene&) {
     auto* focus = camNode->AddComponent<CustomFocusTool>();
     focus->touchCamera = touchCamera;
     focus->focusSeconds = cameraCfg.focusSeconds;
-    LongTapManager::Create(nullptr, cam, cameraCfg)->Connect(touchCamera, focus);
+    auto* longTap = LongTapManager::Create(nullptr, cam, cameraCfg);
+    longTap->Connect(touchCamera, focus);
+    longTap->node()->AddComponent<LongtapStopwatch>()->longTapManager = longTap;
 
     Node* picture = Node::Create("Picture");
     picture->AddComponent<VectorRenderer>();
@@ -204,15 +227,8 @@ void ColoringScene::Build(Scene&) {
     manager->touchCamera = touchCamera;
     manager->uiBounds = uiBounds;
 
-    Node* plate = Node::Create("BackPlate");
-    plate->SetLocalPosition({0, 0, cfg.plateDepth});
-    plate->AddComponent<MeshFilter>(UnitQuad());
-    auto plateMaterial = std::make_shared<Material>(Shaders::Flat());
-    plateMaterial->SetColor(SceneUi::ParseColor(cfg.plateColor));
-    auto* plateRenderer = plate->AddComponent<MeshRenderer>(plateMaterial);
-    plateRenderer->SetLayer(cfg.plateLayer);
-    plate->SetActive(false);
-    manager->backPlate = plate;
+    manager->surroundManager = BuildSurround(cfg);
+    manager->splashes = BuildSplashes(cfg);
 
     Node* fronts = Node::Create("FrontMeshes");
     auto* meshes = fronts->AddComponent<FreeModeFrontMeshesManager>();
@@ -232,6 +248,8 @@ void ColoringScene::Build(Scene&) {
     Node* mode = Node::Create("FreeMode");
     auto* freeMode = mode->AddComponent<ColoringFreeModeManager>();
     freeMode->meshesManager = meshes;
+    freeMode->pipetteManager = mode->AddComponent<PipetteManager>();
+    freeMode->selectorManager = mode->AddComponent<ColorSelectorManager>();
     manager->coloringFreeMode = freeMode;
 
     Node::Create("PaintTextures")->AddComponent<PaintTexturesManager>();
@@ -246,13 +264,55 @@ void ColoringScene::Build(Scene&) {
     preview->previewRT = std::make_shared<RenderTexture>(cfg.previewSize, cfg.previewSize);
     manager->previewManager = preview;
 
-    auto* palette = BuildPalette(cfg, canvas->node(), freeMode);
+    // The finish screen, its camera on the picture with the share image's layers, and the recorder.
+    FinishScreenConfig finishCfg;
+    Config::Read("FinishScreenConfig", finishCfg);
+    preview->Rt_2048 = std::make_shared<RenderTexture>(finishCfg.shareImageSize, finishCfg.shareImageSize);
+    Node* finishCamNode = Node::Create("FinishCamera");
+    auto* finishCam = finishCamNode->AddComponent<Camera>();
+    finishCam->SetBackgroundColor(SceneUi::ParseColor(cfg.previewBackground));
+    finishCam->SetCullingMask(preview->layerMaskShare);
+    finishCam->SetEnabled(false);
+    FinishScreenManager* finish = FinishScreenUi::Build(finishCfg, finishCam);
+    finish->previewManager = preview;
+    finish->recorder = Node::Create("Recorder")->AddComponent<Recorder>();
+    manager->finishScreenManager = finish;
+    finish->onRateApp = [] {
+        auto* gm = game::core::GameManager::Instance.get();
+        auto* ui = gm ? gm->uiManager.get() : nullptr;
+        if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
+    };
+
+    FreeModePalette* palette = paletteUi.palette;
+    palette->_freeManager = freeMode;
+    engine::Ref<ColoringFreeModeManager> modeRef(freeMode);
+    if (auto* undo = paletteUi.uiManager->undo.get())
+        undo->onClick.Add([modeRef] {
+            if (auto* m = modeRef.get()) m->DoUndo();
+        });
+    finish->coloringControls = FinishScreenUi::BuildDoneButton(finishCfg, canvas->node(), [modeRef] {
+        if (auto* m = modeRef.get()) m->OnWorkDoneButtonClick();
+    });
+    engine::Ref<GeneralColoringManager> managerRef(manager);
+    palette->playClick = [managerRef] {
+        if (auto* m = managerRef.get()) m->PlayClick();
+    };
     // One finger moves the camera only with a tool that fills on tap.
     engine::Ref<ColoringPalette> paletteRef(palette);
     touchCamera->touchInput().isCameraTool = [paletteRef] {
         return !paletteRef || IsTapTool(paletteRef->CurrentTool());
     };
     manager->palette = palette;
+    engine::Ref<PipetteManager> pipetteRef(freeMode->pipetteManager.get());
+    palette->setPipetteState = [pipetteRef](bool on) {
+        if (auto* p = pipetteRef.get()) p->SetPipetteState(on);
+    };
+    palette->onPipetteButtonClick = [pipetteRef] {
+        if (auto* p = pipetteRef.get()) p->OnPipetteButtonClick();
+    };
+    manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
+    manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
+    Tutorial::RegisterBackKey();
     freeMode->uiManager = palette;
     meshes->palette = palette;
 }

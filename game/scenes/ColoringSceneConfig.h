@@ -1,20 +1,25 @@
 #pragma once
 // Editor values of the colouring scene, read from "ColoringSceneConfig".
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
-struct ColoringScenePattern {
-    std::string name;
-    std::string kind = "stripes";  // "stripes", "dots" or "checker"
-    std::string colorA = "#FFFFFF";
-    std::string colorB = "#000000";
-    int size = 32;
-    VELMO_FIELDS(ColoringScenePattern, name, kind, colorA, colorB, size)
+// One fill's paint splash, in the splash's own units (the pool scales it by the zoom).
+struct ColoringSceneSplash {
+    int burstCount = 18;
+    float lifeMin = 1.0f, lifeMax = 2.0f;
+    float speedMin = 4.0f, speedMax = 13.0f;
+    float gravity = 10.0f;
+    float drag = 1.8f;
+    float sizeMin = 1.2f, sizeMax = 2.8f;
+    float endSize = 0.3f;
+    float fadePower = 1.5f;
+    float softness = 0.45f;
+    VELMO_FIELDS(ColoringSceneSplash, burstCount, lifeMin, lifeMax, speedMin, speedMax, gravity, drag, sizeMin,
+                 sizeMax, endSize, fadePower, softness)
 };
 
 struct ColoringSceneConfig {
@@ -33,6 +38,30 @@ struct ColoringSceneConfig {
     int plateLayer = 8;
     float tapPickOffset = 0.11f;
 
+    // Paint splashes: drawn in front of the fills (smaller depth is nearer the camera).
+    ColoringSceneSplash splash;
+    float splashDepth = -5;
+    int splashPoolCapacity = 12;
+    float splashScale = 0.2f;
+
+    // The back button at the top left.
+    std::string backText = "Back";
+    float backWidth = 120;
+    float backHeight = 52;
+    float backMargin = 10;
+    int backFontSize = 24;
+    std::string backColor = "#4A4E69E0";
+    std::string backTextColor = "#FFFFFF";
+
+    // The first-zoom tutorial overlay.
+    std::string tutorialText = "Pinch with two fingers to move and zoom";
+    std::string tutorialButtonText = "Got it";
+    std::string tutorialDim = "#000000A0";
+    std::string tutorialTextColor = "#FFFFFF";
+    int tutorialFontSize = 34;
+    float tutorialButtonWidth = 220;
+    float tutorialButtonHeight = 72;
+
     float dissolveTweenTime = 0.3f;
     float reproduceLayerDuration = 0.3f;
     float showingFinalScreenTime = 1.0f;
@@ -43,26 +72,13 @@ struct ColoringSceneConfig {
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
 
-    // Development palette: plain colours "#RRGGBB", gradients "#RRGGBB>#RRGGBB", then patterns.
-    std::vector<std::string> colors;
-    std::vector<ColoringScenePattern> patterns;
-    float panelHeight = 220;
-    std::string panelColor = "#22223B";
-    float swatchSize = 50;
-    float swatchSpacing = 8;
-    std::string selectionColor = "#FFFFFF";
-    std::string undoText = "Undo";
-    float undoWidth = 150;
-    float undoHeight = 64;
-    int undoFontSize = 28;
-    std::string undoColor = "#4A4E69";
-    std::string undoTextColor = "#FFFFFF";
-
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
-                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset,
+                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, splash,
+                 splashDepth, splashPoolCapacity, splashScale, backText, backWidth, backHeight, backMargin,
+                 backFontSize, backColor, backTextColor, tutorialText, tutorialButtonText, tutorialDim,
+                 tutorialTextColor, tutorialFontSize, tutorialButtonWidth, tutorialButtonHeight,
                  dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
-                 textureTiling, previewSize, previewBackground, colors, patterns, panelHeight, panelColor, swatchSize,
-                 swatchSpacing, selectionColor, undoText, undoWidth, undoHeight, undoFontSize, undoColor, undoTextColor)
+                 textureTiling, previewSize, previewBackground)
 };
 
 }  // namespace game::scenes

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -27,7 +26,7 @@ struct PromptDialogsConfig {
     std::string starGlyph = "\u2605";
     float closeSize = 90;
 
-    float feedbackHeight = 760;
+    float feedbackHeight = 860;
     std::string feedbackAccent = "#3D8BFFFF";
 
     float tikTokHeight = 1200;
@@ -43,7 +42,7 @@ struct PromptDialogsConfig {
                  starGlyph, closeSize, feedbackHeight, feedbackAccent, tikTokHeight, cardWidth, cardHeight,
                  cardSpacing, counterFontSize, counterColor, tikTokAccent, cards)
 
-    bool LoadAssets() { return engine::Config::Read("PromptDialogsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::scenes

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HeadlessGame.h"
 #include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -135,6 +136,45 @@ TEST(PreferencesDefaultTest, LivesInTheDataFolder) {
     EXPECT_TRUE(Files::IsFile(dir / "preferences.json"));
     Preferences::Reset();
     Files::SetDataFolder("");
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// A folder that cannot take the file: the game's frames try the save, but the log hears of it
+// once; a change or the back-off retries, and the store is saved once the folder can take it.
+TEST(PreferencesUnwritable, AFailedSaveIsLoggedOnceAndRetried) {
+    testsupport::HeadlessGame game;
+    const std::string blocker = game.dataDir() + "/blocker";
+    ASSERT_TRUE(Files::WriteText(blocker, "a file where the folder should be"));
+    Preferences::Reset();
+    Preferences::Load(blocker + "/preferences.json");
+    const uint64_t from = Log::Memory().NextSeq();
+    auto errors = [&] {
+        size_t n = 0;
+        for (auto& l : Log::Memory().Lines())
+            if (l.seq >= from && l.level == LogLevel::Error) ++n;
+        return n;
+    };
+    Preferences::SetInt("MusicKey", 1);
+    game.RunFrames(120);
+    EXPECT_EQ(game.LoggedCount("[Preferences] Cannot save"), 1u);
+    EXPECT_LE(errors(), 2u) << "the failing write and the store's line, once";
+    for (int i = 0; i < 30; ++i) {
+        Preferences::SetInt("MusicKey", i);
+        game.RunFrames(1);
+    }
+    game.RunFrames(60 * 31);  // past the back-off
+    EXPECT_LE(errors(), 2u);
+    ASSERT_TRUE(Files::Delete(blocker));
+    game.RunFrames(60 * 31);  // the back-off retry finds the folder usable
+    EXPECT_FALSE(Preferences::IsDirty());
+    EXPECT_TRUE(Files::Exists(blocker + "/preferences.json"));
+    EXPECT_TRUE(game.Logged("[Preferences] Saved " + blocker + "/preferences.json again"));
+    Preferences::Reset();
 }
 
 }  // namespace

@@ -146,3 +146,35 @@ TEST(FontTest, OneBitGlyphsOfABitmapFontReadAsCoverage) {
         EXPECT_EQ(g.coverage[size_t(56 + x)], x == 0 || x == 7 ? 255 : 0) << x;  // bottom row: both ends
     }
 }
+
+TEST_F(TextTest, AnOutlineRingsTheGlyphsAndFadesWithTheText) {
+    Text* t = Make({100, 150, 200, 100}, "HI", TextAnchor::MiddleCenter, 40);
+    t->SetColor(Color(1, 1, 1, 1));
+    const Color32 red(255, 0, 0, 255), white(255, 255, 255, 255), bg(0, 0, 255, 255);
+    auto render = [&] {
+        engine::Image img(400, 400, bg);
+        UiRenderer::Composite(img);
+        return img;
+    };
+    auto count = [](const engine::Image& img, Color32 c) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) n += img.At(x, y) == c;
+        return n;
+    };
+    engine::Image plain = render();
+    ASSERT_GT(count(plain, white), 50);
+    EXPECT_EQ(count(plain, red), 0);
+    t->outlineWidth = 2;
+    t->outlineColor = Color(1, 0, 0, 1);
+    engine::Image ringed = render();
+    // The fill is drawn over the outline: as many white pixels, and red around them.
+    EXPECT_EQ(count(ringed, white), count(plain, white));
+    EXPECT_GT(count(ringed, red), 50);
+    Ink k = FindInk(ringed, bg), inner = FindInk(plain, bg);
+    EXPECT_LT(k.x0, inner.x0);
+    EXPECT_GT(k.x1, inner.x1);
+    // A transparent text leaves no outline behind.
+    t->SetAlpha(0);
+    EXPECT_EQ(FindInk(render(), bg).count, 0);
+}

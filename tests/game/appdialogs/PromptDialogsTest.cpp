@@ -363,6 +363,9 @@ TEST(PromptDialogShots, EachDialogRendersLegibly) {
     rateUs->ShowDialog();
     shot(rateUs, "prompt_rate_us_stars.png", 0.5);
     rateUs->ShowDialog();
+    rateUs->OnStarClick(2);
+    shot(rateUs, "prompt_rate_us_filling.png", 0.25);
+    rateUs->ShowDialog();
     rateUs->OnStarClick(4);
     shot(rateUs, "prompt_rate_us_store.png", 1);
     rateUs->ShowDialog();
@@ -372,6 +375,12 @@ TEST(PromptDialogShots, EachDialogRendersLegibly) {
     shot(feedback, "prompt_feedback.png", 1.5);
     tikTok->ShowDialog();
     shot(tikTok, "prompt_tiktok.png", 2.5);
+    ASSERT_TRUE(engine::Localization::SetLanguage("ru"));
+    feedback->ShowDialog();
+    shot(feedback, "prompt_feedback_ru.png", 1.5);
+    tikTok->ShowDialog();
+    shot(tikTok, "prompt_tiktok_ru.png", 1.5);
+    engine::Localization::Reset();
     engine::Services::Reset();
     engine::Screen::SetSize(w, h);
 }

@@ -33,15 +33,15 @@ std::vector<Square> Grid() {
 }
 
 // A palette whose readiness the test decides; optionally one whose start throws.
-class TestPalette : public DevelopmentPalette {
+class TestPalette : public FreeModePalette {
 public:
     bool ready = true;
     bool throwOnInit = false;
     void Init(ClickAction onClick) override {
         if (throwOnInit) throw std::runtime_error("palette broke");
-        DevelopmentPalette::Init(std::move(onClick));
+        FreeModePalette::Init(std::move(onClick));
     }
-    bool palettesInitialized() const override { return ready && DevelopmentPalette::palettesInitialized(); }
+    bool palettesInitialized() const override { return ready && FreeModePalette::palettesInitialized(); }
 };
 
 std::string ReadAll(const std::string& path) {
@@ -57,9 +57,9 @@ protected:
     TestPalette* OpenWithTestPalette(const std::string& svg, bool throwOnInit, bool ready) {
         std::ofstream(contentDir_ + "/1/1_color.svg") << svg;
         headless().app().scenes().LoadScene("ColoringScene");
-        auto* old = dynamic_cast<DevelopmentPalette*>(scene().palette.get());
+        auto* old = dynamic_cast<FreeModePalette*>(scene().palette.get());
         auto* p = old->node()->AddComponent<TestPalette>();
-        p->swatches = old->swatches;
+        p->palettes = old->palettes;
         p->throwOnInit = throwOnInit;
         p->ready = ready;
         scene().palette = p;

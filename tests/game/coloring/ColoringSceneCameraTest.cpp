@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/scenes/ColoringSceneConfig.h"
+#include "game/scenes/FreeModePaletteConfig.h"
 
 using namespace coloring_tests;
 
@@ -17,8 +18,11 @@ TEST_F(ColoringSceneTest, TheCameraStartsZoomedOutAboveThePanelAndTheWheelZoomsO
     engine::Config::Read("ColoringSceneConfig", cfg);
     engine::ui::CanvasScaler scaler;
     scaler.referenceResolution = cfg.referenceResolution;
-    scaler.matchWidthOrHeight = cfg.matchWidthOrHeight;
-    const float panelPx = cfg.panelHeight * scaler.ScaleFactorFor(720, 1280);
+    game::scenes::FreeModePaletteConfig panel;
+    engine::Config::Read("FreeModePaletteConfig", panel);
+    // A phone screen: the canvas matches the phone's way.
+    scaler.matchWidthOrHeight = panel.phoneMatch;
+    const float panelPx = panel.PanelHeight() * scaler.ScaleFactorFor(720, 1280);
     EXPECT_NEAR(view.rect().y, panelPx / 1280, 1e-5);
     EXPECT_NEAR(view.aspect(), 720 / (1280 - panelPx), 1e-4);
     EXPECT_FLOAT_EQ(view.orthographicSize(), cam.camZoomMax);

@@ -21,7 +21,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/coloring/ColoringFreeModeManager.h"
-#include "game/coloring/DevelopmentPalette.h"
+#include "engine/render/Png.h"
+#include "game/coloring/FreeModePalette.h"
+#include "game/coloring/FreeModePaletteButton.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/core/GameSessionData.h"
@@ -79,15 +81,39 @@ protected:
         engine::ContentPacks::Settings settings;
         settings.builtInFolder = contentDir_;
         engine::ContentPacks::Configure(settings);
-        // A checker pattern with cells large enough to tell apart in small regions.
+        // No splashes: the pixel checks read the fills they would cover.
+        WriteTestPalettes();
         engine::Config::Merge(engine::OrderedJson::parse(std::string(R"({"ColoringSceneConfig": {
             "plateColor": ")") + kPlate + R"(",
             "textureTiling": 20,
-            "colors": ["#FF0000", "#0000FF", "#00FF00>#0000FF"],
-            "patterns": [{"name": "test_checker", "kind": "checker", "colorA": "#FFFFFF", "colorB": "#000000", "size": 32}]
-        }})"));
+            "splash": {"burstCount": 0}
+        }, "FreeModePaletteConfig": {"palettesFile": ")" + palettesDir_ + R"(/palettes.json"}})"));
         game_->app().scenes().RegisterBuilder("ColoringScene", &game::scenes::ColoringScene::Build);
         game_->app().scenes().RegisterBuilder("Menu", [](engine::Scene&) {});
+    }
+
+    // The pages the scene opens on (Art page 0): red, blue, a green-to-blue gradient; and a texture
+    // page with one checker pattern, its cells large enough to tell apart in small regions.
+    void WriteTestPalettes() {
+        palettesDir_ = game_->dataDir() + "/palettes";
+        std::filesystem::create_directories(palettesDir_);
+        std::vector<uint8_t> px(32 * 32 * 4);
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x) {
+                uint8_t v = ((x < 16) != (y < 16)) ? 0 : 255;
+                for (int c = 0; c < 3; ++c) px[(y * 32 + x) * 4 + c] = v;
+                px[(y * 32 + x) * 4 + 3] = 255;
+            }
+        auto png = engine::Png::Encode(32, 32, 4, px);
+        std::ofstream(palettesDir_ + "/checker.png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        std::ofstream(palettesDir_ + "/palettes.json") << R"({
+            "basePalettes": [{"type": 1, "name": "B", "colors": [{"first": [255, 0, 0, 255]}]}],
+            "gradientPalettes": [{"type": 2, "name": "G", "colors": [{"first": [0, 255, 0, 255], "second": [0, 0, 255, 255]}]}],
+            "artPalettes": [{"type": 3, "name": "A", "colors": [{"first": [255, 0, 0, 255]}, {"first": [0, 0, 255, 255]},
+                                                               {"first": [0, 255, 0, 255], "second": [0, 0, 255, 255]}]}],
+            "texturePalettes": [{"type": 4, "name": "T", "colors": [{"textureName": "test_checker", "texture": "checker.png"}]}]
+        })";
     }
 
     void EndProcess() {
@@ -114,11 +140,23 @@ protected:
     GeneralColoringManager& scene() { return *GeneralColoringManager::Instance.get(); }
     ColoringFreeModeManager& mode() { return *scene().coloringFreeMode.get(); }
     FreeModeFrontMeshesManager& meshes() { return *mode().meshesManager.get(); }
-    DevelopmentPalette& palette() { return *dynamic_cast<DevelopmentPalette*>(scene().palette.get()); }
+    FreeModePalette& palette() { return *dynamic_cast<FreeModePalette*>(scene().palette.get()); }
 
     void Run(double seconds) { game_->RunFrames(static_cast<int>(seconds * 60 + 0.5)); }
+    // Taps swatch 0..2 of the Art page, or 3: the checker on the texture page (through the texture tool).
+    void Pick(int swatch) {
+        if (swatch < 3) {
+            if (palette().CurrentTool() != ToolType::Fill) palette().OnFillToolClick();
+            Run(0.6);
+            palette().Swatch(PaletteType::Art, 0, swatch)->Click();
+        } else {
+            palette().OnTextureToolClick();
+            Run(0.6);
+            palette().Swatch(PaletteType::Texture, 0, 0)->Click();
+        }
+    }
     void Fill(Vec2 world, int swatch) {
-        palette().Pick(swatch);
+        Pick(swatch);
         scene().OnTap(world, scene().tapPickOffset);
     }
 
@@ -138,6 +176,7 @@ protected:
     testsupport::HeadlessGame& headless() { return *game_; }
     std::unique_ptr<testsupport::HeadlessGame> game_;
     std::string contentDir_;
+    std::string palettesDir_;
 };
 
 }  // namespace coloring_tests

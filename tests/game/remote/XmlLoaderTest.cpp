@@ -152,6 +152,10 @@ TEST_F(XmlLoaderTest, LaterChecksSendTheStoredDateAndOnlyAGoodNewCatalogueReplac
          "not \"data\""},
         {"server error", "", kMonday, Fault::Status500, Catalogue(3), kMonday, 0,
          "[Xml Loader] HTTP/1.1 500"},
+        // Every picture refused (names that could not be files): the menu would be empty for ever.
+        {"no usable picture",
+         "<data><picture name=\"../1_color\" category=\"1\"/><picture name=\"a/b\" category=\"1\"/></data>",
+         kTuesday, Fault::None, Catalogue(3), kMonday, 0, "no usable picture among 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -77,8 +77,8 @@ protected:
 
 }  // namespace
 
-// The player's script: a picture, back to the menu, the picture again (now after an interstitial),
-// back pressed while the test ad is up.
+// The player's script: a picture, back to the menu (after an interstitial: the first picture
+// showed none), back pressed while the test ad is up.
 TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
     UseDesktopAds();
     Launch();
@@ -88,16 +88,16 @@ TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
     PressBack();
     ASSERT_TRUE(ExitShown());
     Exit()->OnYesClick();
-    ASSERT_TRUE(Pump([&] { return InScene("Menu") && OverlayGone(); }));
-    const size_t requested = LoggedCount("[Native Back] Exit dialog requested.");
-    Tap();
     ASSERT_TRUE(Pump([&] { return Logged("[Ad Network] Test ad shown: interstitial"); }));
+    const size_t requested = LoggedCount("[Native Back] Exit dialog requested.");
     PumpSeconds(0.8);
     PressBack();
     EXPECT_EQ(LoggedCount("[Native Back] Exit dialog requested."), requested) << "the ad took the back key";
-    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
+    ASSERT_TRUE(Pump([&] { return InScene("Menu") && OverlayGone(); }));
     EXPECT_FALSE(ExitShown());
-    // Back now belongs to the game again, and Yes returns to the menu.
+    // Back now belongs to the game again: in the picture it offers the exit, and Yes returns to the menu.
+    Tap();
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
     Exit()->OnYesClick();
@@ -123,6 +123,21 @@ TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     Exit()->OnYesClick();
     ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
     EXPECT_EQ(services.shell->quits(), 0);
+}
+
+// The picture opened straight into the scene (no overlay), then the dialog answered before the scene was ready.
+TEST_F(BackKeyRoad, AnsweredBeforeTheSceneIsReadyTheDialogStillLeaves) {
+    Launch();
+    ASSERT_TRUE(PumpToSplashGone());
+    PressBack();
+    ASSERT_TRUE(ExitShown());
+    auto first = gm->itemsData->allItems.front();
+    game::utils::CommonUtils::LoadColoringScene(first->categoryId, first->itemName);
+    ASSERT_TRUE(Pump([&] { return InScene(Coloring()); }));
+    Exit()->OnYesClick();
+    ASSERT_TRUE(Pump([&] { return InScene("Menu"); }));
+    EXPECT_EQ(services.shell->quits(), 0);
+    EXPECT_LT(LoggedCount("[Music] Play new music clip."), size_t(5));
 }
 
 // The exit dialog opened under the splash, and presses quicker than a dialog's hide.

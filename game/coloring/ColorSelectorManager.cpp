@@ -1,0 +1,10 @@
+#include "game/coloring/ColorSelectorManager.h"
+
+namespace game::coloring {
+
+void ColorSelectorManager::OnAddColorButtonClick() {
+    if (!finalColor || !addColorAndSwitchToMyColorsPalette) return;
+    addColorAndSwitchToMyColorsPalette(GradientColor(finalColor()), _onPaletteColorClick);
+}
+
+}  // namespace game::coloring
