@@ -103,6 +103,8 @@ bool Config::Merge(const OrderedJson& overrides, std::string* error) {
     }
     auto& s = Loaded();
     for (auto it = overrides.begin(); it != overrides.end(); ++it) {
+        if (!s.sections.count(it.key()))
+            Log::Warning("[Config] Unknown configuration \"" + it.key() + "\" in the overrides");
         auto& section = s.sections[it.key()];
         if (!section.is_object()) section = OrderedJson::object();
         MergeInto(section, it.value());

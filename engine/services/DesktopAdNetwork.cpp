@@ -22,6 +22,7 @@ DesktopAdNetwork::DesktopAdNetwork(const ServicesSettings& s, bool autoClose)
     SetPauseAppAroundFullScreen(s.pauseAppAroundAds);
     SetAdapters({{"DesktopTestAds", true, "Ready"}});
     SetAdSourceName("DesktopTestAds");
+    if (s.testAdPaidMicros > 0) SetPaidValue(AdValue{s.testAdPaidMicros, "USD"});
     const bool fill = s.adsPreset != "nofill";
     for (AdFormat f : {AdFormat::Banner, AdFormat::Interstitial, AdFormat::Rewarded})
         SetDefaultLoad(f, fill ? AdLoadScript::Fill(s.adLoadSeconds) : AdLoadScript::NoFill({3, "No fill."}, s.adLoadSeconds));

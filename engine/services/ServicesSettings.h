@@ -14,6 +14,8 @@ struct ServicesSettings {
     double adInitSeconds = 0.5;
     double adLoadSeconds = 0.5;
     double testAdSeconds = 5;
+    // What each shown test ad reports as paid, in micro units of USD; 0 reports nothing.
+    int testAdPaidMicros = 0;
     int bannerHeight = 200;
     bool pauseAppAroundAds = false;
     // Consent: region "eea" or "other"; the form's answer "consent", "refuse", "dismiss", "error".
@@ -47,7 +49,7 @@ struct ServicesSettings {
     int recorderThreads = 1;
     int recorderQueueFrames = 8;
 
-    VELMO_FIELDS(ServicesSettings, adsPreset, adInitSeconds, adLoadSeconds, testAdSeconds, bannerHeight,
+    VELMO_FIELDS(ServicesSettings, adsPreset, adInitSeconds, adLoadSeconds, testAdSeconds, testAdPaidMicros, bannerHeight,
                  pauseAppAroundAds, consentRegion, consentFormAnswer, consentSeconds, analyticsDependencies,
                  notificationPermission, notificationPermissionFrames, analyticsFile, crashFile,
                  notificationsFile, pushFile, requestsFile, galleryFolder, installedApps, openerProgram, recorderFrameRate,

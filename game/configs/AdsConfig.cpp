@@ -1,11 +1,30 @@
 #include "game/configs/AdsConfig.h"
 
+#include <utility>
+
+#include "engine/core/Log.h"
 #include "engine/platform/Config.h"
 
 namespace game::configs {
 
 bool AdsConfig::LoadAssets() {
-    return engine::Config::Read("AdsConfig", *this);
+    if (!engine::Config::Has("AdsConfig")) return engine::Config::Read("AdsConfig", *this);
+    engine::OrderedJson section = engine::Config::Section("AdsConfig");
+    const std::pair<const char*, const char*> renamed[] = {
+        {"androidBannerUnitId", "bannerUnitIdGooglePlay"},
+        {"androidBannerUnitIdOnColoringScene", "bannerUnitIdGooglePlayOnColoringScene"},
+        {"androidInterstitialUnitId", "interstitialUnitIdGooglePlay"},
+        {"androidRewardedUnitId", "rewardedUnitIdGooglePlay"},
+    };
+    for (const auto& [old, now] : renamed) {
+        if (!section.is_object() || !section.contains(old)) continue;
+        if (!section.contains(now)) {
+            engine::Log::Warning(std::string("[Config] AdsConfig: \"") + old + "\" is read as \"" + now + "\"");
+            section[now] = section[old];
+        }
+        section.erase(old);
+    }
+    return engine::Config::ReadSection("AdsConfig", section, *this);
 }
 
 }  // namespace game::configs

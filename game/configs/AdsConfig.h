@@ -13,10 +13,10 @@ struct AdsConfig {
     bool childDirected = false;
     float videoAdTimeoutSecs = 0.0f;
 
-    std::string androidBannerUnitId;
-    std::string androidBannerUnitIdOnColoringScene;
-    std::string androidInterstitialUnitId;
-    std::string androidRewardedUnitId;
+    std::string bannerUnitIdGooglePlay;
+    std::string bannerUnitIdGooglePlayOnColoringScene;
+    std::string interstitialUnitIdGooglePlay;
+    std::string rewardedUnitIdGooglePlay;
     std::string iosBannerUnitId;
     std::string iosBannerUnitIdOnColoringScene;
     std::string iosInterstitialUnitId;
@@ -28,21 +28,22 @@ struct AdsConfig {
     static constexpr const char* TestRewardedUnitId = "ca-app-pub-3940256099942544/5224354917";
 
     bool IsProduction() const { return !isTesting; }
-    std::string BannerUnitId() const { return isTesting ? TestBannerUnitId : androidBannerUnitId; }
+    std::string BannerUnitId() const { return isTesting ? TestBannerUnitId : bannerUnitIdGooglePlay; }
     std::string BannerUnitIdOnColoringScene() const {
-        return isTesting ? TestBannerUnitId : androidBannerUnitIdOnColoringScene;
+        return isTesting ? TestBannerUnitId : bannerUnitIdGooglePlayOnColoringScene;
     }
     std::string InterstitialUnitId() const {
-        return isTesting ? TestInterstitialUnitId : androidInterstitialUnitId;
+        return isTesting ? TestInterstitialUnitId : interstitialUnitIdGooglePlay;
     }
-    std::string RewardedUnitId() const { return isTesting ? TestRewardedUnitId : androidRewardedUnitId; }
+    std::string RewardedUnitId() const { return isTesting ? TestRewardedUnitId : rewardedUnitIdGooglePlay; }
 
     VELMO_FIELDS(AdsConfig, disableAdsInEditor, isTesting, useTestingDevices, childDirected,
-                 videoAdTimeoutSecs, androidBannerUnitId, androidBannerUnitIdOnColoringScene,
-                 androidInterstitialUnitId, androidRewardedUnitId, iosBannerUnitId,
+                 videoAdTimeoutSecs, bannerUnitIdGooglePlay, bannerUnitIdGooglePlayOnColoringScene,
+                 interstitialUnitIdGooglePlay, rewardedUnitIdGooglePlay, iosBannerUnitId,
                  iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
 
-    // Editor values from the "AdsConfig" asset; missing ones keep their defaults.
+    // Editor values from the "AdsConfig" asset; missing ones keep their defaults. A stored asset
+    // with the earlier platform-named keys (androidBannerUnitId and the like) is read under them.
     bool LoadAssets();
 };
 

@@ -35,6 +35,10 @@ struct HostsConfig {
         return !url.empty() && url.front() == '/' ? DefaultHostUrl() + url : url;
     }
 
+    // A time-out of 0 would mean none and updates of 0 minutes a download every frame: such values
+    // go back to their defaults, with a warning.
+    void CheckRanges();
+
     VELMO_FIELDS(HostsConfig, scheme, defaultHost, fallbackHost, timeout, dataAndroid, dataIos, dataTest,
                  useTestingData, dataTimeout, updateEveryMins, contentCatalogId, contentCatalogUrl,
                  contentTimeout)

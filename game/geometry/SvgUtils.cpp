@@ -1,7 +1,10 @@
 #include "game/geometry/SvgUtils.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "game/geometry/ColoringConsts.h"
 #include "game/utils/CommonUtils.h"
 
@@ -134,6 +137,32 @@ float SvgUtils::GetLayerWeight(const engine::VectorLayer& layer) {
         sum += utils::CommonUtils::CalculateTriangleArea(v[t[i]], v[t[i + 1]], v[t[i + 2]]);
     }
     return static_cast<float>(sum);
+}
+
+std::vector<NData> SvgUtils::SortNumbers(const Layers& layers, const std::vector<NData>& numbers) {
+    std::vector<NData> sorted(layers.size());
+    for (const NData& label : numbers) {
+        const int layer = GetHighestLayerAtPoint(layers, label.position);
+        if (layer < 0) continue;
+        if (label.scale > sorted[static_cast<size_t>(layer)].scale) sorted[static_cast<size_t>(layer)] = label;
+    }
+    return sorted;
+}
+
+bool SvgUtils::FindSmallAreas(const Layers& layers, std::vector<NData>& numbers, const PlaceLabel& place) {
+    bool placed = false;
+    const size_t n = std::min(layers.size(), numbers.size());
+    for (size_t i = 0; i < n; ++i) {
+        const float scale = std::abs(numbers[i].scale);
+        if (scale >= 0.0055f) continue;
+        if (scale < 1e-4f && place) {
+            numbers[i] = place(layers[i], static_cast<int>(i));
+            placed = true;
+        } else {
+            engine::Log::Info("[Svg Utils] Very small area at " + std::to_string(i));
+        }
+    }
+    return placed;
 }
 
 }  // namespace game::geometry

@@ -6,12 +6,14 @@
 // Point tests are inclusive on triangle edges whatever a triangle's winding, so a point on an edge
 // shared by two layers belongs to both: the fill test takes the first layer in order, the topmost
 // test the last one. Shape bounds include their minimum edges and exclude their maximum edges.
+#include <functional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Color32.h"
 #include "engine/vector/VectorLayer.h"
+#include "game/geometry/NData.h"
 
 namespace game::geometry {
 
@@ -39,6 +41,16 @@ public:
     static int GetActiveLayersCount(const Layers& layers);
     // Area of the layer's first shape; 0 without shapes or with fewer than 3 indices.
     static float GetLayerWeight(const engine::VectorLayer& layer);
+
+    // A fresh table of one label per layer: each stored label goes to the topmost layer under its
+    // position when its scale beats the one kept there; labels over no layer are dropped, and
+    // layers without a label keep scale 0.
+    static std::vector<NData> SortNumbers(const Layers& layers, const std::vector<NData>& numbers);
+    // Places the label of layer i anew (the label placement lives above this library).
+    using PlaceLabel = std::function<NData(const engine::VectorLayer& layer, int index)>;
+    // Labels of |scale| below 1e-4 are placed anew by place; those below 0.0055 are only logged.
+    // True when any label was placed anew.
+    static bool FindSmallAreas(const Layers& layers, std::vector<NData>& numbers, const PlaceLabel& place);
 };
 
 }  // namespace game::geometry

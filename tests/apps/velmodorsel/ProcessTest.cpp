@@ -33,11 +33,12 @@ TEST(GameProcess, TerminationSignalsEndCleanly) {
         SCOPED_TRACE(strsignal(sig));
         TempDir tmp;
         const std::string log = tmp / "game.log", data = tmp / "data";
+        // Made before the fork: the child may only exec.
+        const std::string bin = GameBinary();
         pid_t pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             // Headless with a long limit; the window could not take real time without a display.
-            std::string bin = GameBinary();
             ::execl(bin.c_str(), bin.c_str(), "--headless", "--seconds", "100000", "--data-dir", data.c_str(), "--log",
                     log.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);

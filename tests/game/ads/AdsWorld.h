@@ -64,10 +64,10 @@ protected:
             ads = root->AddComponent<game::core::AdMobManager>();
             ads->config.isTesting = false;
             ads->config.videoAdTimeoutSecs = 30;
-            ads->config.androidBannerUnitId = "banner-menu";
-            ads->config.androidBannerUnitIdOnColoringScene = "banner-coloring";
-            ads->config.androidInterstitialUnitId = "interstitial";
-            ads->config.androidRewardedUnitId = "rewarded";
+            ads->config.bannerUnitIdGooglePlay = "banner-menu";
+            ads->config.bannerUnitIdGooglePlayOnColoringScene = "banner-coloring";
+            ads->config.interstitialUnitIdGooglePlay = "interstitial";
+            ads->config.rewardedUnitIdGooglePlay = "rewarded";
             ads->gameConfig = &gameConfig;
             ads->uiManager = ui;
             ads->resumeAudio = [this] {

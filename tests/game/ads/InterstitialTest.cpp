@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "AdsWorld.h"
+#include "engine/services/DesktopAdNetwork.h"
 
 using engine::AdFormat;
 using engine::AdLoadScript;
@@ -154,4 +155,23 @@ TEST_F(AdsWorld, CanShowChecksDuringAFullScreenAdLeaveItShowing) {
             Frames(2);
         }
     }
+}
+
+// The desktop's test ads report what they earned, so the paid lines appear as on a device.
+TEST_F(AdsWorld, TheTestNetworkReportsAPaidValue) {
+    engine::ServicesSettings s;
+    s.testAdSeconds = 0.2;
+    s.adLoadSeconds = 0;
+    s.adInitSeconds = 0;
+    s.testAdPaidMicros = 1200;
+    engine::Services::SetAds(std::make_shared<engine::DesktopAdNetwork>(s, true));
+    StartAds();
+    Frames(4);
+    clock().Advance(60);
+    ASSERT_TRUE(ads->CanShowInterstitialAd());
+    int closed = 0;
+    ads->ShowInterstitial([&] { ++closed; });
+    Seconds(1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(Logged("[Ads] AdMob On Interstitial Ad Paid. Network - DesktopTestAds | Value - 1200"));
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
@@ -6,6 +7,7 @@
 #include "game/configs/AnalyticsConfig.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/HostsConfig.h"
 #include "game/configs/MenuSizesConfig.h"
 
 using engine::Config;
@@ -86,10 +88,10 @@ TEST(AppDataConfigTest, StoreLinksAreTheSchemePlusTheIdentifier) {
 
 TEST(AdsConfigTest, UnitIdsAreTheTestUnitsWhileTesting) {
     AdsConfig ads;
-    ads.androidBannerUnitId = "b";
-    ads.androidBannerUnitIdOnColoringScene = "bc";
-    ads.androidInterstitialUnitId = "i";
-    ads.androidRewardedUnitId = "r";
+    ads.bannerUnitIdGooglePlay = "b";
+    ads.bannerUnitIdGooglePlayOnColoringScene = "bc";
+    ads.interstitialUnitIdGooglePlay = "i";
+    ads.rewardedUnitIdGooglePlay = "r";
     ads.iosBannerUnitId = "ios";
     EXPECT_TRUE(ads.IsProduction());
     EXPECT_EQ(ads.BannerUnitId(), "b");
@@ -137,3 +139,65 @@ TEST(MenuSizesConfigTest, LongOrWideByTheTwoTabletFlags) {
 }
 
 }  // namespace
+
+// The unit ids carry the store's names; an asset stored with the earlier platform names still works.
+TEST(AdsConfigTest, UnitIdsReadTheirNamesAndTheEarlierOnes) {
+    engine::Config::Set("AdsConfig", OrderedJson::parse(R"({"isTesting": false,
+        "androidBannerUnitId": "old-b", "androidBannerUnitIdOnColoringScene": "old-bc",
+        "interstitialUnitIdGooglePlay": "new-i", "androidInterstitialUnitId": "old-i",
+        "rewardedUnitIdGooglePlay": "new-r"})"));
+    AdsConfig ads;
+    EXPECT_TRUE(ads.LoadAssets());
+    EXPECT_EQ(ads.BannerUnitId(), "old-b");
+    EXPECT_EQ(ads.BannerUnitIdOnColoringScene(), "old-bc");
+    EXPECT_EQ(ads.InterstitialUnitId(), "new-i") << "the current name wins";
+    EXPECT_EQ(ads.RewardedUnitId(), "new-r");
+    engine::Config::Reset();
+}
+
+// Each value is read on its own and checked: one bad value, a value out of range or a name that
+// means nothing is warned about and costs only itself.
+TEST(ConfigCheckTest, BadValuesCostOnlyThemselves) {
+    struct Case {
+        const char* overrides;
+        const char* warning;
+        std::function<void(const HostsConfig&)> check;
+    };
+    const Case cases[] = {
+        {R"({"HostsConfig": {"scheme": 7, "defaultHost": "a.example", "fallbackHost": "b.example"}})",
+         "HostsConfig: scheme:",
+         [](const HostsConfig& h) {
+             EXPECT_EQ(h.scheme, "https://");
+             EXPECT_EQ(h.defaultHost, "a.example") << "a later key still counts";
+             EXPECT_EQ(h.fallbackHost, "b.example");
+         }},
+        {R"({"HostsConfig": {"updateEveryMins": 0}})", "HostsConfig.updateEveryMins must be above 0",
+         [](const HostsConfig& h) { EXPECT_EQ(h.updateEveryMins, 15); }},
+        {R"({"HostsConfig": {"updateEveryMins": -3, "dataTimeout": 0}})", "HostsConfig.dataTimeout must be above 0",
+         [](const HostsConfig& h) {
+             EXPECT_EQ(h.updateEveryMins, 15);
+             EXPECT_EQ(h.dataTimeout, 7);
+         }},
+        {R"({"HostsConfig": {"timeout": 0, "contentTimeout": -1}})", "HostsConfig.contentTimeout must be above 0",
+         [](const HostsConfig& h) {
+             EXPECT_EQ(h.timeout, 5);
+             EXPECT_EQ(h.contentTimeout, 30);
+         }},
+        {R"({"HostsConfig": {"shceme": "http://"}})", "HostsConfig: unknown key \"shceme\"",
+         [](const HostsConfig& h) { EXPECT_EQ(h.scheme, "https://"); }},
+        {R"({"HostConfig": {"scheme": "http://"}})", "Unknown configuration \"HostConfig\"",
+         [](const HostsConfig& h) { EXPECT_EQ(h.scheme, "https://"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overrides);
+        Config::Reset();
+        ASSERT_TRUE(Config::Load());
+        const uint64_t from = engine::Log::Memory().NextSeq();
+        ASSERT_TRUE(Config::Merge(OrderedJson::parse(c.overrides)));
+        HostsConfig hosts;
+        Config::Read("HostsConfig", hosts);
+        c.check(hosts);
+        EXPECT_TRUE(engine::Log::Memory().Contains(c.warning, from));
+    }
+    Config::Reset();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The number label of one layer: where it sits (world units) and its box width (0 = not placed).
+#include "engine/core/Math.h"
+#include "engine/platform/Fields.h"
+
+namespace game::geometry {
+
+struct NData {
+    engine::Vec2 position;
+    float scale = 0.0f;
+    VELMO_FIELDS(NData, position, scale)
+};
+
+}  // namespace game::geometry

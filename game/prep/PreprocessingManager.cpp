@@ -1,0 +1,143 @@
+#include "game/prep/PreprocessingManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/geometry/SvgUtils.h"
+#include "game/prep/ChangePaletteColorManager.h"
+#include "game/prep/NewPositionsFinder.h"
+#include "game/prep/NumbersFiles.h"
+#include "game/prep/NumbersSwapManager.h"
+
+namespace game::prep {
+
+namespace {
+
+using geometry::SvgUtils;
+
+geometry::NData Place(const engine::VectorLayer& layer, int index) {
+    return NewPositionsFinder::FindLayerCenterStraight(layer.name, layer.shapes, index);
+}
+
+}  // namespace
+
+PreprocessingManager::PreprocessingManager(engine::VectorPicture picture, std::string assetName,
+                                           std::string pathToNumbers, std::string pathToInfo)
+    : picture_(std::move(picture)),
+      assetName_(std::move(assetName)),
+      _pathToNumbers(std::move(pathToNumbers)),
+      PathToInfo(std::move(pathToInfo)) {}
+
+int PreprocessingManager::GetUniqueColorsCount(const std::vector<engine::VectorLayer>& layers) {
+    const auto colors = SvgUtils::GetColors32(layers);
+    const auto n = static_cast<size_t>(SvgUtils::GetActiveLayersCount(layers));
+    std::vector<engine::Color32> distinct;
+    for (size_t i = 0; i < std::min(n, colors.size()); ++i)
+        if (std::find(distinct.begin(), distinct.end(), colors[i]) == distinct.end()) distinct.push_back(colors[i]);
+    return static_cast<int>(distinct.size());
+}
+
+PrepResult PreprocessingManager::InitColorsInfo(ByNumbersPaletteColors& out) {
+    std::string error;
+    switch (NumbersFiles::ReadPalette(PathToInfo, out, error)) {
+        case ReadStatus::Ok:
+            return PrepResult::Ok;
+        case ReadStatus::Invalid:
+            engine::Log::Error("[Prepare] " + error);
+            return PrepResult::InvalidInput;
+        case ReadStatus::Missing:
+            break;
+    }
+    out = ByNumbersPaletteColors(GetUniqueColorsCount(picture_.layers));
+    return NumbersFiles::WritePalette(PathToInfo, out) ? PrepResult::Ok : PrepResult::WriteFailed;
+}
+
+PrepResult PreprocessingManager::InitNumbersData(bool recompute) {
+    const auto& layers = picture_.layers;
+    NumbersData fresh;
+    bool loaded = false;
+    if (!recompute) {
+        std::string error;
+        NumbersData stored;
+        switch (NumbersFiles::ReadNumbers(_pathToNumbers, stored, error)) {
+            case ReadStatus::Ok:
+                fresh.data = SvgUtils::SortNumbers(layers, stored.data);
+                fresh.info = stored.info;
+                loaded = true;
+                break;
+            case ReadStatus::Invalid:
+                engine::Log::Error("[Prepare] " + error);
+                return PrepResult::InvalidInput;
+            case ReadStatus::Missing:
+                break;
+        }
+    }
+    if (!loaded) {
+        fresh = NumbersData(static_cast<int>(layers.size()));
+        for (size_t i = 0; i < layers.size(); ++i) fresh.data[i] = Place(layers[i], static_cast<int>(i));
+    }
+    // The palette file wins over the copy inside the numbers file.
+    if (const PrepResult r = InitColorsInfo(fresh.info); r != PrepResult::Ok) return r;
+    _numbersData = std::move(fresh);
+    return PrepResult::Ok;
+}
+
+void PreprocessingManager::Init() {
+    data_ = std::make_unique<ByNumbersData>(picture_.layers, _numbersData.info, -1, std::nullopt);
+    data_->SetColorById(0);
+    _numbersData.data.resize(picture_.layers.size());
+    SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place);
+}
+
+bool PreprocessingManager::SaveNumbersData(const std::string& path) {
+    if (!data_) {
+        engine::Log::Warning("[Prepare] Numbers not saved: the picture was not set up");
+        return false;
+    }
+    return NumbersFiles::WriteNumbers(path, _numbersData);
+}
+
+PrepResult PreprocessingManager::Refresh() {
+    if (const PrepResult r = InitNumbersData(); r != PrepResult::Ok) return r;
+    Init();
+    return PrepResult::Ok;
+}
+
+PrepResult PreprocessingManager::EditPalette(bool (*edit)(ByNumbersPaletteColors&, int, int, int), int a, int b,
+                                             bool& refused) {
+    refused = false;
+    if (!SaveNumbers()) return PrepResult::WriteFailed;
+    ByNumbersPaletteColors info;
+    std::string error;
+    switch (NumbersFiles::ReadPalette(PathToInfo, info, error)) {
+        case ReadStatus::Ok:
+            break;
+        case ReadStatus::Invalid:
+            engine::Log::Error("[Prepare] " + error);
+            return PrepResult::InvalidInput;
+        case ReadStatus::Missing:
+            engine::Log::Error("[Prepare] " + PathToInfo + ": the palette file is missing");
+            return PrepResult::InvalidInput;
+    }
+    if (!edit(info, a, b, GetUniqueColorsCount(picture_.layers))) {
+        refused = true;
+        return PrepResult::Ok;
+    }
+    if (!NumbersFiles::WritePalette(PathToInfo, info)) return PrepResult::WriteFailed;
+    if (const PrepResult r = Refresh(); r != PrepResult::Ok) return r;
+    return SaveNumbers() ? PrepResult::Ok : PrepResult::WriteFailed;
+}
+
+PrepResult PreprocessingManager::SwapColors(int from, int to, bool& refused) {
+    return EditPalette([](ByNumbersPaletteColors& info, int f, int t, int distinct) {
+        return NumbersSwapManager::SwapLayers(info, f, t, distinct);
+    }, from, to, refused);
+}
+
+PrepResult PreprocessingManager::ChangeColor(int number, bool& refused) {
+    return EditPalette([](ByNumbersPaletteColors& info, int n, int, int) {
+        return ChangePaletteColorManager::ChangeColor(info, n);
+    }, number, 0, refused);
+}
+
+}  // namespace game::prep
