@@ -52,6 +52,13 @@
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PipetteManager.h"
+#include "game/coloring/ColorCircleManager.h"
+#include "game/coloring/ColorSelector.h"
+#include "game/coloring/PipetteSelector.h"
+#include "game/coloring/PipetteTool.h"
+#include "game/dialogs/ColorSelectorDialog.h"
+#include "game/scenes/ColorToolsConfig.h"
+#include "game/scenes/ColorToolsUi.h"
 #include "game/coloring/SplashesPool.h"
 #include "game/coloring/ToolsRectOffset.h"
 #include "game/coloring/Tutorial.h"
@@ -186,6 +193,55 @@ Tutorial* BuildTutorial(const ColoringSceneConfig& cfg, Node* canvas, CustomTouc
     });
     n->SetActive(false);
     return tutorial;
+}
+
+
+// The colour selector, the loupe and the recent colours, wired to the pipette and selector managers.
+void BuildColorTools(Node* canvas, const FreeModePaletteUi::Built& paletteUi, ColoringFreeModeManager* freeMode,
+                     GeneralColoringManager* manager, const std::shared_ptr<const ICameraUiBounds>& bounds) {
+    ColorToolsConfig toolsCfg;
+    Config::Read("ColorToolsConfig", toolsCfg);
+    engine::Ref<ColorSelectorManager> selectorRef(freeMode->selectorManager.get());
+    engine::Ref<GeneralColoringManager> managerRef(manager);
+    ColorToolsUi::Handlers h;
+    h.onAdd = [selectorRef] {
+        if (auto* s = selectorRef.get()) s->OnAddColorButtonClick();
+    };
+    h.playClick = [managerRef] {
+        if (auto* m = managerRef.get()) m->PlayClick();
+    };
+    const ColorToolsUi::Built tools = ColorToolsUi::Build(canvas, paletteUi.generalUi->canvasScaler.get(), toolsCfg, h);
+    ColorToolsUi::RegisterBackKey();
+    FreeModePalette* palette = paletteUi.palette;
+    tools.pipetteTool->freeModePalette = palette;
+    tools.colorSelector->freeModePalette = palette;
+    PipetteManager* pipette = freeMode->pipetteManager.get();
+    tools.loupe->pipetteManager = pipette;
+    tools.loupe->palette = palette;
+    tools.loupe->topScreenBound = [bounds] { return float(engine::Screen::Height()) - bounds->GetTopBoundaryPx(); };
+    tools.loupe->botScreenBound = [bounds] { return bounds->GetBottomBoundaryPx(); };
+    engine::Ref<PipetteTool> toolRef(tools.pipetteTool);
+    engine::Ref<ColorSelector> selRef(tools.colorSelector);
+    engine::Ref<PipetteSelector> loupeRef(tools.loupe);
+    engine::Ref<ColorCircleManager> wheelRef(tools.wheel);
+    pipette->addColorAndSwitchToMyColorsPalette = [toolRef](const GradientColor& c, PipetteManager::ColorAction a) {
+        if (auto* t = toolRef.get()) t->AddColorAndSwitchToMyColorsPalette(c, std::move(a));
+    };
+    pipette->setLoupeActive = [loupeRef](bool on) {
+        if (auto* l = loupeRef.get()) l->SetActiveState(on);
+    };
+    pipette->setWheelColor = [wheelRef](engine::Color32 c) {
+        const engine::Color f = c.ToColor();
+        if (auto* w = wheelRef.get()) w->SetColor(f.r, f.g, f.b, f.a);
+    };
+    auto* selector = freeMode->selectorManager.get();
+    selector->finalColor = [wheelRef] { return wheelRef ? wheelRef->FinalColor() : engine::Color32(255, 255, 255, 255); };
+    selector->addColorAndSwitchToMyColorsPalette = [selRef](const GradientColor& c, ColorSelectorManager::ColorAction a) {
+        if (auto* t = selRef.get()) t->AddColorAndSwitchToMyColorsPalette(c, std::move(a));
+    };
+    freeMode->addRecentColor = [toolRef](const GradientColor& c) {
+        if (auto* t = toolRef.get()) t->AddColor(c);
+    };
 }
 
 }  // namespace
@@ -330,6 +386,7 @@ void ColoringScene::Build(Scene&) {
     palette->onPipetteButtonClick = [pipetteRef] {
         if (auto* p = pipetteRef.get()) p->OnPipetteButtonClick();
     };
+    BuildColorTools(canvas->node(), paletteUi, freeMode, manager, uiBounds);
     manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
     manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
     Tutorial::RegisterBackKey();
