@@ -40,6 +40,8 @@ public:
     static int GetUniqueColorsCount(const std::vector<engine::VectorLayer>& layers);
 
     const std::string& assetName() const { return assetName_; }
+    const std::string& numbersPath() const { return _pathToNumbers; }
+    const std::string& palettePath() const { return PathToInfo; }
     const engine::VectorPicture& picture() const { return picture_; }
     const NumbersData& numbersData() const { return _numbersData; }
     const ByNumbersData* Data() const { return data_.get(); }
