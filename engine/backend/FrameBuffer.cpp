@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageFile.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UiRenderer.h"
@@ -20,6 +21,7 @@ void FrameBuffer::Compose() {
     Renderer::RenderFrame(screen_);
     ui::UiRenderer::Composite(screen_);
     if (auto* ads = Services::DesktopAds()) ads->Draw(screen_);
+    ScreenCapture::SetSource(&screen_);
 }
 
 bool FrameBuffer::SavePng(const std::string& path, std::string& error) {

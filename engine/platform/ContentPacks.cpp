@@ -384,6 +384,12 @@ ContentPackHandle ContentPacks::GetDownloadSize(const std::string& key) {
     return op;
 }
 
+std::string ContentPacks::LocalPathOf(const std::string& key) {
+    if (!IsSafeKey(key)) return {};
+    Source src = Resolve(key);
+    return src.where == Source::Where::Cache || src.where == Source::Where::BuiltIn ? src.path : std::string();
+}
+
 ContentPackHandle ContentPacks::DownloadDependencies(const std::string& key) {
     auto op = NewOp(ContentPackOperation::Kind::Download, key);
     if (!IsSafeKey(key)) {

@@ -60,6 +60,9 @@ public:
     static std::string CachePathOf(const std::string& file);
     // The built-in file of a key ("a/b.asset" -> <builtIn>/a/b.svg), or "" when it is not there.
     static std::string BuiltInPathOf(const std::string& key);
+    // The on-device file of a key (the checked cache copy, else the built-in file), so a caller can
+    // read and decode it off the main thread; "" when it must be fetched first or is unknown.
+    static std::string LocalPathOf(const std::string& key);
     // Version of a remote catalogue in use ("" when none).
     static std::string CatalogVersion(const std::string& id);
 };

@@ -10,6 +10,7 @@
 #include "engine/vector/VectorPicture.h"
 #include "game/coloring/ColorSelectorManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PipetteManager.h"
@@ -44,8 +45,9 @@ void ColoringManager::SetModeState(bool state) {
 void ColoringManager::FinishLevel() {
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* s = gm->soundVibroManager.get()) s->PlayWin();
-    if (auto* m = Manager.get()) m->FinishLevel();
+    // Saved before the finish starts the replay: a save during a replay keeps the old preview.
     SaveCurrentProgress();
+    if (auto* m = Manager.get()) m->FinishLevel();
 }
 
 std::optional<FreeModePreservationData> ColoringFreeModeManager::LoadPrevData() {
@@ -266,8 +268,11 @@ void ColoringFreeModeManager::OnWorkDoneButtonClick() {
 void ColoringFreeModeManager::OnBackToWorkButtonClick() {
     onBackToWorkClickEvent.Invoke();
     // Back from the finish, which switched the camera off: it comes back zoomed out.
-    if (auto* m = Manager.get())
-        if (auto* cam = m->touchCamera.get(); cam && !cam->enabled()) cam->RefreshCamera();
+    if (auto* m = Manager.get()) {
+        auto* finish = m->finishScreenManager.get();
+        const bool wasShown = finish && finish->HideFinishCanvas();
+        if (auto* cam = m->touchCamera.get(); cam && (wasShown || !cam->enabled())) cam->RefreshCamera();
+    }
     if (auto* ui = uiManager.get()) ui->ShowUi();
     if (auto* gm = core::GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(false);

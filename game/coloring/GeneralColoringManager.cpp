@@ -19,6 +19,7 @@
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/ColoringPalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/ICameraUiBounds.h"
 #include "game/coloring/PaintTexturesManager.h"
@@ -244,6 +245,10 @@ void GeneralColoringManager::Init() {
             cam->SetOrthographicSize(std::max(imageSize.y * 0.5f, imageSize.x * 0.5f / aspect));
         }
         if (auto* p = previewManager.get()) p->InitCamera(imageSize.x, imageSize.y, 0);
+        if (auto* f = finishScreenManager.get()) {
+            f->Init(this);
+            f->InitCamera(imageSize.x, imageSize.y, 0);
+        }
         if (auto* f = coloringFreeMode.get()) f->Init();
         initDone_ = true;
     } catch (const std::exception& e) {
@@ -305,9 +310,18 @@ void GeneralColoringManager::PlayClick() {
 void GeneralColoringManager::FinishLevel() {
     StopColoring();
     if (auto* p = palette.get()) p->HideUi();
-    // The finish screen owns the touches now.
-    if (auto* cam = touchCamera.get()) cam->SetEnabled(false);
-    StartRoutine(AutoReproduce([] { Log::Info(std::string(TAG) + "Finish replay ended."); }));
+    auto* finish = finishScreenManager.get();
+    if (finish) StartRoutine(finish->ShowFinishCanvas());
+    // The finish screen owns the touches now; the picture behind it zooms out.
+    if (auto* cam = touchCamera.get()) {
+        cam->FinishColoring();
+        cam->SetEnabled(false);
+    }
+    engine::Ref<FinishScreenManager> finishRef(finish);
+    StartRoutine(AutoReproduce([finishRef] {
+        Log::Info(std::string(TAG) + "Finish replay ended.");
+        if (auto* f = finishRef.get()) f->MoveMiddlePanel();
+    }));
     if (auto* gm = GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);
 }
@@ -315,6 +329,7 @@ void GeneralColoringManager::FinishLevel() {
 engine::Routine GeneralColoringManager::AutoReproduce(std::function<void()> onComplete) {
     isReproduceColoring = true;
     co_await engine::Wait::Seconds(showingFinalScreenTime);
+    if (auto* f = finishScreenManager.get()) f->StopShining();
     auto* m = currentManager_.get();
     if (!m) {
         isReproduceColoring = false;
@@ -330,11 +345,23 @@ engine::Routine GeneralColoringManager::AutoReproduce(std::function<void()> onCo
 
 void GeneralColoringManager::ReproduceColoring() {
     PlayClick();
+    auto* finish = finishScreenManager.get();
+    if (finish) {
+        finish->SetFrontTouchable(false);
+        finish->StopShining();
+        finish->SetVisiblePlayButton(false, 0);
+    }
     isReproduceColoring = true;
     auto* m = currentManager_.get();
     engine::Ref<GeneralColoringManager> self(this);
     auto done = [self] {
-        if (auto* g = self.get()) g->isReproduceColoring = false;
+        auto* g = self.get();
+        if (!g) return;
+        g->isReproduceColoring = false;
+        if (auto* f = g->finishScreenManager.get()) {
+            f->SetVisiblePlayButton(true, 0.75);
+            f->SetFrontTouchable(true);
+        }
     };
     if (m)
         m->ReproduceColoring(done);
@@ -346,6 +373,7 @@ void GeneralColoringManager::StopReproduceColoring() {
     if (!isReproduceColoring) return;
     isReproduceColoring = false;
     if (auto* m = currentManager_.get()) m->StopReproduceColoring();
+    if (auto* f = finishScreenManager.get()) f->SetFrontTouchable(true);
 }
 
 void GeneralColoringManager::LoadMenu() {
@@ -373,6 +401,7 @@ void GeneralColoringManager::OnDestroy() {
     if (auto* s = surroundManager.get()) s->ClearSurrounds();
     if (svgAssetHandle_) engine::ContentPacks::Release(svgAssetHandle_);
     svgAssetHandle_.reset();
+    if (auto* f = finishScreenManager.get()) f->HideFinishCanvas();
     if (auto* f = coloringFreeMode.get()) {
         f->ClearPreviousColoring();
         f->ClearMeshes();

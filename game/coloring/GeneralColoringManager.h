@@ -40,6 +40,7 @@ class Tutorial;
 class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
+class FinishScreenManager;
 
 class GeneralColoringManager : public engine::Component {
 public:
@@ -59,6 +60,7 @@ public:
     engine::Ref<CustomTouchCamera> touchCamera;
     std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
+    engine::Ref<FinishScreenManager> finishScreenManager;
     engine::Ref<ColoringPalette> palette;
     // The back plate behind the regions (the line art) and what else surrounds the picture.
     engine::Ref<ColoringSurroundManager> surroundManager;

@@ -5,8 +5,8 @@
 
 #include "game/model/XmlItem.h"
 
-namespace game::remote {
-class UploadedData;
+namespace game::community {
+struct UploadedData;
 }
 
 namespace game::model {
@@ -23,7 +23,7 @@ struct Category {
     // Shared with allItems, so a record handed out stays valid when an update rebuilds the lists.
     std::vector<std::shared_ptr<XmlItem>> items;
     // The cached community listing; set by the community page.
-    std::shared_ptr<game::remote::UploadedData> communityImagesData;
+    std::shared_ptr<game::community::UploadedData> communityImagesData;
     bool needTryDownloadCommunityDataAgain = false;
 };
 

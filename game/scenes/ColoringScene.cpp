@@ -35,11 +35,13 @@
 #include "game/coloring/CustomFocusTool.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/FreeModePalette.h"
+#include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/FreeModeUiManager.h"
 #include "game/coloring/GeneralUiManager.h"
 #include "game/coloring/Palettes.h"
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
 #include "game/coloring/LongtapStopwatch.h"
@@ -50,9 +52,14 @@
 #include "game/coloring/ToolsRectOffset.h"
 #include "game/coloring/Tutorial.h"
 #include "game/coloring/PreviewManager.h"
+#include "game/coloring/Recorder.h"
 #include "game/coloring/TouchCameraConfig.h"
+#include "game/core/GameManager.h"
+#include "game/dialogs/DialogManager.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
+#include "game/scenes/FinishScreenConfig.h"
+#include "game/scenes/FinishScreenUi.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
 #include "game/scenes/SceneUi.h"
@@ -257,6 +264,25 @@ void ColoringScene::Build(Scene&) {
     preview->previewRT = std::make_shared<RenderTexture>(cfg.previewSize, cfg.previewSize);
     manager->previewManager = preview;
 
+    // The finish screen, its camera on the picture with the share image's layers, and the recorder.
+    FinishScreenConfig finishCfg;
+    Config::Read("FinishScreenConfig", finishCfg);
+    preview->Rt_2048 = std::make_shared<RenderTexture>(finishCfg.shareImageSize, finishCfg.shareImageSize);
+    Node* finishCamNode = Node::Create("FinishCamera");
+    auto* finishCam = finishCamNode->AddComponent<Camera>();
+    finishCam->SetBackgroundColor(SceneUi::ParseColor(cfg.previewBackground));
+    finishCam->SetCullingMask(preview->layerMaskShare);
+    finishCam->SetEnabled(false);
+    FinishScreenManager* finish = FinishScreenUi::Build(finishCfg, finishCam);
+    finish->previewManager = preview;
+    finish->recorder = Node::Create("Recorder")->AddComponent<Recorder>();
+    manager->finishScreenManager = finish;
+    finish->onRateApp = [] {
+        auto* gm = game::core::GameManager::Instance.get();
+        auto* ui = gm ? gm->uiManager.get() : nullptr;
+        if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
+    };
+
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;
     engine::Ref<ColoringFreeModeManager> modeRef(freeMode);
@@ -264,6 +290,9 @@ void ColoringScene::Build(Scene&) {
         undo->onClick.Add([modeRef] {
             if (auto* m = modeRef.get()) m->DoUndo();
         });
+    finish->coloringControls = FinishScreenUi::BuildDoneButton(finishCfg, canvas->node(), [modeRef] {
+        if (auto* m = modeRef.get()) m->OnWorkDoneButtonClick();
+    });
     engine::Ref<GeneralColoringManager> managerRef(manager);
     palette->playClick = [managerRef] {
         if (auto* m = managerRef.get()) m->PlayClick();

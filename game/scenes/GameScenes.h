@@ -1,6 +1,6 @@
 #pragma once
-// Registers the game's scene builders under the ScenesConfig names: the start scene, the colouring
-// scene, and until its own builder lands, a stand-in for the menu.
+// Registers the game's scene builders under the ScenesConfig names: the start scene, the menu and the
+// colouring scene, each unless a builder of that name was registered first.
 #include <string>
 
 namespace engine {

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Config.h"
-#include "engine/platform/Json.h"
+#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -43,7 +42,7 @@ struct PromptDialogsConfig {
                  starGlyph, closeSize, feedbackHeight, feedbackAccent, tikTokHeight, cardWidth, cardHeight,
                  cardSpacing, counterFontSize, counterColor, tikTokAccent, cards)
 
-    bool LoadAssets() { return engine::Config::Read("PromptDialogsConfig", *this); }
+    bool LoadAssets();
 };
 
 }  // namespace game::scenes

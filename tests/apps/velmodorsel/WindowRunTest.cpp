@@ -18,9 +18,10 @@ namespace {
 const char* kScript = R"(wait 0.4
 screenshot DIR/splash.png
 until-log "Try show banner ad." 30
+until-log "First screen of previews shown" 30
 wait 1
 screenshot DIR/menu.png
-tap 180 320
+tap 90 200
 until-log "Coloring scene ready" 30
 wait 2
 screenshot DIR/picture.png

@@ -53,10 +53,15 @@ protected:
         EXPECT_FALSE(ExitShown()) << when << ": back closes the dialog";
         EXPECT_EQ(Entries(UIObjectType::Dialog_Exit), 0u) << when;
     }
+    // A tap on the first picture of the menu's first page, once its preview is in.
     void Tap() {
-        engine::Input::FingerDown(0, {360, 640});
+        ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+        TapNow();
+    }
+    void TapNow() {
+        engine::Input::FingerDown(0, {180, 400});
         Step();
-        engine::Input::FingerUp(0, {360, 640});
+        engine::Input::FingerUp(0, {180, 400});
         Step();
     }
     bool InScene(const std::string& name) { return headless().app().scenes().IsLoaded(name); }
@@ -104,9 +109,14 @@ TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
 TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     Launch();
     ASSERT_TRUE(PumpToSplashGone());
+    ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
-    Tap();  // the stand-in menu opens its picture on any tap
+    TapNow();  // the menu takes no tap under the dialog
+    PumpSeconds(0.5);
+    EXPECT_FALSE(InScene(Coloring()));
+    // A picture opened by other means while the dialog is up (the finish screen's next picture).
+    game::utils::CommonUtils::LoadColoringScene(1, "1_color");
     ASSERT_TRUE(Pump([&] { return InScene(Coloring()) && OverlayGone(); }));
     ASSERT_TRUE(ExitShown());
     EXPECT_TRUE(Exit()->isColoringScene) << "its text follows the scene";

@@ -23,7 +23,9 @@
 #include "engine/services/ScriptedConsent.h"
 #include "engine/services/ScriptedNotifications.h"
 #include "engine/services/Services.h"
+#include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/SplashScreenManager.h"
@@ -146,6 +148,11 @@ protected:
     double T(const char* name) const {
         auto it = times.find(name);
         return it == times.end() ? -1 : it->second;
+    }
+    // A loaded menu preview under the screen point: a tap there opens its picture.
+    static bool PreviewUnder(engine::Vec2 screenPoint) {
+        engine::Node* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::ScreenToUi(screenPoint));
+        return hit && hit->name() == "Preview";
     }
     bool Logged(const std::string& text) const { return game_->Logged(text); }
     size_t LoggedCount(const std::string& text) const { return game_->LoggedCount(text); }

@@ -62,12 +62,14 @@ TEST_F(StartupRoad, AnUnknownPictureStillOpensTheColouringScene) {
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
 }
 
-// A tap on the stand-in menu opens the first picture behind the overlay; back offers the exit
-// dialog, whose confirmation returns to the menu.
+// A tap on the menu's first picture opens it behind the overlay; back offers the exit dialog, whose
+// confirmation returns to the menu.
 TEST_F(StartupRoad, TheRoadRunsToAPictureAndBack) {
-    engine::Input::FingerDown(0, {360, 640});
+    // The first cell of the first page, once its preview is in.
+    ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+    engine::Input::FingerDown(0, {180, 400});
     Step();
-    engine::Input::FingerUp(0, {360, 640});
+    engine::Input::FingerUp(0, {180, 400});
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
     // The picture loads behind the overlay, which the scene then fades out.
     auto* overlay = gm->uiManager->sceneTransition->canvasGroup.get();

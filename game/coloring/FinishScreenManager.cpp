@@ -1,0 +1,365 @@
+#include "game/coloring/FinishScreenManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/coloring/ColoringFreeModeManager.h"
+#include "game/coloring/FinishImageNotification.h"
+#include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/PreviewManager.h"
+#include "game/coloring/Recorder.h"
+#include "game/coloring/ShareBubble.h"
+#include "game/common/NativeBackController.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSessionData.h"
+#include "game/utils/CommonStrings.h"
+#include "game/utils/CommonUtils.h"
+#include "game/utils/Pathes.h"
+#include "game/utils/ShareUtils.h"
+
+namespace game::coloring {
+
+using common::NativeBackController;
+using common::UIObjectType;
+using engine::Log;
+using engine::Tweens;
+using engine::ui::CanvasGroup;
+
+namespace {
+
+void SetGroup(CanvasGroup* g, float alpha, bool blocks) {
+    if (!g) return;
+    Tweens::Kill(g);
+    g->SetAlpha(alpha);
+    g->blocksRaycasts = blocks;
+}
+
+}  // namespace
+
+void FinishScreenManager::Awake() {
+    if (auto* s = shine.get()) {
+        if (auto* rt = s->node()->GetComponent<engine::ui::RectTransform>()) initShinePosition_ = rt->anchoredPosition();
+        initShineColor_ = s->color();
+    }
+    NativeBackController::RegisterWindow<FinishScreenManager>(
+        UIObjectType::Finish, [](FinishScreenManager& f) { f.OnBackToColoringButtonClick(); });
+    NativeBackController::isFinishReplayRunning = [] {
+        for (auto* f : engine::FindObjectsOfType<FinishScreenManager>())
+            if (f->node()->activeInHierarchy() && f->isReproducing()) return true;
+        return false;
+    };
+}
+
+void FinishScreenManager::OnEnable() {
+    auto on = [this](engine::Event<>* e, bool ok) {
+        engine::Ref<FinishScreenManager> self(this);
+        subscriptions_.push_back({e, e->Add([self, ok] {
+                                      if (auto* f = self.get()) f->OnSaveResult(ok);
+                                  })});
+    };
+    if (auto* p = previewManager.get()) {
+        on(&p->OnImageSavedSuccess, true);
+        on(&p->OnImageSavedFailed, false);
+    }
+    if (auto* r = recorder.get()) {
+        on(&r->OnVideoSavedSuccess, true);
+        on(&r->OnVideoSavedFailed, false);
+    }
+}
+
+void FinishScreenManager::OnDisable() {
+    StopShining();
+    // The events' owners are scene objects that may already be gone.
+    if (previewManager || recorder)
+        for (auto& [e, id] : subscriptions_)
+            if ((previewManager && (e == &previewManager->OnImageSavedSuccess || e == &previewManager->OnImageSavedFailed)) ||
+                (recorder && (e == &recorder->OnVideoSavedSuccess || e == &recorder->OnVideoSavedFailed)))
+                e->Remove(id);
+    subscriptions_.clear();
+}
+
+void FinishScreenManager::OnDestroy() {
+    onFinishScreenShowed.RemoveAll();
+    NativeBackController::UnregisterCloser(UIObjectType::Finish);
+    NativeBackController::isFinishReplayRunning = nullptr;
+    const std::string video = utils::Pathes::GetPathToShareVideo();
+    if (engine::Files::Exists(video)) engine::Files::Delete(video);
+}
+
+bool FinishScreenManager::isReproducing() const {
+    const auto* m = manager_.get();
+    return m && m->isReproduceColoring;
+}
+
+void FinishScreenManager::Init(GeneralColoringManager* manager) {
+    finishCounter = engine::Preferences::GetInt(utils::CommonStrings::FINISH_COUNTER_KEY, 0);
+    manager_ = manager;
+    if (auto* gm = core::GameManager::Instance.get()) isTablet = gm->config.IsTablet();
+    if (auto* b = bottomPanel.get()) b->SetAnchoredPosition({0, -3040});
+}
+
+void FinishScreenManager::InitCamera(float width, float height, float offset) {
+    auto* cam = finishCamera.get();
+    if (!cam) return;
+    cam->SetOrthographicSize(std::min(width, height) * 0.5f);
+    isVertical_ = width < height;
+    SetOffset(offset);
+}
+
+void FinishScreenManager::SetOffset(float offset) {
+    if (auto* cam = finishCamera.get())
+        cam->node()->SetLocalPosition({isVertical_ ? 0 : offset, isVertical_ ? offset : 0, -20});
+}
+
+float FinishScreenManager::GetMiddlePanelLocalPosY() const {
+    const auto* m = middlePanel.get();
+    return m ? m->node()->localPosition().y : 0;
+}
+
+void FinishScreenManager::RemovePrevData() {
+    shineSequence_ = {};
+    SetGroup(backCanvasGroup.get(), 0, true);
+    SetGroup(frontCanvasGroup.get(), 0, false);
+    SetGroup(middlePanelCanvasGroup.get(), 0, false);
+    if (auto* r = rawImage.get()) r->SetColor({1, 1, 1, 0});
+    if (auto* parent = nextPicturesParent.get())
+        for (size_t i = parent->childCount(); i-- > 0;)
+            if (auto* c = parent->child(i); c && c->name() != "Menu") engine::Node::Destroy(c);
+    nextCount_ = 0;
+    opening_ = false;
+    if (auto* b = bottomPanel.get()) {
+        Tweens::Kill(b);
+        b->SetAnchoredPosition({0, -bottomPanelAnchoredPositionY() - b->rect().height});
+    }
+    SetVisiblePlayButton(false, 0);
+}
+
+engine::Routine FinishScreenManager::ShowFinishCanvas() {
+    core::GameSessionData::imgWasPublished = false;
+    ++finishCounter;
+    engine::Preferences::SetInt(utils::CommonStrings::FINISH_COUNTER_KEY, finishCounter);
+    RemovePrevData();
+    shown_ = true;
+    if (auto* c = coloringControls.get()) c->SetActive(false);
+    if (auto* cam = finishCamera.get()) {
+        cam->SetTargetTexture(finishRT);
+        cam->SetEnabled(true);
+    }
+    if (auto* p = previewManager.get()) p->MakeSharedImage();
+    co_await engine::Wait::EndOfFrame();
+
+    if (auto* r = recorder.get()) r->StartRecording();
+    auto* m = manager_.get();
+    auto* mode = m ? m->coloringFreeMode.get() : nullptr;
+    if (auto* pb = playButton.get()) pb->node()->SetActive(mode && mode->CanShowReproduction());
+    co_await engine::Wait::Seconds(m ? m->showingFinalScreenTime : 1.0);
+
+    if (!shown_) co_return;
+    if (auto* r = rawImage.get()) r->SetColor({1, 1, 1, 1});
+    node()->SetActive(true);
+    if (auto* g = backCanvasGroup.get()) Tweens::Fade(g, 1, kGroupsInSeconds);
+    if (auto* g = middlePanelCanvasGroup.get()) {
+        Tweens::Fade(g, 1, kGroupsInSeconds);
+        g->blocksRaycasts = true;
+    }
+    co_await engine::Wait::While([this] { return isReproducing(); });
+    if (!shown_) co_return;
+
+    engine::Ref<FinishScreenManager> self(this);
+    if (auto* g = frontCanvasGroup.get())
+        Tweens::Fade(g, 1, kFrontInSeconds).OnComplete([self] {
+            if (auto* f = self.get()) f->SetFrontTouchable(true);
+        });
+    if (finishScreenItemTemplate) {
+        std::vector<model::ItemToSave> next;
+        const std::string name = core::GameSessionData::Item ? core::GameSessionData::Item->itemName : "";
+        if (auto* gm = core::GameManager::Instance.get())
+            next = gm->GetNextItems(core::GameSessionData::CollectionId, name);
+        if (!next.empty()) {
+            SetGroup(nextPicturesGroup.get(), 1, true);
+            SetNextPics(next);
+        } else {
+            SetGroup(nextPicturesGroup.get(), 0, false);
+        }
+    }
+    DoShine();
+    if (auto* gm = core::GameManager::Instance.get()) gm->TryShowInAppReview();
+    if (auto* b = bottomPanel.get())
+        bottomTween_ = Tweens::AnchorPosY(b, -bottomPanelAnchoredPositionY(), kBottomInSeconds)
+                           .SetEase(engine::Ease::OutBack, 1)
+                           .OnComplete([self] {
+                               auto* f = self.get();
+                               if (!f) return;
+                               if (auto* r = f->recorder.get()) r->StopRecording();
+                               // Gone back to colouring meanwhile: nothing more to show.
+                               if (!f->shown_) return;
+                               f->onFinishScreenShowed.Invoke();
+                               if (f->onFinishShown) f->onFinishShown();
+                           });
+}
+
+void FinishScreenManager::SetNextPics(const std::vector<model::ItemToSave>& keys) {
+    auto* parent = nextPicturesParent.get();
+    if (!parent) return;
+    engine::Ref<FinishScreenManager> self(this);
+    for (const auto& key : keys) {
+        const int id = key.collectionId;
+        const std::string name = key.itemName;
+        finishScreenItemTemplate(parent, key, [self, id, name] {
+            auto* f = self.get();
+            // A second tap while the first picture opens changes nothing.
+            if (!f || f->opening_) return;
+            f->opening_ = true;
+            if (auto* m = f->manager_.get()) m->StopReproduceColoring();
+            Log::Info(std::string(TAG) + "Next picture " + std::to_string(id) + "/" + name);
+            utils::CommonUtils::LoadColoringScene(id, name);
+        });
+        ++nextCount_;
+    }
+}
+
+void FinishScreenManager::MoveMiddlePanel() {
+    auto* m = middlePanel.get();
+    engine::Ref<FinishScreenManager> self(this);
+    if (!m) {
+        SetVisiblePlayButton(true, 1);
+        return;
+    }
+    Tweens::AnchorPosY(m, kMiddlePanelEndY, kMiddlePanelSeconds).OnComplete([self] {
+        if (auto* f = self.get()) f->SetVisiblePlayButton(true, 1);
+    });
+}
+
+void FinishScreenManager::SetVisiblePlayButton(bool state, double duration) {
+    auto* pb = playButton.get();
+    if (!pb) return;
+    Tweens::Kill(pb);
+    if (duration <= 0)
+        pb->SetAlpha(state ? 1 : 0);
+    else
+        Tweens::Fade(pb, state ? 1 : 0, duration);
+    pb->blocksRaycasts = state;
+}
+
+void FinishScreenManager::SetFrontTouchable(bool on) {
+    if (auto* g = frontCanvasGroup.get()) g->blocksRaycasts = on;
+}
+
+bool FinishScreenManager::HideFinishCanvas() {
+    const bool was = shown_ || node()->activeSelf();
+    shown_ = false;
+    node()->SetActive(false);
+    if (auto* cam = finishCamera.get()) cam->SetEnabled(false);
+    if (auto* b = bottomPanel.get()) Tweens::Kill(b);
+    if (bottomTween_) bottomTween_ = {};
+    if (auto* r = recorder.get()) r->StopRecording();
+    if (auto* c = coloringControls.get()) c->SetActive(true);
+    StopShining();
+    return was;
+}
+
+void FinishScreenManager::DoShine() {
+    auto* s = shine.get();
+    if (!s) return;
+    auto* rt = s->node()->GetComponent<engine::ui::RectTransform>();
+    if (!rt) return;
+    Tweens::Kill(rt);
+    Tweens::Kill(s);
+    rt->SetAnchoredPosition(initShinePosition_);
+    s->SetColor(initShineColor_);
+    engine::Ref<FinishScreenManager> self(this);
+    auto seq = Tweens::Sequence();
+    seq.AppendInterval(shineDelay)
+        .Append(Tweens::AnchorPos(rt, shineEnd, shineMove))
+        .Join(Tweens::Fade(s, shineEndAlpha, shineMove))
+        .AppendInterval(shinePause)
+        .SetTarget(this)
+        .OnComplete([self] {
+            if (auto* f = self.get()) f->DoShine();
+        });
+    shineSequence_ = seq;
+}
+
+void FinishScreenManager::StopShining() {
+    if (shineSequence_) shineSequence_.Kill();
+    shineSequence_ = {};
+    Tweens::Kill(this);
+    if (auto* s = shine.get()) {
+        if (auto* rt = s->node()->GetComponent<engine::ui::RectTransform>()) Tweens::Kill(rt);
+        Tweens::Kill(s);
+        Tweens::Fade(s, 0, kShineStopSeconds);
+    }
+}
+
+void FinishScreenManager::PlayClick() {
+    if (auto* m = manager_.get()) m->PlayClick();
+}
+
+void FinishScreenManager::OnSaveResult(bool ok) {
+    if (auto* n = finishImageNotification.get()) n->ShowSaveNotif(ok);
+}
+
+void FinishScreenManager::OnReplayClick() {
+    if (auto* m = manager_.get(); m && !m->isReproduceColoring) m->ReproduceColoring();
+}
+
+void FinishScreenManager::OnComunitiButtonClick() {
+    PlayClick();
+    if (onCommunity) onCommunity();
+}
+
+void FinishScreenManager::OnRateAppClick() {
+    PlayClick();
+    if (onRateApp) onRateApp();
+}
+
+void FinishScreenManager::OnSaveImageClick() {
+    PlayClick();
+    if (auto* p = previewManager.get()) p->StartRoutine(p->SaveImageToDevice());
+}
+
+void FinishScreenManager::OnSaveVideoClick() {
+    PlayClick();
+    if (auto* r = recorder.get()) r->StartRoutine(r->SaveVideoToDevice());
+}
+
+void FinishScreenManager::OnShareClick() {
+    PlayClick();
+    if (auto* b = shareBubble.get()) b->Show();
+}
+
+void FinishScreenManager::OnShareImageButtonClick() {
+    PlayClick();
+    utils::ShareUtils::Share(utils::Pathes::GetPathToShareImage(), "");
+}
+
+void FinishScreenManager::OnShareVideoButtonClick() {
+    PlayClick();
+    utils::ShareUtils::Share(utils::Pathes::GetPathToShareVideo(), "");
+}
+
+void FinishScreenManager::OnShareToTikTokClick() {
+    PlayClick();
+    utils::ShareUtils::ShareToTikTok(utils::Pathes::GetPathToShareVideo());
+}
+
+void FinishScreenManager::OnBackToColoringButtonClick() {
+    PlayClick();
+    if (isReproducing()) return;
+    auto* m = manager_.get();
+    if (m) m->StopReproduceColoring();
+    if (m)
+        if (auto* f = m->coloringFreeMode.get()) f->OnBackToWorkButtonClick();
+    if (auto* b = shareBubble.get()) b->Hide(true);
+}
+
+}  // namespace game::coloring

@@ -1,0 +1,146 @@
+#pragma once
+// The screen that comes up when the player finishes a picture. It shows the finished picture
+// through a camera of its own while the time-lapse replay runs, fades its layers in, records the
+// replay into the share video, writes the share image, offers the next pictures, plays a shine
+// sweep, and holds the buttons that save, share, replay and go back to colouring.
+//
+// Scene references that are not set are skipped.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Color.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/model/ItemToSave.h"
+
+namespace engine {
+class Camera;
+class Node;
+class RenderTexture;
+}  // namespace engine
+namespace engine::ui {
+class CanvasGroup;
+class Image;
+class RawImage;
+class RectTransform;
+}  // namespace engine::ui
+
+namespace game::coloring {
+
+class FinishImageNotification;
+class GeneralColoringManager;
+class PreviewManager;
+class Recorder;
+class ShareBubble;
+
+class FinishScreenManager : public engine::Component {
+public:
+    static constexpr const char* TAG = "[Finish] ";
+    static constexpr float kPhoneBottomY = 1740;
+    static constexpr float kTabletBottomY = 1926;
+    static constexpr float kMiddlePanelEndY = -995;
+    static constexpr double kMiddlePanelSeconds = 1;
+    static constexpr double kGroupsInSeconds = 0.5;
+    static constexpr double kFrontInSeconds = 1;
+    static constexpr double kBottomInSeconds = 0.6;
+    static constexpr double kShineStopSeconds = 0.1;
+
+    engine::Ref<Recorder> recorder;
+    engine::Ref<ShareBubble> shareBubble;
+    engine::Ref<PreviewManager> previewManager;
+    // Renders the finished picture into finishRT, which rawImage shows.
+    engine::Ref<engine::Camera> finishCamera;
+    std::shared_ptr<engine::RenderTexture> finishRT;
+    engine::Ref<engine::ui::RawImage> rawImage;
+    engine::Ref<engine::ui::RectTransform> imageTransform;
+    engine::Ref<engine::ui::RectTransform> bottomPanel;
+    engine::Ref<engine::ui::RectTransform> middlePanel;
+    engine::Ref<engine::ui::CanvasGroup> playButton;
+    engine::Ref<FinishImageNotification> finishImageNotification;
+    engine::Ref<engine::ui::CanvasGroup> backCanvasGroup;
+    engine::Ref<engine::ui::CanvasGroup> frontCanvasGroup;
+    engine::Ref<engine::ui::CanvasGroup> middlePanelCanvasGroup;
+    // The next pictures: their parent, its group, and the maker of one item (none: no next pictures).
+    engine::Ref<engine::Node> nextPicturesParent;
+    engine::Ref<engine::ui::CanvasGroup> nextPicturesGroup;
+    using ItemMaker = std::function<void(engine::Node* parent, const model::ItemToSave& item,
+                                         std::function<void()> onStart)>;
+    ItemMaker finishScreenItemTemplate;
+    // The colouring scene's own controls, hidden while the screen shows.
+    engine::Ref<engine::Node> coloringControls;
+    engine::Ref<engine::ui::Image> shine;
+    engine::Vec2 shineEnd{884, -1005};
+    float shineEndAlpha = 0.2f;
+    double shineDelay = 1, shineMove = 0.7, shinePause = 2;
+    bool isTablet = false;
+    engine::Event<> onFinishScreenShowed;
+    // Hooks for the prompts of the app-wide dialogs (rate us, community, short video); unset does nothing.
+    std::function<void()> onRateApp;
+    std::function<void()> onCommunity;
+    std::function<void()> onFinishShown;
+
+    int finishCounter = 0;
+
+    bool IsVertical() const { return isVertical_; }
+    bool isReproducing() const;
+    bool isShown() const { return shown_; }
+    float bottomPanelAnchoredPositionY() const { return isTablet ? kTabletBottomY : kPhoneBottomY; }
+    // The number of next pictures offered, once the screen has offered them.
+    int nextPicturesCount() const { return nextCount_; }
+
+    void Init(GeneralColoringManager* manager);
+    void InitCamera(float width, float height, float offset);
+    void SetOffset(float offset);
+    engine::Routine ShowFinishCanvas();
+    float GetMiddlePanelLocalPosY() const;
+    void MoveMiddlePanel();
+    void SetVisiblePlayButton(bool state, double duration);
+    // True when the screen was shown.
+    bool HideFinishCanvas();
+    void StopShining();
+    void SetFrontTouchable(bool on);
+    // One item per picture under nextPicturesParent; a tap opens that picture once.
+    void SetNextPics(const std::vector<model::ItemToSave>& keys);
+
+    // The replay button: the scene controller replays the colouring.
+    void OnReplayClick();
+    void OnComunitiButtonClick();
+    void OnRateAppClick();
+    void OnSaveImageClick();
+    void OnSaveVideoClick();
+    void OnShareClick();
+    void OnShareImageButtonClick();
+    void OnShareVideoButtonClick();
+    void OnShareToTikTokClick();
+    void OnBackToColoringButtonClick();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    void RemovePrevData();
+    void DoShine();
+    void PlayClick();
+    void OnSaveResult(bool ok);
+
+    engine::Ref<GeneralColoringManager> manager_;
+    engine::Vec2 initShinePosition_;
+    engine::Color initShineColor_;
+    engine::TweenHandle shineSequence_;
+    engine::TweenHandle bottomTween_;
+    std::vector<std::pair<engine::Event<>*, engine::EventHandlerId>> subscriptions_;
+    bool isVertical_ = false;
+    bool shown_ = false;
+    bool opening_ = false;
+    int nextCount_ = 0;
+};
+
+}  // namespace game::coloring
