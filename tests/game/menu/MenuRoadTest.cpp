@@ -57,6 +57,8 @@ protected:
         return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get());
     }
     void BackToMenu() {
+        // The back key does nothing while the overlay of the scene change is still up.
+        ASSERT_TRUE(Pump([&] { return !gm->uiManager->isSceneTransitionActive(); }));
         engine::Input::KeyDown(engine::Key::Back);
         Step();
         engine::Input::KeyUp(engine::Key::Back);
