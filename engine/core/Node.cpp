@@ -68,6 +68,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> owned = std::move(*it);
     list.erase(it);
     parent_ = nullptr;
+    MarkWorldDirty();
     return owned;
 }
 
@@ -118,6 +119,7 @@ void Node::SetParent(Node* parent, bool keepWorldPosition) {
         localScale_ = {sx, sy, localScale_.z};
         localPosition_ = {local.tx, local.ty, depth - (parent ? parent->WorldDepth() : 0)};
     }
+    MarkWorldDirty();
     RefreshActive(parent ? parent->activeInHierarchy_ : true);
 }
 
@@ -174,9 +176,17 @@ Affine2 Node::LocalMatrix() const {
 }
 
 Affine2 Node::WorldMatrix() const {
-    Affine2 m = LocalMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->LocalMatrix() * m;
-    return m;
+    if (worldDirty_) {
+        world_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+void Node::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (auto& c : children_) c->MarkWorldDirty();
 }
 
 float Node::WorldDepth() const {
@@ -192,11 +202,11 @@ Vec3 Node::position() const {
 
 void Node::SetPosition(Vec3 world) {
     if (!parent_) {
-        localPosition_ = world;
+        SetLocalPosition(world);
         return;
     }
     Vec2 local = parent_->WorldMatrix().Inverse().Apply(world.xy());
-    localPosition_ = {local.x, local.y, world.z - parent_->WorldDepth()};
+    SetLocalPosition({local.x, local.y, world.z - parent_->WorldDepth()});
 }
 
 Vec2 Node::LossyScale() const {
@@ -219,6 +229,7 @@ Node* Node::CloneInto(const Node* source, Node* parent, CloneMap& map, std::vect
     n->localPosition_ = source->localPosition_;
     n->localRotation_ = source->localRotation_;
     n->localScale_ = source->localScale_;
+    n->MarkWorldDirty();
     if (!source->activeSelf_) n->SetActive(false);
     map.Add(source, n);
     for (auto& c : source->components_) {

@@ -58,11 +58,20 @@ public:
 
     // Transform. Larger z is farther from the camera.
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        MarkWorldDirty();
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        MarkWorldDirty();
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkWorldDirty();
+    }
     Affine2 LocalMatrix() const;
     Affine2 WorldMatrix() const;
     Vec3 position() const;
@@ -148,6 +157,11 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    // World matrix cached until this node's or an ancestor's local transform or parent changes.
+    // A dirty node's descendants are dirty too, so marking stops at the first dirty one.
+    mutable Affine2 world_{};
+    mutable bool worldDirty_ = true;
+    void MarkWorldDirty();
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -374,4 +375,42 @@ TEST(TaskAppTest, ATaskOutlivingItsAppFinishesWithThatApp) {
     Tasks::WaitIdle();
     second.RunFrame(1.0 / 60);
     EXPECT_FALSE(finished) << "the work of an App that ended reached another";
+}
+
+// World positions are cached per node: every change above a node must reach it, whatever was asked before.
+TEST_F(CoreTest, WorldPositionFollowsEveryChangeAboveTheNode) {
+    Node* a = Node::Create("a");
+    Node* b = Node::Create("b", a);
+    Node* c = Node::Create("c", b);
+    Node* d = Node::Create("d");
+    b->SetLocalPosition({1, 0, 0});
+    c->SetLocalPosition({1, 0, 0});
+    d->SetLocalPosition({5, 5, 0});
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        Vec2 expected;  // c's world position afterwards
+    };
+    const Step steps[] = {
+        {"unchanged", [] {}, {2, 0}},
+        {"ancestor moved", [&] { a->SetLocalPosition({10, 0, 0}); }, {12, 0}},
+        {"ancestor turned", [&] { a->SetLocalRotation(90); }, {10, 2}},
+        {"ancestor scaled", [&] { a->SetLocalScale({2, 2, 1}); }, {10, 4}},
+        {"parent detached", [&] { b->SetParent(nullptr); }, {2, 0}},
+        {"parent reattached", [&] { b->SetParent(a); }, {10, 4}},
+        {"parent moved by world position", [&] { b->SetPosition({0, 0, 0}); }, {0, 2}},
+        {"parent moved under another keeping its place", [&] { b->SetParent(d, true); }, {0, 2}},
+        {"new grandparent moved", [&] { d->SetLocalPosition({6, 5, 0}); }, {1, 2}},
+        {"new grandparent deactivated", [&] { d->SetActive(false); }, {1, 2}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Vec3 p = c->position();
+        EXPECT_NEAR(p.x, s.expected.x, 1e-4f) << s.what;
+        EXPECT_NEAR(p.y, s.expected.y, 1e-4f) << s.what;
+    }
+    Node* copy = Node::Clone(d);
+    Vec3 copied = copy->Find("b")->Find("c")->position();
+    EXPECT_NEAR(copied.x, 1, 1e-4f);
+    EXPECT_NEAR(copied.y, 2, 1e-4f);
 }
