@@ -67,6 +67,7 @@
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
 #include "game/scenes/FinishScreenConfig.h"
@@ -74,6 +75,7 @@
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
 #include "game/scenes/SceneUi.h"
+#include "game/scenes/PromptDialogs.h"
 #include "game/utils/CommonUtils.h"
 
 namespace game::scenes {
@@ -358,6 +360,7 @@ void ColoringScene::Build(Scene&) {
         auto* ui = gm ? gm->uiManager.get() : nullptr;
         if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
     };
+    finish->tikTokDialog = PromptDialogs::BuildTikTokDialog(finish->node(), PromptDialogs::Game());
 
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;
