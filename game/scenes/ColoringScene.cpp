@@ -74,8 +74,8 @@
 #include "game/scenes/FinishScreenUi.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
-#include "game/scenes/SceneUi.h"
 #include "game/scenes/PromptDialogs.h"
+#include "game/scenes/SceneUi.h"
 #include "game/utils/CommonUtils.h"
 
 namespace game::scenes {
