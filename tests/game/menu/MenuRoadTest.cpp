@@ -57,11 +57,14 @@ protected:
         return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get());
     }
     void BackToMenu() {
+        // Back is the picture's once its overlay has gone.
+        ASSERT_TRUE(Pump([&] { return !gm->uiManager->isSceneTransitionActive(); }));
+        PumpSeconds(0.5);
         engine::Input::KeyDown(engine::Key::Back);
         Step();
         engine::Input::KeyUp(engine::Key::Back);
         Step();
-        ASSERT_TRUE(Exit()->node()->activeInHierarchy());
+        ASSERT_TRUE(Pump([&] { return Exit()->node()->activeInHierarchy(); }));
         Exit()->OnYesClick();
         ASSERT_TRUE(Pump([&] { return InScene("Menu") && Pager() && Pager()->pagesInserted(); }));
         PumpSeconds(1);
