@@ -143,11 +143,15 @@ void ColoringFreeModeManager::DoFloodFill(engine::Vec2 worldPos, float offset) {
     mm->SetTextureScaleToBackMesh(back, mm->GetTextureScaleFrontMesh(layer));
     mm->SetGradientToFrontMesh(layer, color);
     mm->AnimateDissolve(back, layer, worldPos, color, false, -1);
+    if (addRecentColor) addRecentColor(color);
 }
 
 void ColoringFreeModeManager::AddPaintToPreservationData(int layerId, const std::string& textureName) {
     if (!Data || layerId < 0 || layerId >= static_cast<int>(Data->PreservationData->textures.size())) return;
     Data->PreservationData->PreserveTapOnPaint(layerId, textureName);
+    // An eraser stroke paints white, not a colour the player chose.
+    if (auto* ui = uiManager.get(); addRecentColor && !(ui && ui->CurrentTool() == ToolType::Erase))
+        addRecentColor(Data->CurrentGradient);
     UpdateUndoRedo();
 }
 

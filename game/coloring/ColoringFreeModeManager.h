@@ -36,6 +36,8 @@ public:
     engine::Event<> onUndoClick;
     engine::Event<> onRefreshClick;
     std::function<void()> onFreeModeInitialized;
+    // PipetteTool.AddColor: the colour of every fill and stroke joins the recent colours.
+    std::function<void(const GradientColor&)> addRecentColor;
 
     void Init();
     void OnTap(engine::Vec2 worldPos, float offset) override;

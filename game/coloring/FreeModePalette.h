@@ -123,6 +123,8 @@ public:
     void UnselectColors();
     void GoToPalettePage(int idNewPage);
     void SetCurrentPaletteIdByType(PaletteType type, int newId);
+    // The recent colour in use (the recent colours keep it as they move).
+    void SetCurrentMyColorId(int id) { KindOf(PaletteType::MyColors).colorId = id; }
     BrushSizeType CurrentBrushSize() const { return currentBrushSize_; }
     void SetBrushSize(BrushSizeType type);
     PaletteType CurrentPaletteType() const { return current_; }

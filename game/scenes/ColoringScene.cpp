@@ -14,6 +14,7 @@
 #include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -42,12 +43,22 @@
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/common/CommonUiManager.h"
+#include "game/coloring/InputController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
 #include "game/coloring/LongtapStopwatch.h"
+#include "game/coloring/PaintConfig.h"
+#include "game/coloring/PaintController.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PipetteManager.h"
+#include "game/coloring/ColorCircleManager.h"
+#include "game/coloring/ColorSelector.h"
+#include "game/coloring/PipetteSelector.h"
+#include "game/coloring/PipetteTool.h"
+#include "game/dialogs/ColorSelectorDialog.h"
+#include "game/scenes/ColorToolsConfig.h"
+#include "game/scenes/ColorToolsUi.h"
 #include "game/coloring/SplashesPool.h"
 #include "game/coloring/ToolsRectOffset.h"
 #include "game/coloring/Tutorial.h"
@@ -81,11 +92,16 @@ std::shared_ptr<Mesh> UnitQuad() {
 }
 
 // An inactive node that the meshes are cloned from.
-Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
+Node* MeshTemplate(const std::string& name, Node* parent, bool paintable, int paintTextureSize = 0) {
     Node* n = Node::Create(name, parent);
     n->AddComponent<MeshFilter>();
     auto* r = n->AddComponent<MeshRenderer>();
-    if (paintable) n->AddComponent<PaintManager>()->meshRenderer = r;
+    if (paintable) {
+        auto* painter = n->AddComponent<PaintManager>();
+        painter->meshRenderer = r;
+        painter->textureSize = paintTextureSize;
+        n->AddComponent<MeshCollider>();
+    }
     n->SetActive(false);
     return n;
 }
@@ -179,6 +195,55 @@ Tutorial* BuildTutorial(const ColoringSceneConfig& cfg, Node* canvas, CustomTouc
     return tutorial;
 }
 
+
+// The colour selector, the loupe and the recent colours, wired to the pipette and selector managers.
+void BuildColorTools(Node* canvas, const FreeModePaletteUi::Built& paletteUi, ColoringFreeModeManager* freeMode,
+                     GeneralColoringManager* manager, const std::shared_ptr<const ICameraUiBounds>& bounds) {
+    ColorToolsConfig toolsCfg;
+    Config::Read("ColorToolsConfig", toolsCfg);
+    engine::Ref<ColorSelectorManager> selectorRef(freeMode->selectorManager.get());
+    engine::Ref<GeneralColoringManager> managerRef(manager);
+    ColorToolsUi::Handlers h;
+    h.onAdd = [selectorRef] {
+        if (auto* s = selectorRef.get()) s->OnAddColorButtonClick();
+    };
+    h.playClick = [managerRef] {
+        if (auto* m = managerRef.get()) m->PlayClick();
+    };
+    const ColorToolsUi::Built tools = ColorToolsUi::Build(canvas, paletteUi.generalUi->canvasScaler.get(), toolsCfg, h);
+    ColorToolsUi::RegisterBackKey();
+    FreeModePalette* palette = paletteUi.palette;
+    tools.pipetteTool->freeModePalette = palette;
+    tools.colorSelector->freeModePalette = palette;
+    PipetteManager* pipette = freeMode->pipetteManager.get();
+    tools.loupe->pipetteManager = pipette;
+    tools.loupe->palette = palette;
+    tools.loupe->topScreenBound = [bounds] { return float(engine::Screen::Height()) - bounds->GetTopBoundaryPx(); };
+    tools.loupe->botScreenBound = [bounds] { return bounds->GetBottomBoundaryPx(); };
+    engine::Ref<PipetteTool> toolRef(tools.pipetteTool);
+    engine::Ref<ColorSelector> selRef(tools.colorSelector);
+    engine::Ref<PipetteSelector> loupeRef(tools.loupe);
+    engine::Ref<ColorCircleManager> wheelRef(tools.wheel);
+    pipette->addColorAndSwitchToMyColorsPalette = [toolRef](const GradientColor& c, PipetteManager::ColorAction a) {
+        if (auto* t = toolRef.get()) t->AddColorAndSwitchToMyColorsPalette(c, std::move(a));
+    };
+    pipette->setLoupeActive = [loupeRef](bool on) {
+        if (auto* l = loupeRef.get()) l->SetActiveState(on);
+    };
+    pipette->setWheelColor = [wheelRef](engine::Color32 c) {
+        const engine::Color f = c.ToColor();
+        if (auto* w = wheelRef.get()) w->SetColor(f.r, f.g, f.b, f.a);
+    };
+    auto* selector = freeMode->selectorManager.get();
+    selector->finalColor = [wheelRef] { return wheelRef ? wheelRef->FinalColor() : engine::Color32(255, 255, 255, 255); };
+    selector->addColorAndSwitchToMyColorsPalette = [selRef](const GradientColor& c, ColorSelectorManager::ColorAction a) {
+        if (auto* t = selRef.get()) t->AddColorAndSwitchToMyColorsPalette(c, std::move(a));
+    };
+    freeMode->addRecentColor = [toolRef](const GradientColor& c) {
+        if (auto* t = toolRef.get()) t->AddColor(c);
+    };
+}
+
 }  // namespace
 
 void ColoringScene::Build(Scene&) {
@@ -233,7 +298,8 @@ void ColoringScene::Build(Scene&) {
     Node* fronts = Node::Create("FrontMeshes");
     auto* meshes = fronts->AddComponent<FreeModeFrontMeshesManager>();
     meshes->meshTemplate = MeshTemplate("FrontTemplate", fronts, false);
-    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true);
+    const PaintConfig paintCfg = PaintConfig::Load();
+    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true, paintCfg.textureSize);
     meshes->meshMaterial = std::make_shared<Material>(FillShaders::Fill());
     // A back copy shows its colour whole: it is never dissolved.
     meshes->meshMaterial->SetFloat("_DissolveAmount", 1.0f);
@@ -253,6 +319,16 @@ void ColoringScene::Build(Scene&) {
     manager->coloringFreeMode = freeMode;
 
     Node::Create("PaintTextures")->AddComponent<PaintTexturesManager>();
+
+    // Brush painting: the painter with its brush, and the brush input through the main camera.
+    Node* painting = Node::Create("Painting");
+    painting->AddComponent<PaintController>()->ApplyConfig(paintCfg);
+    auto* brushInput = painting->AddComponent<InputController>();
+    brushInput->camera = cam;
+    brushInput->MinimalDistanceToPaint = paintCfg.minimalDistanceToPaint;
+    manager->setEnabledPainting = [](bool on) {
+        if (auto* p = PaintController::Instance()) p->SetEnabledPainting(on);
+    };
 
     Node* previewRig = Node::Create("Preview");
     auto* preview = previewRig->AddComponent<PreviewManager>();
@@ -310,9 +386,17 @@ void ColoringScene::Build(Scene&) {
     palette->onPipetteButtonClick = [pipetteRef] {
         if (auto* p = pipetteRef.get()) p->OnPipetteButtonClick();
     };
+    BuildColorTools(canvas->node(), paletteUi, freeMode, manager, uiBounds);
     manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
     manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
     Tutorial::RegisterBackKey();
+    // The palette's brush colour and size go to the painter.
+    palette->setPainterColor = [](const GradientColor& c) {
+        if (auto* p = PaintController::Instance()) p->SetColor(c);
+    };
+    palette->setBrushSize = [](float size) {
+        if (auto* p = PaintController::Instance()) p->brush.Size(size);
+    };
     freeMode->uiManager = palette;
     meshes->palette = palette;
 }

@@ -57,9 +57,8 @@ protected:
         return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get());
     }
     void BackToMenu() {
-        // Back is the picture's once its overlay has gone.
+        // The back key does nothing while the overlay of the scene change is still up.
         ASSERT_TRUE(Pump([&] { return !gm->uiManager->isSceneTransitionActive(); }));
-        PumpSeconds(0.5);
         engine::Input::KeyDown(engine::Key::Back);
         Step();
         engine::Input::KeyUp(engine::Key::Back);
