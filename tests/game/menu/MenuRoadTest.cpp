@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MenuFixture.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -10,9 +11,12 @@
 #include "engine/ui/Text.h"
 #include "game/core/Ads/AdsManager.h"
 #include "game/dialogs/ExitDialog.h"
+#include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"
+#include "game/menu/MenuDialogsManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/remote/RemoteDataUpdater.h"
+#include "game/utils/CommonStrings.h"
 
 using namespace menu_tests;
 using game::core::RewardedAdType;
@@ -202,4 +206,26 @@ TEST_F(MenuRoad, AnAdLockedPictureOpensOnlyAfterItsVideoCompletes) {
     BackToMenu();
     const auto& cellModel = Grid(0)->items()[size_t(IndexOf(0, "3_color"))];
     EXPECT_EQ(cellModel.picType, game::model::ItemType::Free) << "unlocked pictures open without a video";
+}
+
+// The feedback prompt waits for two started pictures, then opens after its countdown of menu time.
+TEST_F(MenuRoad, TheFeedbackPromptOpensOnceTwoPicturesAreStarted) {
+    OpenMenu();
+    auto* holder = game::menu::MenuDialogsManager::Instance.get();
+    ASSERT_NE(holder, nullptr);
+    auto* feedback = holder->feedbackDialog.get();
+    ASSERT_NE(feedback, nullptr);
+    PumpSeconds(holder->timeToShowFeedbackDialog + 1);
+    EXPECT_FALSE(feedback->isActive) << "no picture started yet";
+
+    game::model::SavedData saved = gm->itemsData->GetSavedData();
+    saved.coloredItems.emplace_back(1, "first");
+    saved.coloredItems.emplace_back(1, "second");
+    gm->itemsData->SetSavedData(saved);
+    holder->EnableFeedbackTimerIfCan();
+    PumpSeconds(holder->timeToShowFeedbackDialog - 1);
+    EXPECT_FALSE(feedback->isActive);
+    PumpSeconds(3);
+    ASSERT_TRUE(feedback->isActive);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::STARTED_ITEMS_ON_FEEDBACK_KEY, 0), 2);
 }
