@@ -46,6 +46,12 @@ int64_t SystemClock::UnixSeconds() {
         .count();
 }
 
+int64_t SystemClock::UnixMilliseconds() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 int SystemClock::LocalOffsetSeconds() {
     std::time_t t = std::time(nullptr);
     std::tm tm{};

@@ -19,6 +19,8 @@ class Clock {
 public:
     virtual ~Clock() = default;
     virtual int64_t UnixSeconds() = 0;
+    // Milliseconds since the Unix epoch; clocks that know only seconds answer whole seconds.
+    virtual int64_t UnixMilliseconds() { return UnixSeconds() * 1000; }
     // Local time offset from UTC in seconds at the current instant.
     virtual int LocalOffsetSeconds() = 0;
 
@@ -32,6 +34,7 @@ public:
 class SystemClock : public Clock {
 public:
     int64_t UnixSeconds() override;
+    int64_t UnixMilliseconds() override;
     int LocalOffsetSeconds() override;
 };
 
@@ -40,14 +43,21 @@ public:
     explicit FakeClock(int64_t unixSeconds = 1767225600, int offsetSeconds = 0)
         : now_(unixSeconds), offset_(offsetSeconds) {}
     int64_t UnixSeconds() override { return now_; }
+    int64_t UnixMilliseconds() override { return now_ * 1000 + millis_; }
     int LocalOffsetSeconds() override { return offset_; }
-    void SetNow(int64_t unixSeconds) { now_ = unixSeconds; }
+    void SetNow(int64_t unixSeconds) {
+        now_ = unixSeconds;
+        millis_ = 0;
+    }
+    // The millisecond within the current second (0..999).
+    void SetMillisecond(int ms) { millis_ = ms < 0 ? 0 : (ms > 999 ? 999 : ms); }
     void Advance(int64_t seconds) { now_ += seconds; }
     void SetOffset(int seconds) { offset_ = seconds; }
 
 private:
     int64_t now_;
     int offset_;
+    int millis_ = 0;
 };
 
 }  // namespace engine

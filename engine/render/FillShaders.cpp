@@ -87,13 +87,20 @@ Color FillFragment(const FragmentIn& in, const ShaderParams& p) {
 }
 
 void BindOverlay(const Material& m, ShaderParams& p) {
+    static const int rectId = Shader::PropertyToId("_MainTexRect");
     p.color = m.color();
     const Texture* t = m.mainTexture().get();
     p.textures[0] = t && t->width() > 0 ? t : nullptr;
+    Vec4 r = m.GetVector(rectId, {0, 0, 1, 1});
+    if (!(r.z > 0) || !(r.w > 0)) r = {0, 0, 1, 1};
+    // Kept as scale and offset, so the fragment multiplies instead of dividing.
+    p.vectors[0] = {1.0f / r.z, 1.0f / r.w, -r.x / r.z, -r.y / r.w};
 }
 
 Color OverlayFragment(const FragmentIn& in, const ShaderParams& p) {
-    return p.textures[0] ? p.textures[0]->Sample(in.uv) * p.color : Color::Clear();
+    if (!p.textures[0]) return Color::Clear();
+    const Vec4& st = p.vectors[0];
+    return p.textures[0]->Sample({in.uv.x * st.x + st.z, in.uv.y * st.y + st.w}) * p.color;
 }
 
 }  // namespace

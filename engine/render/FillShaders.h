@@ -15,7 +15,9 @@
 // "FillFlat": the same looks for the one state in which they do not vary across the region (a plain
 //   colour, whole, no pattern), drawn as a flat colour. IsFlat tells whether a material is in it.
 // "Overlay": "_MainTex" at the UV x "_Color", transparent where no texture is set (a paint layer
-//   with nothing painted yet shows nothing).
+//   with nothing painted yet shows nothing). "_MainTexRect" (x, y, width, height in UV; the whole
+//   square unset) is the part of the UV square the texture covers, so a paint texture can hold
+//   just the box of its region.
 #include "engine/render/Shader.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "game/menu/CategoriesManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/CommonUiManager.h"
@@ -17,6 +18,16 @@ using core::GameManager;
 float CategoriesManager::Scale() const {
     float s = canvasScale ? canvasScale() : 1.0f;
     return s > 0 ? s : 1.0f;
+}
+
+// The pager's own rectangle, when it does not already move with the manager's.
+engine::ui::RectTransform* CategoriesManager::Pager() const {
+    auto* p = pagerRect.get();
+    auto* r = rect.get();
+    if (!p || !r) return p;
+    for (engine::Node* n = p->node()->parent(); n; n = n->parent())
+        if (n == r->node()) return nullptr;
+    return p;
 }
 
 void CategoriesManager::KeepEdges() {
@@ -100,7 +111,7 @@ void CategoriesManager::SetTopOffset() {
         (static_cast<float>(engine::Screen::Height()) - (safe.height + safe.y)) / Scale() * androidCoefficient;
     KeepEdges();
     if (auto* r = rect.get()) r->SetOffsetMax({r->offsetMax().x, rectTop_ - inset});
-    if (auto* r = pagerRect.get()) r->SetOffsetMax({r->offsetMax().x, pagerTop_ - inset});
+    if (auto* r = Pager()) r->SetOffsetMax({r->offsetMax().x, pagerTop_ - inset});
 }
 
 void CategoriesManager::SetBottomOffset(float offset) {
@@ -110,7 +121,7 @@ void CategoriesManager::SetBottomOffset(float offset) {
     const float bottom = (engine::Screen::SafeArea().y + offset * factor) / Scale();
     KeepEdges();
     if (auto* r = rect.get()) r->SetOffsetMin({r->offsetMin().x, rectBottom_ + bottom});
-    if (auto* r = pagerRect.get()) r->SetOffsetMin({r->offsetMin().x, pagerBottom_ + bottom});
+    if (auto* r = Pager()) r->SetOffsetMin({r->offsetMin().x, pagerBottom_ + bottom});
 }
 
 }  // namespace game::menu

@@ -51,6 +51,7 @@ private:
     float rectTop_ = 0, pagerTop_ = 0, rectBottom_ = 0, pagerBottom_ = 0;
     bool edgesKept_ = false;
     void KeepEdges();
+    engine::ui::RectTransform* Pager() const;
 };
 
 }  // namespace game::menu

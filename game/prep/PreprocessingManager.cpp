@@ -4,9 +4,11 @@
 
 #include "engine/core/Log.h"
 #include "game/geometry/SvgUtils.h"
+#include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/ChangePaletteColorManager.h"
 #include "game/prep/NewPositionsFinder.h"
 #include "game/prep/NumbersFiles.h"
+#include "game/prep/NumbersManager.h"
 #include "game/prep/NumbersSwapManager.h"
 
 namespace game::prep {
@@ -84,15 +86,61 @@ PrepResult PreprocessingManager::InitNumbersData(bool recompute) {
 
 void PreprocessingManager::Init() {
     data_ = std::make_unique<ByNumbersData>(picture_.layers, _numbersData.info, -1, std::nullopt);
-    data_->SetColorById(0);
     _numbersData.data.resize(picture_.layers.size());
-    SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place);
+    if (fronts_) {
+        fronts_->RemoveAllMeshes();
+        fronts_->Init(picture_, std::nullopt);
+    }
+    if (numbers_) numbers_->Init(_numbersData, *data_);
+    SetInitValues();
+    if (SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place) && numbers_) {
+        numbers_->RemoveAllNumbers();
+        numbers_->Init(_numbersData, *data_);
+        numbers_->HighlightNumbers(data_->GetCurrentLayersById(data_->currentColor()));
+    }
+}
+
+void PreprocessingManager::AttachView(ByNumbersFrontMeshesManager* fronts, NumbersManager* numbers) {
+    fronts_ = fronts;
+    numbers_ = numbers;
+}
+
+void PreprocessingManager::OnPaletteButtonCLick(int id) {
+    if (!data_) return;
+    data_->SetColorById(id);
+    if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
+    if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(id));
+    if (randomizeHighlight && fronts_) fronts_->HighlightLayersRandom(data_->GetCurrentLayers());
+}
+
+void PreprocessingManager::SetInitValues() {
+    if (!data_) return;
+    data_->SetColorById(0);
+    if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
+    if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(0));
+}
+
+void PreprocessingManager::ToggleRandomize() {
+    const bool wasOn = randomizeHighlight;
+    randomizeHighlight = !randomizeHighlight;
+    if (!data_ || !fronts_) return;
+    if (wasOn)
+        fronts_->HighlightLayersAsGray(data_->GetCurrentLayers());
+    else
+        fronts_->HighlightLayersRandom(data_->GetCurrentLayers());
 }
 
 bool PreprocessingManager::SaveNumbersData(const std::string& path) {
     if (!data_) {
         engine::Log::Warning("[Prepare] Numbers not saved: the picture was not set up");
         return false;
+    }
+    // With labels on screen they are what the author sees; one entry per layer slot either way.
+    if (numbers_) {
+        NumbersData fromLabels;
+        fromLabels.data = numbers_->ToNumbers();
+        fromLabels.info = _numbersData.info;
+        return NumbersFiles::WriteNumbers(path, fromLabels);
     }
     return NumbersFiles::WriteNumbers(path, _numbersData);
 }

@@ -13,6 +13,9 @@
 
 namespace game::prep {
 
+class ByNumbersFrontMeshesManager;
+class NumbersManager;
+
 enum class PrepResult { Ok, InvalidInput, WriteFailed };
 
 class PreprocessingManager {
@@ -23,8 +26,17 @@ public:
     // Loads the numbers file (its labels sorted onto the layers), or computes every label when there
     // is none or recompute is set; then the palette file. Nothing changes on a failure.
     PrepResult InitNumbersData(bool recompute = false);
-    // Builds the model from the loaded data and places anew the labels that came out tiny.
+    // Builds the model from the loaded data and places anew the labels that came out tiny; with a
+    // view attached, also its fronts and labels, and selects colour 0.
     void Init();
+    // The scene's fronts and labels (either may be absent, headless).
+    void AttachView(ByNumbersFrontMeshesManager* fronts, NumbersManager* numbers);
+    // The palette strip's click: colour id becomes current, its layers and labels are highlighted.
+    void OnPaletteButtonCLick(int id);
+    // The same for colour 0, without the random colours.
+    void SetInitValues();
+    void ToggleRandomize();
+    bool randomizeHighlight = true;
     // Writes the labels and the palette in use; refused before Init and for an empty path.
     bool SaveNumbersData(const std::string& path);
     bool SaveNumbers() { return SaveNumbersData(_pathToNumbers); }
@@ -40,6 +52,8 @@ public:
     static int GetUniqueColorsCount(const std::vector<engine::VectorLayer>& layers);
 
     const std::string& assetName() const { return assetName_; }
+    const std::string& numbersPath() const { return _pathToNumbers; }
+    const std::string& palettePath() const { return PathToInfo; }
     const engine::VectorPicture& picture() const { return picture_; }
     const NumbersData& numbersData() const { return _numbersData; }
     const ByNumbersData* Data() const { return data_.get(); }
@@ -55,6 +69,8 @@ private:
     std::string PathToInfo;
     NumbersData _numbersData;
     std::unique_ptr<ByNumbersData> data_;
+    ByNumbersFrontMeshesManager* fronts_ = nullptr;
+    NumbersManager* numbers_ = nullptr;
 };
 
 }  // namespace game::prep

@@ -14,6 +14,7 @@
 #include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -42,9 +43,12 @@
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/common/CommonUiManager.h"
+#include "game/coloring/InputController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/coloring/LongTapManager.h"
 #include "game/coloring/LongtapStopwatch.h"
+#include "game/coloring/PaintConfig.h"
+#include "game/coloring/PaintController.h"
 #include "game/coloring/PaintManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/coloring/PipetteManager.h"
@@ -88,11 +92,16 @@ std::shared_ptr<Mesh> UnitQuad() {
 }
 
 // An inactive node that the meshes are cloned from.
-Node* MeshTemplate(const std::string& name, Node* parent, bool paintable) {
+Node* MeshTemplate(const std::string& name, Node* parent, bool paintable, int paintTextureSize = 0) {
     Node* n = Node::Create(name, parent);
     n->AddComponent<MeshFilter>();
     auto* r = n->AddComponent<MeshRenderer>();
-    if (paintable) n->AddComponent<PaintManager>()->meshRenderer = r;
+    if (paintable) {
+        auto* painter = n->AddComponent<PaintManager>();
+        painter->meshRenderer = r;
+        painter->textureSize = paintTextureSize;
+        n->AddComponent<MeshCollider>();
+    }
     n->SetActive(false);
     return n;
 }
@@ -289,7 +298,8 @@ void ColoringScene::Build(Scene&) {
     Node* fronts = Node::Create("FrontMeshes");
     auto* meshes = fronts->AddComponent<FreeModeFrontMeshesManager>();
     meshes->meshTemplate = MeshTemplate("FrontTemplate", fronts, false);
-    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true);
+    const PaintConfig paintCfg = PaintConfig::Load();
+    meshes->paintableMeshTemplate = MeshTemplate("PaintableTemplate", fronts, true, paintCfg.textureSize);
     meshes->meshMaterial = std::make_shared<Material>(FillShaders::Fill());
     // A back copy shows its colour whole: it is never dissolved.
     meshes->meshMaterial->SetFloat("_DissolveAmount", 1.0f);
@@ -309,6 +319,16 @@ void ColoringScene::Build(Scene&) {
     manager->coloringFreeMode = freeMode;
 
     Node::Create("PaintTextures")->AddComponent<PaintTexturesManager>();
+
+    // Brush painting: the painter with its brush, and the brush input through the main camera.
+    Node* painting = Node::Create("Painting");
+    painting->AddComponent<PaintController>()->ApplyConfig(paintCfg);
+    auto* brushInput = painting->AddComponent<InputController>();
+    brushInput->camera = cam;
+    brushInput->MinimalDistanceToPaint = paintCfg.minimalDistanceToPaint;
+    manager->setEnabledPainting = [](bool on) {
+        if (auto* p = PaintController::Instance()) p->SetEnabledPainting(on);
+    };
 
     Node* previewRig = Node::Create("Preview");
     auto* preview = previewRig->AddComponent<PreviewManager>();
@@ -370,6 +390,13 @@ void ColoringScene::Build(Scene&) {
     manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
     manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
     Tutorial::RegisterBackKey();
+    // The palette's brush colour and size go to the painter.
+    palette->setPainterColor = [](const GradientColor& c) {
+        if (auto* p = PaintController::Instance()) p->SetColor(c);
+    };
+    palette->setBrushSize = [](float size) {
+        if (auto* p = PaintController::Instance()) p->brush.Size(size);
+    };
     freeMode->uiManager = palette;
     meshes->palette = palette;
 }

@@ -160,7 +160,7 @@ Node* Marker(const std::string& name, Node* parent, const std::string& text, con
     return rt->node();
 }
 
-Node* BuildPageTemplate(Node* parent, const MenuSceneConfig& cfg) {
+Node* BuildPage(Node* parent, const MenuSceneConfig& cfg) {
     auto* page = RectTransform::Create("CategoryPage", parent);
     page->SetSizeDelta({1080, 1600});
 
@@ -243,6 +243,12 @@ void Arrow(Node* header, const MenuSceneConfig& cfg, float side, const char* gly
 
 }  // namespace
 
+engine::Node* MenuScene::BuildPageTemplate(engine::Node* parent) {
+    MenuSceneConfig cfg;
+    Config::Read("MenuSceneConfig", cfg);
+    return BuildPage(parent, cfg);
+}
+
 MenuScene::Handlers MenuScene::Game() {
     Handlers h;
     h.pageTitle = [](const model::Category& category) {
@@ -295,7 +301,7 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     auto* list = pagerRect->node()->AddComponent<VirtualList>();
     list->axis = VirtualGrid::Axis::Horizontal;
     list->SetItemLength(cfg.referenceResolution.x);
-    list->cellTemplate = BuildPageTemplate(pagerRect->node(), cfg);
+    list->cellTemplate = BuildPage(pagerRect->node(), cfg);
 
     auto* pager = pagerRect->node()->AddComponent<CategoriesGridAdapter>();
     pager->list = list;

@@ -6,8 +6,9 @@
 #include <string>
 
 namespace engine {
+class Node;
 class Scene;
-}
+}  // namespace engine
 namespace game::menu {
 struct ImageCellModel;
 }
@@ -30,6 +31,8 @@ public:
 
     static void Build(engine::Scene& scene);
     static void Build(engine::Scene& scene, const Handlers& handlers);
+    // One pager page (title, picture grid, its buttons and markers), inactive, as the pager clones it.
+    static engine::Node* BuildPageTemplate(engine::Node* parent);
 };
 
 }  // namespace game::scenes

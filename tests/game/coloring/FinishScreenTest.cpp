@@ -238,3 +238,24 @@ TEST_F(FinishScreenTest, ToastsFollowTheirOrder) {
 
 }  // namespace
 }  // namespace coloring_tests
+
+namespace coloring_tests {
+namespace {
+
+// A share image that cannot be written is logged; the finish screen still shows, the preview and
+// the progress are still saved.
+TEST_F(FinishScreenTest, AnUnwritableShareImageDoesNotStopTheFinish) {
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    const std::string share = game::utils::Pathes::GetPathToShareImage();
+    std::filesystem::create_directories(share + "/in-the-way");
+    FinishPicture();
+    Run(1.5);
+    EXPECT_TRUE(headless().Logged("Share image not written"));
+    EXPECT_TRUE(finish().node()->activeInHierarchy());
+    EXPECT_TRUE(engine::Files::IsFolder(share));
+    EXPECT_TRUE(engine::Files::IsFile(*game::utils::Pathes::GetPathToCurrentPreviewFreeMode()));
+    EXPECT_TRUE(engine::Files::IsFile(*game::utils::Pathes::GetPathToDataFreeMode()));
+}
+
+}  // namespace
+}  // namespace coloring_tests

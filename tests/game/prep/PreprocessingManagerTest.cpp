@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/render/Material.h"
+#include "engine/tween/Tweens.h"
 #include "engine/platform/Files.h"
 #include "engine/vector/SvgImporter.h"
+#include "game/geometry/ColoringConsts.h"
+#include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/ChangePaletteColorManager.h"
+#include "game/prep/NumbersManager.h"
 #include "game/prep/NumbersFiles.h"
 #include "game/prep/NumbersSwapManager.h"
 #include "game/prep/PreprocessingManager.h"
@@ -175,6 +182,33 @@ TEST_F(PreprocessingManagerTest, PaletteMoveAndBlackEditTheFileOrRefuse) {
     ASSERT_EQ(tool.ChangeColor(2, refused), PrepResult::Ok);
     ASSERT_EQ(tool.ChangeColor(2, refused), PrepResult::Ok);
     EXPECT_EQ(Text(palette_), moved) << "flipping twice restores the file";
+}
+
+TEST_F(PreprocessingManagerTest, WithTheViewThePaletteClickHighlightsAndLabelsSaveWithoutDrift) {
+    engine::App app;
+    auto* root = engine::Node::Create("picture");
+    auto* fronts = engine::Node::Create("fronts", root)->AddComponent<game::prep::ByNumbersFrontMeshesManager>();
+    auto* labels = engine::Node::Create("numbers", root)->AddComponent<game::prep::NumbersManager>();
+    auto tool = Tool();
+    tool.AttachView(fronts, labels);
+    ASSERT_EQ(tool.InitNumbersData(), PrepResult::Ok);
+    tool.Init();
+    ASSERT_EQ(labels->GetNumbers().size(), 4u);
+    EXPECT_EQ(labels->GetNumbers()[3]->text, "1");
+    EXPECT_EQ(labels->GetNumbers()[0]->color, game::geometry::ColoringConsts::NumberHighlightColor32);
+    EXPECT_EQ(fronts->currentHighlightIds(), (std::vector<int>{0, 3}));
+
+    tool.OnPaletteButtonCLick(2);
+    EXPECT_EQ(fronts->currentHighlightIds(), (std::vector<int>{2}));
+    EXPECT_EQ(labels->GetNumbers()[2]->color, game::geometry::ColoringConsts::NumberHighlightColor32);
+    EXPECT_EQ(labels->GetNumbers()[0]->color, game::geometry::ColoringConsts::NumberDefaultColor32);
+
+    ASSERT_TRUE(tool.SaveNumbers());
+    const std::string first = Text(numbers_);
+    ASSERT_EQ(tool.Refresh(), PrepResult::Ok);
+    ASSERT_TRUE(tool.SaveNumbers());
+    EXPECT_EQ(Text(numbers_), first);
+    engine::Tweens::KillAll();
 }
 
 }  // namespace

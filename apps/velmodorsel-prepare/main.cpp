@@ -1,0 +1,156 @@
+// The preparation tool's entry point: one picture, one command, headless. Logs go to stderr,
+// summaries to stdout. The tool keeps its own preferences and never uses the game's data folder.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "apps/velmodorsel-prepare/PrepareOptions.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Preferences.h"
+#include "engine/vector/SvgImporter.h"
+#include "game/geometry/SvgUtils.h"
+#include "game/prep/ByNumbersData.h"
+#include "game/prep/NumbersFiles.h"
+#include "game/prep/PreprocessingManager.h"
+
+namespace {
+
+constexpr int kOk = 0, kUsage = 1, kBadInput = 2, kWriteFailed = 3;
+
+using game::prep::PrepResult;
+
+int ExitCode(PrepResult r) {
+    switch (r) {
+        case PrepResult::Ok:
+            return kOk;
+        case PrepResult::InvalidInput:
+            return kBadInput;
+        case PrepResult::WriteFailed:
+            return kWriteFailed;
+    }
+    return kWriteFailed;
+}
+
+class StderrSink : public engine::LogSink {
+public:
+    void Write(engine::LogLevel, std::string_view line) override {
+        std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    }
+};
+
+std::string Hex(engine::Color32 c) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", c.r, c.g, c.b, c.a);
+    return buf;
+}
+
+void PrintPalette(const game::prep::ByNumbersData& data, const game::prep::ByNumbersPaletteColors& info) {
+    std::printf("%-6s %-9s %-4s %-5s %-6s %s\n", "number", "colour", "id", "black", "layers", "weight");
+    const auto& colors = data.GetUniqueColors();
+    for (size_t k = 0; k < colors.size(); ++k) {
+        const auto layers = data.GetLayersOfColor(static_cast<int>(k));
+        double weight = 0;
+        for (int l : layers) weight += data.GetLayerWeight(l);
+        const bool matches = info.colors.size() == colors.size();
+        const int id = matches ? info.colors[k].id : static_cast<int>(k);
+        const bool black = matches && info.colors[k].isBlack;
+        std::printf("%-6zu %-9s %-4d %-5s %-6zu %.4f\n", k + 1, Hex(colors[k]).c_str(), id, black ? "yes" : "no",
+                    layers.size(), weight);
+    }
+}
+
+int ImportPicture(const std::string& path, engine::VectorPicture& out) {
+    engine::SvgImporter importer;
+    if (!importer.ImportFile(path, out)) {
+        std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(), importer.Error().c_str());
+        return kBadInput;
+    }
+    return kOk;
+}
+
+int ShowPalette(const prepare::PrepareOptions& o, const engine::VectorPicture& picture) {
+    game::prep::ByNumbersPaletteColors info;
+    std::string error;
+    switch (game::prep::NumbersFiles::ReadPalette(o.palette, info, error)) {
+        case game::prep::ReadStatus::Invalid:
+            std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
+            return kBadInput;
+        case game::prep::ReadStatus::Missing:
+            info = game::prep::ByNumbersPaletteColors(game::prep::PreprocessingManager::GetUniqueColorsCount(picture.layers));
+            break;
+        case game::prep::ReadStatus::Ok:
+            break;
+    }
+    game::prep::ByNumbersData data(picture.layers, info, -1, std::nullopt);
+    PrintPalette(data, info);
+    return kOk;
+}
+
+int RunNumbers(game::prep::PreprocessingManager& tool) {
+    const auto& labels = tool.numbersData().data;
+    PrintPalette(*tool.Data(), tool.numbersData().info);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (std::abs(labels[i].scale) < 0.0055f)
+            std::printf("Very small area at %zu (scale %g)\n", i, static_cast<double>(labels[i].scale));
+    std::printf("%zu labels written to %s\n", labels.size(), tool.numbersPath().c_str());
+    return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetStdout(false);
+    engine::Log::AddSink(std::make_shared<StderrSink>());
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto parsed = prepare::PrepareOptions::Parse(args, error);
+    if (!parsed) {
+        std::fprintf(stderr, "velmodorsel-prepare: %s (see --help)\n", error.c_str());
+        return kUsage;
+    }
+    prepare::PrepareOptions o = *parsed;
+    if (o.help) {
+        std::printf("%s\n", prepare::PrepareOptions::Usage());
+        return kOk;
+    }
+    o.ResolvePaths();
+    // Anything that would fall back to a data folder lands beside the tool's preferences, never in
+    // the game's.
+    engine::Files::SetDataFolder(std::filesystem::path(o.prefs).parent_path().string());
+    engine::Preferences::Load(o.prefs);
+
+    engine::VectorPicture picture;
+    if (const int r = ImportPicture(o.picture, picture); r != kOk) return r;
+    const auto& c = o.command;
+    if (c[0] == "palette" && c[1] == "show") return ShowPalette(o, picture);
+
+    int from = 0, to = 0;
+    if (c[0] == "palette") {
+        const bool ok = c[1] == "move" ? prepare::ParseInt(c[2], from) && prepare::ParseInt(c[3], to) : prepare::ParseInt(c[2], from);
+        if (!ok) {
+            std::fprintf(stderr, "velmodorsel-prepare: palette numbers must be whole numbers\n");
+            return kUsage;
+        }
+    }
+
+    game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
+    if (const auto r = tool.InitNumbersData(o.recompute); r != PrepResult::Ok) return ExitCode(r);
+    tool.Init();
+    if (c[0] == "numbers") {
+        if (!tool.SaveNumbers()) return kWriteFailed;
+        return RunNumbers(tool);
+    }
+    bool refused = false;
+    const PrepResult r = c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);
+    if (r != PrepResult::Ok) return ExitCode(r);
+    if (refused) {
+        const int count = static_cast<int>(tool.numbersData().info.colors.size());
+        std::fprintf(stderr, "velmodorsel-prepare: palette numbers go from 1 to %d; nothing changed\n", count);
+        return kUsage;
+    }
+    PrintPalette(*tool.Data(), tool.numbersData().info);
+    return kOk;
+}
