@@ -1,6 +1,7 @@
 #include "game/coloring/FinishScreenManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -146,7 +147,8 @@ void FinishScreenManager::RemovePrevData() {
 
 engine::Routine FinishScreenManager::ShowFinishCanvas() {
     core::GameSessionData::imgWasPublished = false;
-    ++finishCounter;
+    // A counter at its top stays there instead of wrapping to a negative count.
+    if (finishCounter < std::numeric_limits<int>::max()) ++finishCounter;
     engine::Preferences::SetInt(utils::CommonStrings::FINISH_COUNTER_KEY, finishCounter);
     RemovePrevData();
     shown_ = true;

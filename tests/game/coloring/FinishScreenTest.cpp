@@ -3,6 +3,7 @@
 // picture's colours, the gallery save reports its result in the toast, a next picture opens once.
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "ColoringSceneFixture.h"
@@ -168,6 +169,15 @@ TEST_F(FinishScreenTest, TheReplayIsRecordedOfferedAndShared) {
     EXPECT_FALSE(bubble->isShown);
     EXPECT_FALSE(bubble->bubble->node()->activeSelf());
     engine::Services::Reset();
+}
+
+TEST_F(FinishScreenTest, TheFinishCounterStopsAtItsTop) {
+    const int top = std::numeric_limits<int>::max();
+    engine::Preferences::SetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, top);
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    FinishPicture();
+    Run(0.1);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, 0), top);
 }
 
 TEST_F(FinishScreenTest, PreviewAndShareImageShowTheColoursAndTheLineArt) {
