@@ -21,6 +21,7 @@
 #include "game/common/NativeBackController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/CommonUtils.h"
 #include "game/utils/Pathes.h"
@@ -204,6 +205,7 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
                                if (!f->shown_) return;
                                f->onFinishScreenShowed.Invoke();
                                if (f->onFinishShown) f->onFinishShown();
+                               if (auto* t = f->tikTokDialog.get(); t && t->CanShowDialog()) t->ShowDialog();
                            });
 }
 

@@ -18,6 +18,7 @@
 #include "game/coloring/FinishImageNotification.h"
 #include "game/coloring/FinishScreenItemManager.h"
 #include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/ShareBubble.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/scenes/SceneUi.h"
 
@@ -150,9 +151,9 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     MakeButton("SaveVideo", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {0, rowY},
                C(cfg.buttonColor), "Finish/SaveVideo", cfg.buttonFontSize, buttonText, screen,
                &FinishScreenManager::OnSaveVideoClick);
-    MakeButton("ShareImage", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {step, rowY},
-               C(cfg.buttonColor), "Finish/Share", cfg.buttonFontSize, buttonText, screen,
-               &FinishScreenManager::OnShareImageButtonClick);
+    auto* share = MakeButton("Share", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {step, rowY},
+                             C(cfg.buttonColor), "Finish/Share", cfg.buttonFontSize, buttonText, screen,
+                             &FinishScreenManager::OnShareClick);
 
     // The next pictures: a caption and a row of items.
     const float nextTop = -2 * cfg.buttonSpacing - cfg.buttonHeight;
@@ -219,6 +220,40 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     notif->colorTextSuccess = C(cfg.toastSuccessColor);
     notif->colorTextFailed = C(cfg.toastFailedColor);
     screen->finishImageNotification = notif;
+
+    // The share choices, in a bubble above the share button; a tap beside them closes it.
+    auto* pivot = Box("SharePivot", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    const float choicesHeight = 3 * cfg.buttonHeight + 4 * cfg.buttonSpacing;
+    auto* bubbleRt = Box("ShareBubble", pivot->node(), {0.5f, 0.5f}, {cfg.buttonWidth + 2 * cfg.buttonSpacing, choicesHeight},
+                         {0, cfg.buttonHeight * 0.5f + cfg.buttonSpacing}, {0.5f, 0});
+    auto* closer = Box("Closer", bubbleRt->node(), {0.5f, 0}, cfg.referenceResolution * 4.0f, {0, 0});
+    closer->node()->AddComponent<Image>()->SetColor(engine::Color(0, 0, 0, 0));
+    auto* bubble = root->AddComponent<coloring::ShareBubble>();
+    engine::Ref<coloring::ShareBubble> bubbleRef(bubble);
+    closer->node()->AddComponent<Button>()->onClick.Add([bubbleRef] {
+        if (auto* b = bubbleRef.get()) b->OnBackgroundClick();
+    });
+    bubbleRt->node()->AddComponent<Image>()->SetColor(C(cfg.bottomPanelColor));
+    struct Choice {
+        const char* name;
+        const char* term;
+        void (FinishScreenManager::*fn)();
+    };
+    const Choice choices[] = {{"ShareImage", "Finish/ShareImage", &FinishScreenManager::OnShareImageButtonClick},
+                              {"ShareVideo", "Finish/ShareVideo", &FinishScreenManager::OnShareVideoButtonClick},
+                              {"ShareTikTok", "Finish/ShareTikTok", &FinishScreenManager::OnShareToTikTokClick}};
+    float choiceY = choicesHeight - cfg.buttonSpacing - cfg.buttonHeight * 0.5f;
+    for (const auto& c : choices) {
+        auto* b = MakeButton(c.name, bubbleRt->node(), {0.5f, 0}, {cfg.buttonWidth, cfg.buttonHeight}, {0, choiceY},
+                             C(cfg.buttonColor), c.term, cfg.buttonFontSize, buttonText, screen, c.fn);
+        bubble->buttons.push_back(b->node()->GetComponent<RectTransform>());
+        choiceY -= cfg.buttonHeight + cfg.buttonSpacing;
+    }
+    bubble->pivot = pivot;
+    bubble->bubble = bubbleRt;
+    bubble->shareButton = share->node()->GetComponent<RectTransform>();
+    bubbleRt->node()->SetActive(false);
+    screen->shareBubble = bubble;
 
     root->SetActive(false);
     return screen;

@@ -7,6 +7,12 @@
 #include <memory>
 
 #include "ColoringSceneFixture.h"
+#include "Shots.h"
+#include "VideoProbe.h"
+#include "engine/backend/FrameBuffer.h"
+#include "engine/services/ScriptedShareSheet.h"
+#include "game/coloring/ShareBubble.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -115,6 +121,54 @@ TEST_F(FinishScreenTest, DoneShowsTheScreenOverTheReplayAndBackWaitsForIt) {
     Run(1.5);
     EXPECT_TRUE(finish().node()->activeInHierarchy());
     EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, 0), 2);
+}
+
+// As a player: the replay is recorded into the share video, the short-video prompt comes once the
+// panel is up, the share bubble hands the video to the share sheet, and going back closes the bubble.
+TEST_F(FinishScreenTest, TheReplayIsRecordedOfferedAndShared) {
+    engine::Services::UseDesktop(true);
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    auto* tikTok = finish().tikTokDialog.get();
+    ASSERT_NE(tikTok, nullptr);
+    // This scene has no catalogue to store progress in: the prompt reads the scene's own.
+    tikTok->currentProgress = [this] { return scene().GetColoringProgress(); };
+    int showed = 0;
+    finish().onFinishScreenShowed.Add([&showed] { ++showed; });
+    FinishPicture();
+    ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 15));
+
+    const std::string path = game::utils::Pathes::GetPathToShareVideo();
+    const auto video = VideoProbe::Of(path);
+    ASSERT_TRUE(video.opened);
+    EXPECT_EQ(video.videoStreams, 1);
+    EXPECT_EQ(video.width, 720);
+    EXPECT_EQ(video.height, 1280);
+    EXPECT_GT(video.packets, 30) << "the whole replay is in it";
+
+    // A first finish of a fully coloured picture invites to post the video.
+    EXPECT_TRUE(tikTok->isActive);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::TIKTOK_KEY, -1), 1);
+    Run(1.5);
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_tiktok_prompt.png");
+    tikTok->OnLaterClick();
+    Run(1);
+
+    ButtonNamed(finish().node(), "Share")->Click();
+    auto* bubble = finish().shareBubble.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isShown);
+    Run(0.5);
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_share_bubble.png");
+    ButtonNamed(finish().node(), "ShareVideo")->Click();
+    auto* sheet = dynamic_cast<engine::ScriptedShareSheet*>(&engine::Services::Share());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheet->shares().empty());
+    EXPECT_EQ(sheet->shares().back().files, std::vector<std::string>{path});
+
+    finish().OnBackToColoringButtonClick();
+    EXPECT_FALSE(bubble->isShown);
+    EXPECT_FALSE(bubble->bubble->node()->activeSelf());
+    engine::Services::Reset();
 }
 
 TEST_F(FinishScreenTest, PreviewAndShareImageShowTheColoursAndTheLineArt) {

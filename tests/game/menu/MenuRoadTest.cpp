@@ -41,7 +41,7 @@ protected:
         Step();
         engine::Input::KeyUp(engine::Key::Back);
         Step();
-        ASSERT_TRUE(Exit()->node()->activeInHierarchy());
+        ASSERT_TRUE(Pump([&] { return Exit()->node()->activeInHierarchy(); }));
         Exit()->OnYesClick();
         ASSERT_TRUE(Pump([&] { return InScene("Menu") && Pager() && Pager()->pagesInserted(); }));
         PumpSeconds(1);
