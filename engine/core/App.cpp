@@ -86,6 +86,22 @@ void App::EndConstruction() {
 
 void App::QueueDestroy(Object* o) { destroyQueue_.push_back(o->handle()); }
 
+void App::Deactivate(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    routines_.StopAll(c);
+    c->OnDisable();
+}
+
+void App::TearDown(Component* c) {
+    c->MarkPendingDestroy();
+    // Routines stop even on a disabled component; Deactivate stops them itself otherwise.
+    if (!c->enabledCalled_) routines_.StopAll(c);
+    Deactivate(c);
+    if (c->awoken_) c->OnDestroy();
+    Unregister(c);
+}
+
 void App::DestroyNow(Node* n) {
     // Children first go through their hooks with the parent, top down, then the tree is freed.
     // Hooks may add nodes or components to the tree; passes repeat until none is left unhandled,
@@ -107,14 +123,7 @@ void App::DestroyNow(Node* n) {
                 Component* c = cur->components_[i].get();
                 if (c->registryIndex_ >= registry_.size() || registry_[c->registryIndex_] != c) continue;
                 again = true;
-                c->MarkPendingDestroy();
-                routines_.StopAll(c);
-                if (c->enabledCalled_) {
-                    c->enabledCalled_ = false;
-                    c->OnDisable();
-                }
-                if (c->awoken_) c->OnDestroy();
-                Unregister(c);
+                TearDown(c);
             }
         }
     }
@@ -131,13 +140,7 @@ void App::ProcessDestroyQueue() {
         if (auto* n = dynamic_cast<Node*>(o)) {
             DestroyNow(n);
         } else if (auto* c = dynamic_cast<Component*>(o)) {
-            routines_.StopAll(c);
-            if (c->enabledCalled_) {
-                c->enabledCalled_ = false;
-                c->OnDisable();
-            }
-            if (c->awoken_) c->OnDestroy();
-            Unregister(c);
+            TearDown(c);
             auto& list = c->node_->components_;
             auto it = std::find_if(list.begin(), list.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);

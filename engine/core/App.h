@@ -83,6 +83,10 @@ public:
     void Unregister(Component* c);
     void QueueDestroy(Object* o);
     void Activate(Component* c);
+    // The component's node left the active hierarchy: its routines stop and OnDisable runs.
+    void Deactivate(Component* c);
+    // The one way a component goes: routines stopped, OnDisable, OnDestroy, out of the registry.
+    void TearDown(Component* c);
     void DestroyNow(Node* n);
 
 private:

@@ -1,6 +1,8 @@
 #pragma once
 // A typed multicast event. Handlers may be added or removed while the event is being raised:
 // a handler removed during raising is not called afterwards, one added is called from the next raise.
+// Listeners belong to the object that holds the event: a copy starts empty and assigning keeps the
+// target's own listeners, so a cloned component never calls back into its original's listeners.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,6 +16,12 @@ template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
+
+    Event() = default;
+    Event(const Event&) {}
+    Event& operator=(const Event&) { return *this; }
+    Event(Event&&) noexcept = default;
+    Event& operator=(Event&&) noexcept = default;
 
     EventHandlerId Add(Handler handler) {
         auto e = std::make_shared<Entry>(Entry{++lastId_, std::move(handler), true});

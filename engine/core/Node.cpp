@@ -85,13 +85,10 @@ void Node::RefreshActive(bool parentActive) {
     // Index loops: hooks may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
-        if (now) {
+        if (now)
             app.Activate(c);
-        } else if (c->enabledCalled_) {
-            c->enabledCalled_ = false;
-            app.routines().StopAll(c);
-            c->OnDisable();
-        }
+        else
+            app.Deactivate(c);
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }

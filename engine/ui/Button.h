@@ -9,8 +9,6 @@ class Button : public Selectable, public IPointerClickHandler {
 public:
     VELMO_CLONEABLE(Button)
     Button() = default;
-    // Listeners are not copied to a clone; the cloner wires its own.
-    Button(const Button& o) : Selectable(o) {}
 
     Event<> onClick;
 

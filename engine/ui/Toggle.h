@@ -12,7 +12,6 @@ class Toggle : public Selectable, public IPointerClickHandler {
 public:
     VELMO_CLONEABLE(Toggle)
     Toggle() = default;
-    Toggle(const Toggle& o) : Selectable(o), graphic(o.graphic), group(o.group), isOn_(o.isOn_) {}
 
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on) { Set(on, true); }

@@ -167,8 +167,9 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     screen->nextPicturesParent = items->node();
     const float itemSize = cfg.nextItemSize, itemStep = cfg.nextItemSize + cfg.nextItemSpacing;
     const int fontSize = cfg.nextFontSize;
-    const engine::Color itemColor = C(cfg.nextItemColor);
-    screen->finishScreenItemTemplate = [itemSize, itemStep, fontSize, itemColor, text](
+    const engine::Color itemColor = C(cfg.nextItemColor), adIconColor = C(cfg.nextAdIconColor);
+    const float adIconSize = cfg.nextAdIconSize;
+    screen->finishScreenItemTemplate = [itemSize, itemStep, fontSize, itemColor, adIconColor, adIconSize, text](
                                            Node* parent, const model::ItemToSave& entry, std::function<void()> onStart) {
         const int index = static_cast<int>(parent->childCount());
         auto* rt = Box("Item", parent, {0, 0.5f}, {itemSize, itemSize}, {itemSize * 0.5f + index * itemStep, 0});
@@ -186,10 +187,16 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
         mark->Stretch();
         Label(mark->node(), "", fontSize, text, true)->SetText("?");
         item->notLoadedIcon = mark->node();
+        auto* ad = Box("AdIcon", rt->node(), {1, 1}, {adIconSize, adIconSize}, {-adIconSize * 0.5f, -adIconSize * 0.5f});
+        auto* adImage = ad->node()->AddComponent<Image>();
+        adImage->SetColor(adIconColor);
+        adImage->SetRaycastTarget(false);
+        Label(ad->node(), "", static_cast<int>(adIconSize * 0.45f), text, true)->SetText("AD");
+        item->adIcon = ad->node();
         item->SetItem(entry.collectionId, entry.itemName, std::move(onStart));
         engine::Ref<coloring::FinishScreenItemManager> ref(item);
         b->onClick.Add([ref] {
-            if (auto* i = ref.get()) i->OnClick();
+            if (auto* i = ref.get()) i->OnItemClick();
         });
         // Centre the row on the items offered so far.
         const float width = (index + 1) * itemStep - (itemStep - itemSize);

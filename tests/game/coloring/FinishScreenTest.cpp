@@ -2,6 +2,7 @@
 // back key and the back button wait for the replay, the share image and the preview show the
 // picture's colours, the gallery save reports its result in the toast, a next picture opens once.
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -252,6 +253,9 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
     game::utils::CommonUtils::coloringSceneLoader = [&opened](int id, const std::string& name) {
         opened.push_back(std::to_string(id) + "/" + name);
     };
+    // Pictures on the device: nothing to download.
+    for (const char* name : {"2_color", "3_color"})
+        std::ofstream(contentDir_ + "/1/" + name + ".svg") << SquaresSvg(FourSquares());
     finish().node()->SetActive(true);
     finish().SetNextPics({{1, "2_color"}, {1, "3_color"}});
     Node* items = finish().nextPicturesParent.get();
@@ -260,6 +264,9 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
     second->Click();
     second->Click();
     items->child(0)->GetComponent<engine::ui::Button>()->Click();
+    // It opens once the finished picture's stroke files are cleaned up.
+    Run(0.5);
+    EXPECT_TRUE(scene().wasNonPreserveTexturesDeleted);
     EXPECT_EQ(opened, std::vector<std::string>{"1/3_color"});
 }
 

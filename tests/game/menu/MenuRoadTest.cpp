@@ -2,6 +2,7 @@
 // opening pictures from it and coming back to their previews and progress.
 #include <algorithm>
 
+#include "FakeAds.h"
 #include "MenuFixture.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ads/AdsManager.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"
@@ -19,24 +19,8 @@
 #include "game/utils/CommonStrings.h"
 
 using namespace menu_tests;
-using game::core::RewardedAdType;
 
 namespace {
-
-// Rewarded videos that end as the test says; no interstitials.
-class FakeAds : public game::core::AdsManager {
-public:
-    enum class Outcome { Complete, Closed, NotLoaded };
-    Outcome outcome = Outcome::Complete;
-    int rewardedShown = 0;
-    bool CanShowInterstitialAd() override { return false; }
-    bool CanShowRewardedAd(RewardedAdType) override { return true; }
-    void ShowRewarded(RewardedAdType, Action onComplete, Action onClosed, Action notLoaded) override {
-        ++rewardedShown;
-        Action a = outcome == Outcome::Complete ? onComplete : outcome == Outcome::Closed ? onClosed : notLoaded;
-        if (a) a();
-    }
-};
 
 class MenuRoad : public MenuFixture {
 protected:
@@ -50,13 +34,7 @@ protected:
             if (items[i].picName == name) return int(i);
         return -1;
     }
-    FakeAds* UseFakeAds() {
-        auto* node = engine::Node::Create("FakeAds");
-        engine::Node::DontDestroyOnLoad(node);
-        auto* ads = node->AddComponent<FakeAds>();
-        gm->adMobManager = ads;
-        return ads;
-    }
+    FakeAds* UseFakeAds() { return FakeAds::Use(gm); }
     game::dialogs::ExitDialog* Exit() {
         return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get());
     }
