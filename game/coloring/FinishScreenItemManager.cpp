@@ -11,12 +11,46 @@
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/PaintTexturesManager.h"
+#include "game/common/CommonUiManager.h"
+#include "game/common/OpenPictureFlow.h"
+#include "game/core/Audio/SoundsVibroManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameSessionData.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {
 
 void FinishScreenItemManager::SetItem(int collectionId, const std::string& itemName, std::function<void()> onStart) {
+    auto* gm = core::GameManager::Instance.get();
+    Item = gm && gm->itemsData ? gm->itemsData->FindItem(collectionId, itemName) : nullptr;
+    if (!Item) {
+        Item = std::make_shared<model::Item>();
+        Item->itemName = itemName;
+        Item->categoryId = collectionId;
+    }
+    CollectionId = collectionId;
     onStart_ = std::move(onStart);
+    LoadPreview(itemName);
+    SetAdIcon();
+}
+
+bool FinishScreenItemManager::isAdLocked() const {
+    if (!Item || Item->type != model::ItemType::Ads) return false;
+    auto* gm = core::GameManager::Instance.get();
+    if (!gm || !gm->itemsData) return true;
+    const auto& saved = gm->itemsData->GetSavedData();
+    return !saved.HasUnlockedItem(CollectionId, Item->itemName) &&
+           !saved.HasColoredItem(CollectionId, Item->itemName);
+}
+
+void FinishScreenItemManager::SetAdIcon() {
+    if (auto* n = adIcon.get()) n->SetActive(isAdLocked());
+}
+
+void FinishScreenItemManager::LoadPreview(const std::string& itemName) {
+    const int collectionId = CollectionId;
     if (auto* n = notLoadedIcon.get()) n->SetActive(false);
     // A preview file of the picture on the device comes first.
     if (auto path = utils::Pathes::GetPathToPreviewByNumbers(collectionId, itemName);
@@ -60,7 +94,43 @@ void FinishScreenItemManager::ShowNotLoaded() {
     if (auto* n = notLoadedIcon.get()) n->SetActive(true);
 }
 
-void FinishScreenItemManager::OnClick() {
+void FinishScreenItemManager::OnItemClick() {
+    if (!Item || common::OpenPictureFlow::isOpening) return;
+    auto* gm = core::GameManager::Instance.get();
+    auto* ui = gm ? gm->uiManager.get() : nullptr;
+    if (core::GameSessionData::activeDialog || (ui && ui->isSceneTransitionActive())) return;
+    const int type = static_cast<int>(Item->type);
+    if (type != 0 && type != 1 && type != 2) return;
+    if (gm)
+        if (auto* s = gm->soundVibroManager.get()) s->PlayClick();
+    engine::Ref<FinishScreenItemManager> self(this);
+    common::OpenPictureFlow::Picture picture{CollectionId, Item->itemName, false, [self] {
+                                                 if (auto* i = self.get()) i->StartRoutine(i->StartNewPic());
+                                             }};
+    if (isAdLocked())
+        common::OpenPictureFlow::OpenAdLocked(picture);
+    else
+        common::OpenPictureFlow::OpenFree(picture);
+}
+
+engine::Routine FinishScreenItemManager::StartNewPic() {
+    // The replay reads stroke files the clean-up removes: it stops first.
+    engine::Ref<GeneralColoringManager> manager = GeneralColoringManager::Instance;
+    if (auto* m = manager.get()) {
+        m->StopReproduceColoring();
+        m->wasNonPreserveTexturesDeleted = false;
+        auto* t = PaintTexturesManager::Instance();
+        // A start that never got its model has no list of files to keep: nothing is removed.
+        if (t && m->isInitDone())
+            t->DeleteNotPreservationPaintTextures();
+        else
+            m->wasNonPreserveTexturesDeleted = true;
+        auto cleaned = [manager] {
+            auto* g = manager.get();
+            return !g || g->wasNonPreserveTexturesDeleted;
+        };
+        co_await engine::Wait::Until(cleaned);
+    }
     if (onStart_) onStart_();
 }
 

@@ -1,6 +1,7 @@
 #include "game/coloring/FinishScreenManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -21,6 +22,7 @@
 #include "game/common/NativeBackController.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/CommonUtils.h"
 #include "game/utils/Pathes.h"
@@ -145,7 +147,8 @@ void FinishScreenManager::RemovePrevData() {
 
 engine::Routine FinishScreenManager::ShowFinishCanvas() {
     core::GameSessionData::imgWasPublished = false;
-    ++finishCounter;
+    // A counter at its top stays there instead of wrapping to a negative count.
+    if (finishCounter < std::numeric_limits<int>::max()) ++finishCounter;
     engine::Preferences::SetInt(utils::CommonStrings::FINISH_COUNTER_KEY, finishCounter);
     RemovePrevData();
     shown_ = true;
@@ -204,6 +207,7 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
                                if (!f->shown_) return;
                                f->onFinishScreenShowed.Invoke();
                                if (f->onFinishShown) f->onFinishShown();
+                               if (auto* t = f->tikTokDialog.get(); t && t->CanShowDialog()) t->ShowDialog();
                            });
 }
 

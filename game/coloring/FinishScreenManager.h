@@ -31,6 +31,10 @@ class RawImage;
 class RectTransform;
 }  // namespace engine::ui
 
+namespace game::dialogs {
+class TikTokDialog;
+}
+
 namespace game::coloring {
 
 class FinishImageNotification;
@@ -63,6 +67,8 @@ public:
     engine::Ref<engine::ui::RectTransform> middlePanel;
     engine::Ref<engine::ui::CanvasGroup> playButton;
     engine::Ref<FinishImageNotification> finishImageNotification;
+    // The short-video prompt, offered once the bottom panel has arrived.
+    engine::Ref<dialogs::TikTokDialog> tikTokDialog;
     engine::Ref<engine::ui::CanvasGroup> backCanvasGroup;
     engine::Ref<engine::ui::CanvasGroup> frontCanvasGroup;
     engine::Ref<engine::ui::CanvasGroup> middlePanelCanvasGroup;
@@ -80,7 +86,7 @@ public:
     double shineDelay = 1, shineMove = 0.7, shinePause = 2;
     bool isTablet = false;
     engine::Event<> onFinishScreenShowed;
-    // Hooks for the prompts of the app-wide dialogs (rate us, community, short video); unset does nothing.
+    // Hooks for the app-wide dialogs (rate us, community) and the end of the show; unset does nothing.
     std::function<void()> onRateApp;
     std::function<void()> onCommunity;
     std::function<void()> onFinishShown;

@@ -28,6 +28,7 @@
 #include "game/coloring/Tutorial.h"
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
+#include "game/common/OpenPictureFlow.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -44,6 +45,8 @@ using core::GameSessionData;
 using engine::Log;
 
 void GeneralColoringManager::Awake() {
+    // A new scene: the opening that led here is over.
+    common::OpenPictureFlow::isOpening = false;
     // The controller of a scene being replaced by this one (the next picture) gives way.
     if (Instance && Instance.get() != this && !Instance->pendingDestroy()) {
         duplicate_ = true;

@@ -36,9 +36,6 @@ public:
     // Opens the community dialog with the record and its open action; unset logs the error.
     static inline std::function<void(const ImageCellModel&, std::function<void()>)> openCommunityDialog;
 
-    // One opening at a time across the menu; a new menu scene starts with none.
-    static inline bool isOpeningPicture = false;
-
     void Wire();
     void SetItemsAndUpdate(const std::vector<ImageCellModel>& items);
     void NotifyAdapter();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "game/common/OpenPictureFlow.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
@@ -31,7 +32,7 @@ void MenuManager::SetInitValues() {
 }
 
 void MenuManager::Awake() {
-    CategoryGridAdapter::isOpeningPicture = false;
+    common::OpenPictureFlow::isOpening = false;
     if (!GameSessionData::wasMenuLoaded) return;
     // Back from a picture: the passes start over after a fresh catalogue check.
     auto* gm = GameManager::Instance.get();

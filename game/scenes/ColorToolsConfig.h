@@ -8,9 +8,11 @@
 namespace game::scenes {
 
 struct ColorToolsConfig {
-    // The open button, at the top right of the picture.
-    float openSize = 52;
-    float openMargin = 10;
+    // The open button, in the top bar left of the done button: its size and its top-right corner's
+    // inset from the screen's.
+    float openSize = 44;
+    float openTop = 3;
+    float openRight = 160;
     // The dialog's panel.
     float panelWidth = 620;
     float panelHeight = 860;
@@ -42,12 +44,15 @@ struct ColorToolsConfig {
     float loupeSize = 110;
     float loupeRing = 8;
     std::string loupeRingColor = "#FFFFFF";
+    // A thin dark edge, so the loupe shows on a white picture too.
+    float loupeEdge = 3;
+    std::string loupeEdgeColor = "#22223B";
     float offsetTap = 50;
 
-    VELMO_FIELDS(ColorToolsConfig, openSize, openMargin, panelWidth, panelHeight, panelColor, backdropColor,
+    VELMO_FIELDS(ColorToolsConfig, openSize, openTop, openRight, panelWidth, panelHeight, panelColor, backdropColor,
                  textColor, titleFontSize, wheelSize, wheelPictureSize, knobSize, knobRingColor, sliderWidth,
                  sliderHeight, sliderGap, handleSize, labelFontSize, finalSize, buttonWidth, buttonHeight,
-                 buttonFontSize, addColor, closeColor, buttonTextColor, loupeSize, loupeRing, loupeRingColor,
+                 buttonFontSize, addColor, closeColor, buttonTextColor, loupeSize, loupeRing, loupeRingColor, loupeEdge, loupeEdgeColor,
                  offsetTap)
 };
 

@@ -1,5 +1,7 @@
 #include "game/scenes/ColorToolsUi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/Node.h"
@@ -103,6 +105,22 @@ ColorSlider* MakeSlider(const char* name, Node* parent, const ColorToolsConfig& 
     return cs;
 }
 
+// A ring of the given width (pixels of a size x size picture) with a thin edge on both sides,
+// transparent inside and out.
+engine::Image RingPicture(int size, float width, float edge, Color ring, Color rim) {
+    engine::Image img(std::max(size, 1), std::max(size, 1));
+    const float half = float(img.width()) / 2;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const float dx = float(x) + 0.5f - half, dy = float(y) + 0.5f - half;
+            const float fromRim = half - std::sqrt(dx * dx + dy * dy);
+            if (fromRim < 0 || fromRim > width + edge) continue;
+            const bool isEdge = fromRim < edge || fromRim > width;
+            img.At(x, y) = engine::Color32(isEdge ? rim : ring);
+        }
+    return img;
+}
+
 }  // namespace
 
 ColorToolsUi::Built ColorToolsUi::Build(Node* canvas, DeviceCanvasScaler* scaler, const ColorToolsConfig& cfg,
@@ -192,7 +210,7 @@ ColorToolsUi::Built ColorToolsUi::Build(Node* canvas, DeviceCanvasScaler* scaler
     open->SetAnchors({1, 1}, {1, 1});
     open->SetPivot({1, 1});
     open->SetSizeDelta({cfg.openSize, cfg.openSize});
-    open->SetAnchoredPosition({-cfg.openMargin, -cfg.openMargin});
+    open->SetAnchoredPosition({-cfg.openRight, -cfg.openTop});
     auto* openImage = open->node()->AddComponent<engine::ui::Image>();
     openImage->SetTexture(std::make_shared<engine::Texture>(ColorCircleManager::WheelPicture(int(cfg.openSize))));
     auto* openButton = open->node()->AddComponent<Button>();
@@ -208,19 +226,21 @@ ColorToolsUi::Built ColorToolsUi::Build(Node* canvas, DeviceCanvasScaler* scaler
     loupeRt->SetSizeDelta({cfg.loupeSize, cfg.loupeSize});
     auto* loupe = loupeRt->node()->AddComponent<PipetteSelector>();
     loupe->offsetTap = cfg.offsetTap;
+    // The colour disc, with a ring drawn over its rim: all of it hidden until the screen is frozen.
     auto* loupeImage = RectTransform::Create("Selector", loupeRt->node());
     loupeImage->Stretch();
-    Disc(loupeImage->node(), circle, C(cfg.loupeRingColor), false);
-    auto* colour = RectTransform::Create("Colour", loupeImage->node());
-    colour->Stretch();
-    colour->SetOffsetMin({cfg.loupeRing, cfg.loupeRing});
-    colour->SetOffsetMax({-cfg.loupeRing, -cfg.loupeRing});
-    auto* colourImage = Disc(colour->node(), circle, Color::White(), false);
+    auto* colourImage = Disc(loupeImage->node(), circle, Color::White(), false);
     auto m = std::make_shared<engine::Material>(UiShaders::Gradient());
     m->SetColor("_ColorFrom", Color::White());
     m->SetColor("_ColorTo", Color::White());
     colourImage->SetMaterial(m);
     colourImage->SetMask(circle);
+    auto* ring = RectTransform::Create("Ring", loupeImage->node());
+    ring->Stretch();
+    auto* ringImage = ring->node()->AddComponent<engine::ui::Image>();
+    ringImage->SetTexture(std::make_shared<engine::Texture>(
+        RingPicture(int(cfg.loupeSize), cfg.loupeRing, cfg.loupeEdge, C(cfg.loupeRingColor), C(cfg.loupeEdgeColor))));
+    ringImage->SetRaycastTarget(false);
     loupe->selectorImage = colourImage;
     loupeImage->node()->SetActive(false);
     loupeRt->node()->SetActive(false);

@@ -67,12 +67,14 @@
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
 #include "game/scenes/FinishScreenConfig.h"
 #include "game/scenes/FinishScreenUi.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
+#include "game/scenes/PromptDialogs.h"
 #include "game/scenes/SceneUi.h"
 #include "game/utils/CommonUtils.h"
 
@@ -358,6 +360,7 @@ void ColoringScene::Build(Scene&) {
         auto* ui = gm ? gm->uiManager.get() : nullptr;
         if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
     };
+    finish->tikTokDialog = PromptDialogs::BuildTikTokDialog(finish->node(), PromptDialogs::Game());
 
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;

@@ -50,6 +50,9 @@ struct FinishScreenConfig {
     float nextItemSpacing = 24;
     int nextFontSize = 34;
     std::string nextItemColor = "#F6F1E9";
+    // The mark of a next picture that needs a rewarded video (top right of its item).
+    float nextAdIconSize = 52;
+    std::string nextAdIconColor = "#F2A541";
 
     // The save toast.
     float toastWidth = 760;
@@ -71,7 +74,7 @@ struct FinishScreenConfig {
                  middlePanelStartY, playButtonSize, playButtonColor, shineWidth, shineColor, topBarHeight,
                  titleFontSize, titleTerm, bottomPanelHeight, bottomPanelColor, buttonWidth, buttonHeight,
                  buttonSpacing, buttonFontSize, buttonColor, accentColor, buttonTextColor, nextItemSize,
-                 nextItemSpacing, nextFontSize, nextItemColor, toastWidth, toastHeight, toastFontSize, toastColor,
+                 nextItemSpacing, nextFontSize, nextItemColor, nextAdIconSize, nextAdIconColor, toastWidth, toastHeight, toastFontSize, toastColor,
                  toastSuccessColor, toastFailedColor, shareImageSize, doneButtonSize, doneButtonPosition,
                  doneFontSize, doneButtonColor)
 };

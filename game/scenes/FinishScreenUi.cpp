@@ -18,6 +18,7 @@
 #include "game/coloring/FinishImageNotification.h"
 #include "game/coloring/FinishScreenItemManager.h"
 #include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/ShareBubble.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/scenes/SceneUi.h"
 
@@ -150,9 +151,9 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     MakeButton("SaveVideo", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {0, rowY},
                C(cfg.buttonColor), "Finish/SaveVideo", cfg.buttonFontSize, buttonText, screen,
                &FinishScreenManager::OnSaveVideoClick);
-    MakeButton("ShareImage", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {step, rowY},
-               C(cfg.buttonColor), "Finish/Share", cfg.buttonFontSize, buttonText, screen,
-               &FinishScreenManager::OnShareImageButtonClick);
+    auto* share = MakeButton("Share", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {step, rowY},
+                             C(cfg.buttonColor), "Finish/Share", cfg.buttonFontSize, buttonText, screen,
+                             &FinishScreenManager::OnShareClick);
 
     // The next pictures: a caption and a row of items.
     const float nextTop = -2 * cfg.buttonSpacing - cfg.buttonHeight;
@@ -166,8 +167,9 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     screen->nextPicturesParent = items->node();
     const float itemSize = cfg.nextItemSize, itemStep = cfg.nextItemSize + cfg.nextItemSpacing;
     const int fontSize = cfg.nextFontSize;
-    const engine::Color itemColor = C(cfg.nextItemColor);
-    screen->finishScreenItemTemplate = [itemSize, itemStep, fontSize, itemColor, text](
+    const engine::Color itemColor = C(cfg.nextItemColor), adIconColor = C(cfg.nextAdIconColor);
+    const float adIconSize = cfg.nextAdIconSize;
+    screen->finishScreenItemTemplate = [itemSize, itemStep, fontSize, itemColor, adIconColor, adIconSize, text](
                                            Node* parent, const model::ItemToSave& entry, std::function<void()> onStart) {
         const int index = static_cast<int>(parent->childCount());
         auto* rt = Box("Item", parent, {0, 0.5f}, {itemSize, itemSize}, {itemSize * 0.5f + index * itemStep, 0});
@@ -185,10 +187,16 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
         mark->Stretch();
         Label(mark->node(), "", fontSize, text, true)->SetText("?");
         item->notLoadedIcon = mark->node();
+        auto* ad = Box("AdIcon", rt->node(), {1, 1}, {adIconSize, adIconSize}, {-adIconSize * 0.5f, -adIconSize * 0.5f});
+        auto* adImage = ad->node()->AddComponent<Image>();
+        adImage->SetColor(adIconColor);
+        adImage->SetRaycastTarget(false);
+        Label(ad->node(), "", static_cast<int>(adIconSize * 0.45f), text, true)->SetText("AD");
+        item->adIcon = ad->node();
         item->SetItem(entry.collectionId, entry.itemName, std::move(onStart));
         engine::Ref<coloring::FinishScreenItemManager> ref(item);
         b->onClick.Add([ref] {
-            if (auto* i = ref.get()) i->OnClick();
+            if (auto* i = ref.get()) i->OnItemClick();
         });
         // Centre the row on the items offered so far.
         const float width = (index + 1) * itemStep - (itemStep - itemSize);
@@ -212,6 +220,40 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     notif->colorTextSuccess = C(cfg.toastSuccessColor);
     notif->colorTextFailed = C(cfg.toastFailedColor);
     screen->finishImageNotification = notif;
+
+    // The share choices, in a bubble above the share button; a tap beside them closes it.
+    auto* pivot = Box("SharePivot", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    const float choicesHeight = 3 * cfg.buttonHeight + 4 * cfg.buttonSpacing;
+    auto* bubbleRt = Box("ShareBubble", pivot->node(), {0.5f, 0.5f}, {cfg.buttonWidth + 2 * cfg.buttonSpacing, choicesHeight},
+                         {0, cfg.buttonHeight * 0.5f + cfg.buttonSpacing}, {0.5f, 0});
+    auto* closer = Box("Closer", bubbleRt->node(), {0.5f, 0}, cfg.referenceResolution * 4.0f, {0, 0});
+    closer->node()->AddComponent<Image>()->SetColor(engine::Color(0, 0, 0, 0));
+    auto* bubble = root->AddComponent<coloring::ShareBubble>();
+    engine::Ref<coloring::ShareBubble> bubbleRef(bubble);
+    closer->node()->AddComponent<Button>()->onClick.Add([bubbleRef] {
+        if (auto* b = bubbleRef.get()) b->OnBackgroundClick();
+    });
+    bubbleRt->node()->AddComponent<Image>()->SetColor(C(cfg.bottomPanelColor));
+    struct Choice {
+        const char* name;
+        const char* term;
+        void (FinishScreenManager::*fn)();
+    };
+    const Choice choices[] = {{"ShareImage", "Finish/ShareImage", &FinishScreenManager::OnShareImageButtonClick},
+                              {"ShareVideo", "Finish/ShareVideo", &FinishScreenManager::OnShareVideoButtonClick},
+                              {"ShareTikTok", "Finish/ShareTikTok", &FinishScreenManager::OnShareToTikTokClick}};
+    float choiceY = choicesHeight - cfg.buttonSpacing - cfg.buttonHeight * 0.5f;
+    for (const auto& c : choices) {
+        auto* b = MakeButton(c.name, bubbleRt->node(), {0.5f, 0}, {cfg.buttonWidth, cfg.buttonHeight}, {0, choiceY},
+                             C(cfg.buttonColor), c.term, cfg.buttonFontSize, buttonText, screen, c.fn);
+        bubble->buttons.push_back(b->node()->GetComponent<RectTransform>());
+        choiceY -= cfg.buttonHeight + cfg.buttonSpacing;
+    }
+    bubble->pivot = pivot;
+    bubble->bubble = bubbleRt;
+    bubble->shareButton = share->node()->GetComponent<RectTransform>();
+    bubbleRt->node()->SetActive(false);
+    screen->shareBubble = bubble;
 
     root->SetActive(false);
     return screen;

@@ -21,8 +21,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VirtualList.h"
 #include "game/common/SnapScroller/NestedChildScrollRect.h"
+#include "game/configs/AppDataConfig.h"
 #include "game/configs/MenuSizesConfig.h"
 #include "game/core/GameManager.h"
+#include "game/dialogs/FeedbackDialog.h"
 #include "game/menu/CategoriesGridAdapter.h"
 #include "game/menu/CategoriesManager.h"
 #include "game/menu/CategoryGridAdapter.h"
@@ -33,6 +35,7 @@
 #include "game/menu/MenuManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/scenes/MenuSceneConfig.h"
+#include "game/scenes/PromptDialogs.h"
 #include "game/scenes/SceneUi.h"
 #include "game/utils/DeviceUtils.h"
 
@@ -284,7 +287,7 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     // The scene's preview queue, made here so it belongs to this scene and not to the one it replaces.
     LocalImageDownloader::instance_ = Node::Create("LocalImageDownloader", root)->AddComponent<LocalImageDownloader>();
     root->AddComponent<MenuManager>();
-    root->AddComponent<MenuDialogsManager>();
+    auto* dialogsManager = root->AddComponent<MenuDialogsManager>();
     CategoryGridAdapter::openCommunityDialog = handlers.openCommunityDialog;
 
     // Pages and their grids, between the header and the banner.
@@ -334,6 +337,12 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     FillText(header->node(), cfg.appTitle, cfg.appTitleFontSize, C(cfg.headerTextColor), true);
     Arrow(header->node(), cfg, -1, "<", pager);
     Arrow(header->node(), cfg, 1, ">", pager);
+
+    // The feedback prompt, over the whole menu; its countdown lives in the dialogs holder.
+    static const configs::AppDataConfig noApp;
+    auto* gm = core::GameManager::Instance.get();
+    dialogsManager->feedbackDialog =
+        PromptDialogs::BuildFeedbackDialog(root, gm ? gm->config.appData : noApp, PromptDialogs::Game());
 }
 
 }  // namespace game::scenes

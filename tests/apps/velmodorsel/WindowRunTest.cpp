@@ -84,8 +84,12 @@ TEST(WindowRun, WindowAndHeadlessShowTheSameScreens) {
 
     args = common;
     args.insert(args.end(), {"--data-dir", tmp / "data-window", "--script", WriteScript(tmp, windowShots)});
-    // SDL_AUDIODRIVER: no sound device on CI; the window runs silent either way.
-    Outcome window = RunCommand("SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24' " + Game(args));
+    // SDL_AUDIODRIVER: no sound device on CI; the window runs silent either way. Under the address
+    // sanitizer, opening a window leaks in the system's libdbus, SDL and GL driver (an empty SDL program
+    // does too), so the windowed child runs without the leak check; memory errors still fail it.
+    Outcome window = RunCommand(
+        "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+        "xvfb-run -a -s '-screen 0 1024x768x24' " + Game(args));
     ASSERT_EQ(window.status, 0) << window.output;
     EXPECT_EQ(window.output.find("running headless"), std::string::npos) << "a window opened: " << window.output;
 

@@ -2,10 +2,18 @@
 // back key and the back button wait for the replay, the share image and the preview show the
 // picture's colours, the gallery save reports its result in the toast, a next picture opens once.
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "ColoringSceneFixture.h"
+#include "Shots.h"
+#include "VideoProbe.h"
+#include "engine/backend/FrameBuffer.h"
+#include "engine/services/ScriptedShareSheet.h"
+#include "game/coloring/ShareBubble.h"
+#include "game/dialogs/TikTokDialog.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
@@ -116,6 +124,63 @@ TEST_F(FinishScreenTest, DoneShowsTheScreenOverTheReplayAndBackWaitsForIt) {
     EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, 0), 2);
 }
 
+// As a player: the replay is recorded into the share video, the short-video prompt comes once the
+// panel is up, the share bubble hands the video to the share sheet, and going back closes the bubble.
+TEST_F(FinishScreenTest, TheReplayIsRecordedOfferedAndShared) {
+    engine::Services::UseDesktop(true);
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    auto* tikTok = finish().tikTokDialog.get();
+    ASSERT_NE(tikTok, nullptr);
+    // This scene has no catalogue to store progress in: the prompt reads the scene's own.
+    tikTok->currentProgress = [this] { return scene().GetColoringProgress(); };
+    int showed = 0;
+    finish().onFinishScreenShowed.Add([&showed] { ++showed; });
+    FinishPicture();
+    ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 15));
+
+    const std::string path = game::utils::Pathes::GetPathToShareVideo();
+    const auto video = VideoProbe::Of(path);
+    ASSERT_TRUE(video.opened);
+    EXPECT_EQ(video.videoStreams, 1);
+    EXPECT_EQ(video.width, 720);
+    EXPECT_EQ(video.height, 1280);
+    EXPECT_GT(video.packets, 30) << "the whole replay is in it";
+
+    // A first finish of a fully coloured picture invites to post the video.
+    EXPECT_TRUE(tikTok->isActive);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::TIKTOK_KEY, -1), 1);
+    Run(1.5);
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_tiktok_prompt.png");
+    tikTok->OnLaterClick();
+    Run(1);
+
+    ButtonNamed(finish().node(), "Share")->Click();
+    auto* bubble = finish().shareBubble.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_TRUE(bubble->isShown);
+    Run(0.5);
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_share_bubble.png");
+    ButtonNamed(finish().node(), "ShareVideo")->Click();
+    auto* sheet = dynamic_cast<engine::ScriptedShareSheet*>(&engine::Services::Share());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheet->shares().empty());
+    EXPECT_EQ(sheet->shares().back().files, std::vector<std::string>{path});
+
+    finish().OnBackToColoringButtonClick();
+    EXPECT_FALSE(bubble->isShown);
+    EXPECT_FALSE(bubble->bubble->node()->activeSelf());
+    engine::Services::Reset();
+}
+
+TEST_F(FinishScreenTest, TheFinishCounterStopsAtItsTop) {
+    const int top = std::numeric_limits<int>::max();
+    engine::Preferences::SetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, top);
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    FinishPicture();
+    Run(0.1);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::FINISH_COUNTER_KEY, 0), top);
+}
+
 TEST_F(FinishScreenTest, PreviewAndShareImageShowTheColoursAndTheLineArt) {
     ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
     FinishPicture();
@@ -188,6 +253,9 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
     game::utils::CommonUtils::coloringSceneLoader = [&opened](int id, const std::string& name) {
         opened.push_back(std::to_string(id) + "/" + name);
     };
+    // Pictures on the device: nothing to download.
+    for (const char* name : {"2_color", "3_color"})
+        std::ofstream(contentDir_ + "/1/" + name + ".svg") << SquaresSvg(FourSquares());
     finish().node()->SetActive(true);
     finish().SetNextPics({{1, "2_color"}, {1, "3_color"}});
     Node* items = finish().nextPicturesParent.get();
@@ -196,6 +264,9 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
     second->Click();
     second->Click();
     items->child(0)->GetComponent<engine::ui::Button>()->Click();
+    // It opens once the finished picture's stroke files are cleaned up.
+    Run(0.5);
+    EXPECT_TRUE(scene().wasNonPreserveTexturesDeleted);
     EXPECT_EQ(opened, std::vector<std::string>{"1/3_color"});
 }
 

@@ -2,37 +2,25 @@
 // opening pictures from it and coming back to their previews and progress.
 #include <algorithm>
 
+#include "FakeAds.h"
 #include "MenuFixture.h"
+#include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
-#include "game/core/Ads/AdsManager.h"
 #include "game/dialogs/ExitDialog.h"
+#include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"
+#include "game/menu/MenuDialogsManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/remote/RemoteDataUpdater.h"
+#include "game/utils/CommonStrings.h"
 
 using namespace menu_tests;
-using game::core::RewardedAdType;
 
 namespace {
-
-// Rewarded videos that end as the test says; no interstitials.
-class FakeAds : public game::core::AdsManager {
-public:
-    enum class Outcome { Complete, Closed, NotLoaded };
-    Outcome outcome = Outcome::Complete;
-    int rewardedShown = 0;
-    bool CanShowInterstitialAd() override { return false; }
-    bool CanShowRewardedAd(RewardedAdType) override { return true; }
-    void ShowRewarded(RewardedAdType, Action onComplete, Action onClosed, Action notLoaded) override {
-        ++rewardedShown;
-        Action a = outcome == Outcome::Complete ? onComplete : outcome == Outcome::Closed ? onClosed : notLoaded;
-        if (a) a();
-    }
-};
 
 class MenuRoad : public MenuFixture {
 protected:
@@ -46,13 +34,7 @@ protected:
             if (items[i].picName == name) return int(i);
         return -1;
     }
-    FakeAds* UseFakeAds() {
-        auto* node = engine::Node::Create("FakeAds");
-        engine::Node::DontDestroyOnLoad(node);
-        auto* ads = node->AddComponent<FakeAds>();
-        gm->adMobManager = ads;
-        return ads;
-    }
+    FakeAds* UseFakeAds() { return FakeAds::Use(gm); }
     game::dialogs::ExitDialog* Exit() {
         return static_cast<game::dialogs::ExitDialog*>(gm->uiManager->exitDialog.get());
     }
@@ -63,7 +45,7 @@ protected:
         Step();
         engine::Input::KeyUp(engine::Key::Back);
         Step();
-        ASSERT_TRUE(Exit()->node()->activeInHierarchy());
+        ASSERT_TRUE(Pump([&] { return Exit()->node()->activeInHierarchy(); }));
         Exit()->OnYesClick();
         ASSERT_TRUE(Pump([&] { return InScene("Menu") && Pager() && Pager()->pagesInserted(); }));
         PumpSeconds(1);
@@ -202,4 +184,26 @@ TEST_F(MenuRoad, AnAdLockedPictureOpensOnlyAfterItsVideoCompletes) {
     BackToMenu();
     const auto& cellModel = Grid(0)->items()[size_t(IndexOf(0, "3_color"))];
     EXPECT_EQ(cellModel.picType, game::model::ItemType::Free) << "unlocked pictures open without a video";
+}
+
+// The feedback prompt waits for two started pictures, then opens after its countdown of menu time.
+TEST_F(MenuRoad, TheFeedbackPromptOpensOnceTwoPicturesAreStarted) {
+    OpenMenu();
+    auto* holder = game::menu::MenuDialogsManager::Instance.get();
+    ASSERT_NE(holder, nullptr);
+    auto* feedback = holder->feedbackDialog.get();
+    ASSERT_NE(feedback, nullptr);
+    PumpSeconds(holder->timeToShowFeedbackDialog + 1);
+    EXPECT_FALSE(feedback->isActive) << "no picture started yet";
+
+    game::model::SavedData saved = gm->itemsData->GetSavedData();
+    saved.coloredItems.emplace_back(1, "first");
+    saved.coloredItems.emplace_back(1, "second");
+    gm->itemsData->SetSavedData(saved);
+    holder->EnableFeedbackTimerIfCan();
+    PumpSeconds(holder->timeToShowFeedbackDialog - 1);
+    EXPECT_FALSE(feedback->isActive);
+    PumpSeconds(3);
+    ASSERT_TRUE(feedback->isActive);
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::STARTED_ITEMS_ON_FEEDBACK_KEY, 0), 2);
 }
