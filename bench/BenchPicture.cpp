@@ -118,4 +118,13 @@ BenchPicture MakeBenchPicture(int regions, unsigned seed) {
     return pic;
 }
 
+std::string RegionsOnlySvg(const BenchPicture& p) {
+    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(p.width) + " " +
+                    std::to_string(p.height) + "'>";
+    for (size_t i = 1; i < p.elements.size(); ++i)
+        s += std::string("<path fill='#ffffff'") + (p.elements[i].evenOdd ? " fill-rule='evenodd'" : "") + " d='" +
+             p.elements[i].d + "'/>";
+    return s + "</svg>";
+}
+
 }  // namespace bench

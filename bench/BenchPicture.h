@@ -26,4 +26,8 @@ struct BenchPicture {
 // About `regions` regions (a few more, never fewer) on a 9:16 canvas.
 BenchPicture MakeBenchPicture(int regions, unsigned seed = 1);
 
+// The picture's regions alone, all white, as the game's pictures are (the colouring scene draws its own
+// plate).
+std::string RegionsOnlySvg(const BenchPicture& p);
+
 }  // namespace bench

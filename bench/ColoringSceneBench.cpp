@@ -32,16 +32,6 @@ namespace {
 
 using game::coloring::GeneralColoringManager;
 
-// The regions without the generated plate: the scene draws its own.
-std::string RegionsOnly(const bench::BenchPicture& p) {
-    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(p.width) + " " +
-                    std::to_string(p.height) + "'>";
-    for (size_t i = 1; i < p.elements.size(); ++i)
-        s += std::string("<path fill='#ffffff'") + (p.elements[i].evenOdd ? " fill-rule='evenodd'" : "") + " d='" +
-             p.elements[i].d + "'/>";
-    return s + "</svg>";
-}
-
 void BM_ColoringSceneFrame(benchmark::State& state) {
     const int regions = static_cast<int>(state.range(0));
     const bool allColoured = state.range(1) != 0;
@@ -51,7 +41,7 @@ void BM_ColoringSceneFrame(benchmark::State& state) {
     engine::Screen::SetSize(1080, 1920);
     const std::string dir = game.dataDir() + "/builtin";
     std::filesystem::create_directories(dir + "/1");
-    std::ofstream(dir + "/1/1_color.svg") << RegionsOnly(bench::MakeBenchPicture(regions));
+    std::ofstream(dir + "/1/1_color.svg") << bench::RegionsOnlySvg(bench::MakeBenchPicture(regions));
     engine::ContentPacks::Settings settings;
     settings.builtInFolder = dir;
     engine::ContentPacks::Configure(settings);

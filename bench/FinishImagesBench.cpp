@@ -33,15 +33,6 @@ namespace {
 
 using game::coloring::GeneralColoringManager;
 
-std::string RegionsOnly(const bench::BenchPicture& p) {
-    std::string s = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(p.width) + " " +
-                    std::to_string(p.height) + "'>";
-    for (size_t i = 1; i < p.elements.size(); ++i)
-        s += std::string("<path fill='#ffffff'") + (p.elements[i].evenOdd ? " fill-rule='evenodd'" : "") + " d='" +
-             p.elements[i].d + "'/>";
-    return s + "</svg>";
-}
-
 // One libpng write of an RGB image into a buffer of the largest size it can need.
 size_t LibpngRgb(const std::vector<uint8_t>& px, int size) {
     png_image image;
@@ -66,7 +57,7 @@ void BM_FinishImages(benchmark::State& state) {
     engine::Screen::SetSize(1080, 1920);
     const std::string dir = game.dataDir() + "/builtin";
     std::filesystem::create_directories(dir + "/1");
-    std::ofstream(dir + "/1/1_color.svg") << RegionsOnly(bench::MakeBenchPicture(2000));
+    std::ofstream(dir + "/1/1_color.svg") << bench::RegionsOnlySvg(bench::MakeBenchPicture(2000));
     engine::ContentPacks::Settings settings;
     settings.builtInFolder = dir;
     engine::ContentPacks::Configure(settings);
