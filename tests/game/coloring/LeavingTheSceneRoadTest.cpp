@@ -24,12 +24,6 @@ protected:
         Launch();
         ASSERT_TRUE(PumpToSplashGone());
     }
-    void PressBack() {
-        engine::Input::KeyDown(engine::Key::Back);
-        Step();
-        engine::Input::KeyUp(engine::Key::Back);
-        Step();
-    }
     bool OpenFirstPicture() {
         auto first = gm->itemsData->allItems.front();
         game::utils::CommonUtils::LoadColoringScene(first->categoryId, first->itemName);

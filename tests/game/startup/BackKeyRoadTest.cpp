@@ -31,12 +31,6 @@ protected:
         engine::Services::SetAds(ads);
         services.ads = ads;
     }
-    void PressBack() {
-        engine::Input::KeyDown(engine::Key::Back);
-        Step();
-        engine::Input::KeyUp(engine::Key::Back);
-        Step();
-    }
     // Down and up within one frame: the quickest press there is.
     void QuickPress() {
         engine::Input::KeyDown(engine::Key::Back);

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "HeadlessGame.h"
+#include "engine/input/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Config.h"
@@ -108,6 +109,13 @@ protected:
         gm->onDataUpdated.Add([this] { ++updated; });
     }
 
+    // The back key pressed for one frame and released in the next.
+    void PressBack() {
+        engine::Input::KeyDown(engine::Key::Back);
+        Step();
+        engine::Input::KeyUp(engine::Key::Back);
+        Step();
+    }
     // One frame, then the flags that turned on are stamped with the game time.
     void Step() {
         game_->RunFrames(1);

@@ -19,12 +19,6 @@ protected:
         Launch();
         ASSERT_TRUE(PumpToSplashGone());
     }
-    void PressBack() {
-        engine::Input::KeyDown(engine::Key::Back);
-        Step();
-        engine::Input::KeyUp(engine::Key::Back);
-        Step();
-    }
     std::string ColoringScene() const { return gm->config.scenesConfig.coloringScene; }
 };
 
