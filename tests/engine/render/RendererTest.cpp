@@ -302,7 +302,8 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
     ui->SetDepth(1);
     ui->SetCullingMask(1u << 5);
     cam->SetCullingMask(~(1u << 5));
-    MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5)->node()->SetLocalScale({6, 1, 1});
+    MeshRenderer* bar = MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5);
+    bar->node()->SetLocalScale({6, 1, 1});
 
     Renderer::RenderFrame(screen);
     struct Step {
@@ -319,6 +320,13 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
          }, true},
         {"removed", [&] { quads[3]->node()->SetActive(false); }, true},
         {"added back", [&] { quads[3]->node()->SetActive(true); }, true},
+        {"bar colour", [&] { bar->material()->SetColor(Color(0.2f, 0.3f, 1, 0.6f)); }, true},
+        {"pan again", [&] { cam->node()->SetLocalPosition({0.75f, 0.25f, -10}); }, true},
+        {"pan and bar moves", [&] {
+             cam->node()->SetLocalPosition({0.5f, 1.0f, -10});
+             bar->node()->SetLocalPosition({101, -11, 0});
+         }, true},
+        {"picture changes under the bar", [&] { quads[1]->node()->SetLocalPosition({-12, -11, -0.1f}); }, true},
         {"part-pixel pan", [&] { cam->node()->SetLocalPosition({0.3f, 0.5f, -10}); }, false},
         {"zoom", [&] { cam->SetOrthographicSize(12); }, false},
     };
