@@ -542,58 +542,85 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     Color* out = span_.data();
     const ShaderParams& p = s.params;
     const Color tinted = p.color * s.tint;
-    switch (s.shading) {
-        case DrawState::Shading::Textured:
-            if (p.textures[0]) {
-                p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
-                for (int i = 0; i < count; ++i) out[i] = out[i] * tinted;
-            } else {
-                std::fill(out, out + count, tinted);
+    // The engine's span shaders: the colour of pixel i is sample(i) x factor(i), the factor a
+    // vertex colour stepped along the run (or constant) times the tint.
+    const bool span = s.shading == DrawState::Shading::Textured || s.shading == DrawState::Shading::VertexColor ||
+                      s.shading == DrawState::Shading::Ui;
+    if (span) {
+        const bool tex = s.shading != DrawState::Shading::VertexColor && p.textures[0];
+        const bool stepped = s.shading != DrawState::Shading::Textured;
+        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+        Color col(a[2], a[3], a[4], a[5]);
+        const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
+        if (!tex && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
+            // One colour along the run.
+            const Color m = stepped ? col * tinted : tinted;
+            if (c == kSamples && m.a >= 254.5f / 255.0f) {
+                Color32 px(m);
+                px.a = 255;
+                Image::FillSpan(row + x0, row + x1 + 1, px);
+                return;
             }
-            break;
-        case DrawState::Shading::VertexColor:
-        case DrawState::Shading::Ui: {
-            Color col(a[2], a[3], a[4], a[5]);
-            const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
-            const bool tex = s.shading == DrawState::Shading::Ui && p.textures[0];
-            if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+            std::fill(out, out + count, m);
+        } else if (stepped) {
             for (int i = 0; i < count; ++i) {
                 const Color m = col * tinted;
                 out[i] = tex ? out[i] * m : m;
                 col = Color(col.r + dc.r, col.g + dc.g, col.b + dc.b, col.a + dc.a);
             }
-            break;
+        } else if (tex) {
+            for (int i = 0; i < count; ++i) out[i] = out[i] * tinted;
         }
-        default: {
-            FragmentIn in;
-            in.pixel = {x0 + 0.5f, j + 0.5f};
-            for (int i = 0; i < count; ++i) {
-                in.uv = {a[0], a[1]};
-                in.color = {a[2], a[3], a[4], a[5]};
-                out[i] = s.fragment(in, p) * s.tint;
-                for (int q = 0; q < Plane::kAttrs; ++q) a[q] += pl.ddx[q];
-                in.pixel.x += 1.0f;
-            }
-            break;
+    } else {
+        FragmentIn in;
+        in.pixel = {x0 + 0.5f, j + 0.5f};
+        for (int i = 0; i < count; ++i) {
+            in.uv = {a[0], a[1]};
+            in.color = {a[2], a[3], a[4], a[5]};
+            out[i] = s.fragment(in, p) * s.tint;
+            for (int q = 0; q < Plane::kAttrs; ++q) a[q] += pl.ddx[q];
+            in.pixel.x += 1.0f;
         }
     }
     if (c == kSamples) {
-        for (int i = 0; i < count; ++i) {
 #if defined(__SSE2__)
-            if (out[i].a >= 254.5f / 255.0f) {
-                // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
-                __m128 v = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
-                v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
-                __m128i b = _mm_cvttps_epi32(v);
-                b = _mm_packs_epi32(b, b);
-                const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(1.0f / 255.0f);
+        auto bytes = [&](__m128 v) {
+            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half);
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        };
+        for (int i = 0; i < count; ++i) {
+            const float fa = out[i].a;
+            if (fa >= 254.5f / 255.0f) {
+                const uint32_t bits = bytes(_mm_loadu_ps(&out[i].r));
                 row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
                                       static_cast<uint8_t>(bits >> 16), 255);
                 continue;
             }
-#endif
-            Store(row[x0 + i], out[i]);
+            if (!(fa > 0.0f)) continue;
+            Color32& d = row[x0 + i];
+            if (d.a != 255) {
+                Store(d, out[i]);
+                continue;
+            }
+            // BlendPremultiplied over an opaque pixel, the three channels at once.
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            const __m128 pv = _mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(fa));
+            const __m128 v = _mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, inv255), _mm_set1_ps(1.0f - fa)));
+            const uint32_t bits = bytes(v);
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
         }
+#else
+        for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);
+#endif
         return;
     }
     const float k = static_cast<float>(c) / kSamples;

@@ -153,7 +153,10 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
         const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
         return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
     };
-    __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00;
+    const __m128 kv = _mm_set1_ps(k);
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00, alpha = t00;
+    float a00 = 0, a10 = 0, a01 = 0, a11 = 0;  // the texels' alphas, when they differ
 #endif
     for (int q = 0; q < n; ++q) {
         const float x = (uv.x + step.x * q) * fw - 0.5f;
@@ -168,24 +171,41 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
             p00 = &r0[i0], p10 = &r0[i1], p01 = &r1[i0], p11 = &r1[i1];
             sameAlpha = p00->a == p10->a && p00->a == p01->a && p00->a == p11->a;
 #if defined(__SSE2__)
-            if (sameAlpha) t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
+            t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
+            alpha = _mm_set_ps(p00->a * k, 0, 0, 0);
+            a00 = p00->a, a10 = p10->a, a01 = p01->a, a11 = p11->a;
 #endif
         }
+        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+#if defined(__SSE2__)
+        // The four channels at once, each lane the scalar expression of SampleImage.
+        if (sameAlpha) {
+            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
+            _mm_storeu_ps(&out[q].r, _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), alpha));
+            continue;
+        }
+        // Mixed alpha: colours weighted by alpha so transparent texels do not darken the edge.
+        const float b00 = w00 * a00, b10 = w10 * a10, b01 = w01 * a01, b11 = w11 * a11;
+        const float sa = b00 + b10 + b01 + b11;
+        if (sa <= 0.0f) {
+            _mm_storeu_ps(&out[q].r, _mm_and_ps(_mm_mul_ps(t00, kv), rgb));
+            continue;
+        }
+        const float inv = k / sa;
+        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+        _mm_storeu_ps(&out[q].r,
+                      _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb), _mm_set_ps(sa * k, 0, 0, 0)));
+#else
         if (!sameAlpha) {
             out[q] = SampleImage(image, M, FilterMode::Bilinear, {uv.x + step.x * q, uv.y + step.y * q});
             continue;
         }
-        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-#if defined(__SSE2__)
-        // The four channels at once, each lane the scalar expression below.
-        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
-        float lanes[4];
-        _mm_storeu_ps(lanes, _mm_mul_ps(sum, _mm_set1_ps(k)));
-        out[q] = {lanes[0], lanes[1], lanes[2], p00->a * k};
-#else
         out[q] = {(p00->r * w00 + p10->r * w10 + p01->r * w01 + p11->r * w11) * k,
                   (p00->g * w00 + p10->g * w10 + p01->g * w01 + p11->g * w11) * k,
                   (p00->b * w00 + p10->b * w10 + p01->b * w01 + p11->b * w11) * k, p00->a * k};
