@@ -448,6 +448,25 @@ void Rasterizer::FillEdges(DrawState& s) {
                 // all past the draw
             } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
                 add(CeilToInt(cmin), count * e.dir);
+            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax);
+                       c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
+                // A few columns, all in reach: every crossing lies in (c0 - 1, c1], so no limit
+                // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
+                // crossing lies right of. Counted without branches.
+                int beyond[3] = {0, 0, 0};
+                const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+                for (int r = r0; r <= r1; ++r) {
+                    const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
+                    beyond[0] += xc > b0;
+                    beyond[1] += xc > b1;
+                    beyond[2] += xc > b2;
+                }
+                int before = count;
+                for (int t = 0; t < c1 - c0; ++t) {
+                    if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
+                    before = beyond[t];
+                }
+                if (before != 0) add(c1, before * e.dir);
             } else {
                 // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
                 // before storing, so the loop does not wait on its own stores.
