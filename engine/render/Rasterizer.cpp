@@ -455,12 +455,33 @@ void Rasterizer::FillEdges(DrawState& s) {
                 // crossing lies right of. Counted without branches.
                 int beyond[3] = {0, 0, 0};
                 const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+#if defined(__SSE2__)
+                // Two sub-rows at a time; each lane the scalar expression below.
+                const __m128d vb = _mm_set1_pd(base), vs = _mm_set1_pd(e.slope);
+                const __m128d t0 = _mm_set1_pd(b0), t1 = _mm_set1_pd(b1), t2 = _mm_set1_pd(b2);
+                __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
+                for (int q = r0 >> 1; q <= r1 >> 1; ++q) {
+                    const __m128d xc = _mm_sub_pd(_mm_add_pd(vb, _mm_mul_pd(_mm_loadu_pd(&kSubRows.y[2 * q]), vs)),
+                                                  _mm_loadu_pd(&kSubRows.x[2 * q]));
+                    // Lanes outside r0 .. r1 do not count.
+                    const __m128i valid =
+                        _mm_set_epi64x(2 * q + 1 <= r1 ? -1 : 0, 2 * q >= r0 ? -1 : 0);
+                    n0 = _mm_sub_epi64(n0, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t0)), valid));
+                    n1 = _mm_sub_epi64(n1, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t1)), valid));
+                    n2 = _mm_sub_epi64(n2, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t2)), valid));
+                }
+                auto total = [](__m128i v) {
+                    return _mm_cvtsi128_si32(v) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v));
+                };
+                beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
+#else
                 for (int r = r0; r <= r1; ++r) {
                     const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
                     beyond[0] += xc > b0;
                     beyond[1] += xc > b1;
                     beyond[2] += xc > b2;
                 }
+#endif
                 int before = count;
                 for (int t = 0; t < c1 - c0; ++t) {
                     if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
