@@ -586,6 +586,10 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     // vertex colour stepped along the run (or constant) times the tint.
     const bool span = s.shading == DrawState::Shading::Textured || s.shading == DrawState::Shading::VertexColor ||
                       s.shading == DrawState::Shading::Ui;
+#if defined(__SSE2__)
+    bool scaled = false;
+    __m128 factor = _mm_setzero_ps();
+#endif
     if (span) {
         const bool tex = s.shading != DrawState::Shading::VertexColor && p.textures[0];
         const bool stepped = s.shading != DrawState::Shading::Textured;
@@ -602,6 +606,13 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
                 return;
             }
             std::fill(out, out + count, m);
+#if defined(__SSE2__)
+        } else if (c == kSamples && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
+            // One factor along the run: applied as the pixels are stored.
+            const Color m = stepped ? col * tinted : tinted;
+            factor = _mm_loadu_ps(&m.r);
+            scaled = true;
+#endif
         } else if (stepped) {
             for (int i = 0; i < count; ++i) {
                 const Color m = col * tinted;
@@ -634,9 +645,11 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
             return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
         };
         for (int i = 0; i < count; ++i) {
-            const float fa = out[i].a;
+            __m128 colour = _mm_loadu_ps(&out[i].r);
+            if (scaled) colour = _mm_mul_ps(colour, factor);
+            const float fa = _mm_cvtss_f32(_mm_shuffle_ps(colour, colour, _MM_SHUFFLE(3, 3, 3, 3)));
             if (fa >= 254.5f / 255.0f) {
-                const uint32_t bits = bytes(_mm_loadu_ps(&out[i].r));
+                const uint32_t bits = bytes(colour);
                 row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
                                       static_cast<uint8_t>(bits >> 16), 255);
                 continue;
@@ -644,6 +657,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
             if (!(fa > 0.0f)) continue;
             Color32& d = row[x0 + i];
             if (d.a != 255) {
+                _mm_storeu_ps(&out[i].r, colour);
                 Store(d, out[i]);
                 continue;
             }
@@ -652,7 +666,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
             std::memcpy(&dbits, &d, sizeof dbits);
             const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
             const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-            const __m128 pv = _mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(fa));
+            const __m128 pv = _mm_mul_ps(colour, _mm_set1_ps(fa));
             const __m128 v = _mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, inv255), _mm_set1_ps(1.0f - fa)));
             const uint32_t bits = bytes(v);
             d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),

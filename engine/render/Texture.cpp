@@ -137,7 +137,9 @@ inline int Wrap(int i, int n) {
 // Bilinear samples along a span, computed as SampleImage computes each one (same operations in
 // the same order, so the same values), with the wrap mode and the row lookups hoisted and the
 // four texels kept while consecutive samples fall between the same ones (a magnified texture).
-template <WrapMode M>
+// FixedY: step.y is zero, so every sample lies on the row of the first (uv.y + 0 * q is uv.y, and
+// 1 - uv.y is the same for either sign of zero).
+template <WrapMode M, bool FixedY>
 void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     const int w = image.width(), h = image.height();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -158,12 +160,23 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00, alpha = t00;
     float a00 = 0, a10 = 0, a01 = 0, a11 = 0;  // the texels' alphas, when they differ
 #endif
+    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+    const int y0Fixed = FastFloor(yFixed);
+    const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     for (int q = 0; q < n; ++q) {
         const float x = (uv.x + step.x * q) * fw - 0.5f;
-        const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
-        const int x0 = FastFloor(x), y0 = FastFloor(y);
-        const float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
-        if (x0 != lastX || y0 != lastY) {
+        const int x0 = FastFloor(x);
+        const float tx = x - static_cast<float>(x0);
+        float ty;
+        int y0;
+        if constexpr (FixedY) {
+            y0 = y0Fixed, ty = tyFixed;
+        } else {
+            const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
+            y0 = FastFloor(y);
+            ty = y - static_cast<float>(y0);
+        }
+        if (x0 != lastX || (!FixedY && y0 != lastY)) {
             lastX = x0, lastY = y0;
             const int i0 = Wrap<M>(x0, w), i1 = Wrap<M>(x0 + 1, w);
             const Color32* r0 = image.Row(Wrap<M>(y0, h));
@@ -227,10 +240,18 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     }
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
     if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
-        if (wrap_ == WrapMode::Clamp)
-            BilinearSpan<WrapMode::Clamp>(image_, uv, step, n, out);
-        else
-            BilinearSpan<WrapMode::Repeat>(image_, uv, step, n, out);
+        const bool fixedY = step.y == 0;
+        if (wrap_ == WrapMode::Clamp) {
+            if (fixedY)
+                BilinearSpan<WrapMode::Clamp, true>(image_, uv, step, n, out);
+            else
+                BilinearSpan<WrapMode::Clamp, false>(image_, uv, step, n, out);
+        } else {
+            if (fixedY)
+                BilinearSpan<WrapMode::Repeat, true>(image_, uv, step, n, out);
+            else
+                BilinearSpan<WrapMode::Repeat, false>(image_, uv, step, n, out);
+        }
         return;
     }
     for (int q = 0; q < n; ++q)
