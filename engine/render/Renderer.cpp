@@ -260,19 +260,35 @@ long long Area(const Rasterizer::Clip& c) {
     return c.x1 > c.x0 && c.y1 > c.y0 ? static_cast<long long>(c.x1 - c.x0) * (c.y1 - c.y0) : 0;
 }
 
-// Shifts every pixel by (dx, dy); what moves in from outside is left as it was (to be redrawn).
-void Shift(Image& img, int dx, int dy) {
-    const int w = img.width(), h = img.height();
+// Runs fn(y0, y1) over bands of rows on the render workers.
+template <class F>
+void ForRows(int h, F&& fn) {
+    const int bands = std::max(1, std::min(RenderWorkers::Count() * 2, h / 64));
+    struct Ctx {
+        F* fn;
+        int h, bands;
+    } ctx{&fn, h, bands};
+    RenderWorkers::Run(
+        bands,
+        [](void* c, int band, int) {
+            const Ctx& x = *static_cast<const Ctx*>(c);
+            (*x.fn)(static_cast<int>(static_cast<long long>(x.h) * band / x.bands),
+                    static_cast<int>(static_cast<long long>(x.h) * (band + 1) / x.bands));
+        },
+        &ctx);
+}
+
+// to = from with every pixel moved by (dx, dy); what moves in from outside is left as it was (to
+// be redrawn). Rows are independent, so the workers share them.
+void Shift(const Image& from, Image& to, int dx, int dy) {
+    const int w = from.width(), h = from.height();
+    if (to.width() != w || to.height() != h) to.Resize(w, h, Color32(0, 0, 0, 255));
     const int cols = w - std::abs(dx);
     const int srcX = std::max(0, -dx), dstX = std::max(0, dx);
-    auto row = [&](int y) {
-        std::memmove(img.Row(y) + dstX, img.Row(y - dy) + srcX, static_cast<size_t>(cols) * sizeof(Color32));
-    };
-    if (dy > 0) {
-        for (int y = h - 1; y >= dy; --y) row(y);
-    } else {
-        for (int y = 0; y < h + dy; ++y) row(y);
-    }
+    ForRows(h, [&](int y0, int y1) {
+        for (int y = std::max(y0, dy); y < std::min(y1, h + dy); ++y)
+            std::memcpy(to.Row(y) + dstX, from.Row(y - dy) + srcX, static_cast<size_t>(cols) * sizeof(Color32));
+    });
 }
 
 }  // namespace
@@ -472,7 +488,6 @@ void Renderer::Frame(Image& screen) {
     // with layer_'s overlay on it.
     const bool separate = caching_ && screenCameras > 1;
     const bool baseOk = !separate || (baseValid_ && base_.width() == w && base_.height() == h);
-    const size_t wholeBytes = static_cast<size_t>(w) * h * sizeof(Color32);
     int dx = 0, dy = 0;
     if (separate) Overlay(nextOverlay_, w, h);
     // Recomposes layer_ over rectangles: the first camera's pixels, the later cameras over them.
@@ -488,7 +503,10 @@ void Renderer::Frame(Image& screen) {
             if (rects_.empty() && !shift) {
                 stats_.camerasReused += screenCameras;
             } else {
-                if (shift) Shift(layer_, dx, dy);
+                if (shift) {
+                    Shift(layer_, back_, dx, dy);
+                    std::swap(layer_, back_);
+                }
                 for (const Rasterizer::Clip& r : rects_) DrawScreen(layer_, 0, screenCameras, &r);
                 stats_.camerasDrawn += screenCameras;
                 ++stats_.partialFrames;
@@ -498,7 +516,10 @@ void Renderer::Frame(Image& screen) {
             if (rects_.empty() && laterRects_.empty() && !shift && !overlayMoved) {
                 stats_.camerasReused += screenCameras;
             } else {
-                if (shift) Shift(base_, dx, dy);
+                if (shift) {
+                    Shift(base_, back_, dx, dy);
+                    std::swap(base_, back_);
+                }
                 for (const Rasterizer::Clip& r : rects_) DrawScreen(base_, 0, 1, &r);
                 if (shift || overlayMoved) {
                     // Every pixel under the later cameras' drawables may have changed.
@@ -529,19 +550,22 @@ void Renderer::Frame(Image& screen) {
     std::swap(lastScreen_, screenRecords_);
     // The kept records are reused as next frame's storage.
     if (screen.empty()) return;
-    if (!separate) {
-        std::memcpy(screen.data(), layer_.data(), wholeBytes);
-        return;
-    }
-    std::swap(overlay_, nextOverlay_);
+    if (separate) std::swap(overlay_, nextOverlay_);
     // Row by row, so the overlay's pixels overwrite the first camera's while the row is in cache.
-    for (int y = 0; y < h; ++y) {
-        Color32* out = screen.Row(y);
-        std::memcpy(out, base_.Row(y), static_cast<size_t>(w) * sizeof(Color32));
-        for (const Rasterizer::Clip& r : overlay_)
-            if (y >= r.y0 && y < r.y1)
-                std::memcpy(out + r.x0, layer_.Row(y) + r.x0, static_cast<size_t>(r.x1 - r.x0) * sizeof(Color32));
-    }
+    ForRows(h, [&](int y0, int y1) {
+        if (!separate) {
+            std::memcpy(screen.Row(y0), layer_.Row(y0), static_cast<size_t>(y1 - y0) * w * sizeof(Color32));
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
+            Color32* out = screen.Row(y);
+            std::memcpy(out, base_.Row(y), static_cast<size_t>(w) * sizeof(Color32));
+            for (const Rasterizer::Clip& r : overlay_)
+                if (y >= r.y0 && y < r.y1)
+                    std::memcpy(out + r.x0, layer_.Row(y) + r.x0,
+                                static_cast<size_t>(r.x1 - r.x0) * sizeof(Color32));
+        }
+    });
 }
 
 void Renderer::Overlay(std::vector<Rasterizer::Clip>& out, int w, int h) const {

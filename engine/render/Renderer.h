@@ -125,6 +125,7 @@ private:
     std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
+    Image back_;  // what a shift copies into, then swapped in
     Image base_;  // with more than one screen camera and caching: the first camera's pixels alone,
                   // and layer_ is valid only over overlay_
     bool layerValid_ = false;
