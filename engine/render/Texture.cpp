@@ -139,7 +139,9 @@ inline int Wrap(int i, int n) {
 // four texels kept while consecutive samples fall between the same ones (a magnified texture).
 // FixedY: step.y is zero, so every sample lies on the row of the first (uv.y + 0 * q is uv.y, and
 // 1 - uv.y is the same for either sign of zero).
-template <WrapMode M, bool FixedY>
+// Fetch: the samples move a good part of a texel each, so the texels are read for every sample
+// rather than after a test that would mostly mispredict.
+template <WrapMode M, bool FixedY, bool Fetch>
 void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     const int w = image.width(), h = image.height();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -176,7 +178,7 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
             y0 = FastFloor(y);
             ty = y - static_cast<float>(y0);
         }
-        if (x0 != lastX || (!FixedY && y0 != lastY)) {
+        if (Fetch || x0 != lastX || (!FixedY && y0 != lastY)) {
             lastX = x0, lastY = y0;
             const int i0 = Wrap<M>(x0, w), i1 = Wrap<M>(x0 + 1, w);
             const Color32* r0 = image.Row(Wrap<M>(y0, h));
@@ -241,17 +243,16 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
     if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
         const bool fixedY = step.y == 0;
-        if (wrap_ == WrapMode::Clamp) {
-            if (fixedY)
-                BilinearSpan<WrapMode::Clamp, true>(image_, uv, step, n, out);
-            else
-                BilinearSpan<WrapMode::Clamp, false>(image_, uv, step, n, out);
-        } else {
-            if (fixedY)
-                BilinearSpan<WrapMode::Repeat, true>(image_, uv, step, n, out);
-            else
-                BilinearSpan<WrapMode::Repeat, false>(image_, uv, step, n, out);
-        }
+        const bool fetch = std::fabs(step.x) * static_cast<float>(image_.width()) +
+                               std::fabs(step.y) * static_cast<float>(image_.height()) >
+                           0.25f;
+        using Fn = void (*)(const Image&, Vec2, Vec2, int, Color*);
+        static constexpr Fn kSpans[2][2][2] = {
+            {{BilinearSpan<WrapMode::Clamp, false, false>, BilinearSpan<WrapMode::Clamp, false, true>},
+             {BilinearSpan<WrapMode::Clamp, true, false>, BilinearSpan<WrapMode::Clamp, true, true>}},
+            {{BilinearSpan<WrapMode::Repeat, false, false>, BilinearSpan<WrapMode::Repeat, false, true>},
+             {BilinearSpan<WrapMode::Repeat, true, false>, BilinearSpan<WrapMode::Repeat, true, true>}}};
+        kSpans[wrap_ == WrapMode::Clamp ? 0 : 1][fixedY][fetch](image_, uv, step, n, out);
         return;
     }
     for (int q = 0; q < n; ++q)
