@@ -72,6 +72,13 @@ inline int PopCount16(uint32_t m) {
     return static_cast<int>((m + (m >> 8)) & 0x1Fu);
 }
 
+// std::lround without the library call: halves away from zero, exact for floats (in double,
+// adding a half to a float is exact).
+inline int RoundHalfAway(float v) {
+    const double d = v;
+    return d >= 0 ? static_cast<int>(d + 0.5) : -static_cast<int>(-d + 0.5);
+}
+
 inline uint8_t Byte(float v) {
     return Color32::ToByte(v);
 }
@@ -402,6 +409,43 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     FillEdges(s);
 }
 
+// The uniform shaders' runs: called for each run of a flat draw, so kept inline.
+[[gnu::always_inline]] inline void Rasterizer::ShadeFlat(DrawState& s, int j, int x0, int x1, int cover) {
+    const int c = std::min(std::abs(cover), kSamples);
+    Color32* row = s.target->Row(j);
+    if (c == kSamples && s.flatOpaque) {
+        Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
+        return;
+    }
+    const float k = static_cast<float>(c) / kSamples;
+    const Color& f = s.flat;
+    const float a = f.a * k;
+    if (c < kSamples) {
+        // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
+        FlatEdge& e = s.edges[c];
+        if (!e.ready) {
+            e.r = static_cast<int>(RoundHalfAway(f.r * a * 255 * 256));
+            e.g = static_cast<int>(RoundHalfAway(f.g * a * 255 * 256));
+            e.b = static_cast<int>(RoundHalfAway(f.b * a * 255 * 256));
+            e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
+            e.ready = true;
+        }
+        for (int i = x0; i <= x1; ++i) {
+            Color32& d = row[i];
+            if (d.a != 255) {
+                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                continue;
+            }
+            d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
+            d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
+            d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
+        }
+        return;
+    }
+    for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
+    return;
+}
+
 void Rasterizer::FillEdges(DrawState& s) {
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
     const int width = s.target->width();
@@ -416,6 +460,7 @@ void Rasterizer::FillEdges(DrawState& s) {
     active_.clear();
     size_t next = 0;
     const int x0 = s.x0;
+    const bool flat = s.shading == DrawState::Shading::Flat;
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -525,54 +570,25 @@ void Rasterizer::FillEdges(DrawState& s) {
                 const int t = w * 64 + __builtin_ctzll(m);
                 m &= m - 1;
                 if (t > pos) {
-                    if (cover != 0) ShadeRun(s, j, pos, t - 1, cover);
+                    if (cover != 0) flat ? ShadeFlat(s, j, pos, t - 1, cover) : ShadeRun(s, j, pos, t - 1, cover);
                     pos = t;
                 }
                 cover += delta[t];
                 delta[t] = 0;
             }
         }
-        if (cover != 0 && pos <= s.x1) ShadeRun(s, j, pos, s.x1, cover);
+        if (cover != 0 && pos <= s.x1) flat ? ShadeFlat(s, j, pos, s.x1, cover) : ShadeRun(s, j, pos, s.x1, cover);
     }
 }
 
 void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
+    if (s.shading == DrawState::Shading::Flat) {
+        ShadeFlat(s, j, x0, x1, cover);
+        return;
+    }
     const int c = std::min(std::abs(cover), kSamples);
     Color32* row = s.target->Row(j);
     const int count = x1 - x0 + 1;
-    if (s.shading == DrawState::Shading::Flat) {
-        if (c == kSamples && s.flatOpaque) {
-            Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
-            return;
-        }
-        const float k = static_cast<float>(c) / kSamples;
-        const Color& f = s.flat;
-        const float a = f.a * k;
-        if (c < kSamples) {
-            // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
-            FlatEdge& e = s.edges[c];
-            if (!e.ready) {
-                e.r = static_cast<int>(std::lround(f.r * a * 255 * 256));
-                e.g = static_cast<int>(std::lround(f.g * a * 255 * 256));
-                e.b = static_cast<int>(std::lround(f.b * a * 255 * 256));
-                e.ia = static_cast<int>(std::lround((1 - a) * 256));
-                e.ready = true;
-            }
-            for (int i = x0; i <= x1; ++i) {
-                Color32& d = row[i];
-                if (d.a != 255) {
-                    BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
-                    continue;
-                }
-                d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
-                d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
-                d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
-            }
-            return;
-        }
-        for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
-        return;
-    }
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
     float a[Plane::kAttrs];
