@@ -697,6 +697,32 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     for (int i = 0; i < count; ++i) {
         const Color& f = out[i];
         const float fa = f.a * k;
+#if defined(__SSE2__)
+        // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
+        const float sa = std::min(1.0f, fa);
+        Color32& d = row[x0 + i];
+        if (sa <= 0.0f) continue;
+        if (sa >= 1.0f || d.a == 255) {
+            const __m128 zero = _mm_setzero_ps();
+            __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
+            if (sa < 1.0f) {
+                int32_t dbits;
+                std::memcpy(&dbits, &d, sizeof dbits);
+                const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+                const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+                v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
+            }
+            // Color32::ToByte on four lanes.
+            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
+                           _mm_set1_ps(0.5f));
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+            continue;
+        }
+#endif
         BlendPremultiplied(row[x0 + i], f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
     }
 }
