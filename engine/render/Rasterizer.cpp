@@ -594,7 +594,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     float a[Plane::kAttrs];
     const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
-    span_.resize(static_cast<size_t>(count));
+    if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));
     Color* out = span_.data();
     const ShaderParams& p = s.params;
     const Color tinted = p.color * s.tint;
