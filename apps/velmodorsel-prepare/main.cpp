@@ -142,6 +142,19 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
 
     engine::Config::Load();
     engine::App app;
+    if (!numbers && !preview) {
+        // The entry alone needs no picture view.
+        auto* surround = engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
+        surround->saveOnDisable = false;
+        surround->keepFlags = o.keepFlags;
+        surround->itemsData = items;
+        surround->Init(o.collection, o.AssetName(), nullptr);
+        const PrepResult r = surround->SaveItem();
+        if (r != PrepResult::Ok) return ExitCode(r);
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), surround->item().collectionId,
+                    items->PathWithExtension(o.AssetName()).c_str());
+        return kOk;
+    }
     game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
     if (const auto r = tool.InitNumbersData(o.recompute); r != PrepResult::Ok) return ExitCode(r);
     game::scenes::PreprocessingScene::Options sceneOptions;

@@ -110,6 +110,23 @@ TEST_F(CatalogueWriterTest, TheGameReadsAnEntryTheToolWroteAndAReSaveReplacesIt)
     EXPECT_EQ(data.pictures[2].itemName, "fox");
 }
 
+TEST_F(CatalogueWriterTest, AReSaveLeavesOneEntryEvenWhereTheFileListedItTwice) {
+    ASSERT_TRUE(Files::CreateFolder(dir_ + "/out"));
+    ASSERT_TRUE(Files::WriteText(Xml(), "<data>"
+                                        "<picture name='owl' category='3' type='Free'><tags><tag name='animals' order='2'/></tags></picture>"
+                                        "<picture name='jay' category='3' type='Free'/>"
+                                        "<picture name='owl' category='3' type='Ads'/>"
+                                        "</data>"));
+    ASSERT_EQ(Save(ItemsDataType::Categories, "3 Animals", "owl"), PrepResult::Ok);
+    game::model::Data data;
+    ASSERT_TRUE(engine::Xml::Read(*Files::ReadText(Xml()), data));
+    ASSERT_EQ(data.pictures.size(), 2u);
+    EXPECT_EQ(data.pictures[0].itemName, "owl");
+    ASSERT_EQ(data.pictures[0].tags.tag.size(), 1u) << "the first copy's tags are kept";
+    EXPECT_EQ(data.pictures[0].tags.tag[0].order, 2);
+    EXPECT_EQ(data.pictures[1].itemName, "jay");
+}
+
 TEST_F(CatalogueWriterTest, ACatalogueThatDoesNotParseIsRefusedAndLeftAlone) {
     for (auto type : {ItemsDataType::Categories, ItemsDataType::Collections}) {
         const std::string path = type == ItemsDataType::Categories ? Xml() : Json();
