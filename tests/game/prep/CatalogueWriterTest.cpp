@@ -8,6 +8,8 @@
 #include "engine/core/Node.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Xml.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/GameManagerData.h"
 #include "game/model/Categories.h"
 #include "game/prep/PreprocessingItemsData.h"
@@ -140,6 +142,35 @@ TEST_F(CatalogueWriterTest, ACatalogueThatDoesNotParseIsRefusedAndLeftAlone) {
         ASSERT_TRUE(Files::WriteText(path, " \n"));
         EXPECT_EQ(Save(type, "3 Animals", "owl"), PrepResult::Ok);
     }
+}
+
+TEST_F(CatalogueWriterTest, DisablingTheSurroundWritesTheEntryOnlyOnceItKnowsThePicture) {
+    auto items = std::make_shared<PreprocessingItemsData>();
+    items->pathToItemsFile = dir_ + "/out/catalogue";
+    ASSERT_EQ(items->Load(), PrepResult::Ok);
+    auto make = [&] {
+        auto* surround = engine::Node::Create("surround")->AddComponent<PreprocessingSurroundManager>();
+        surround->itemsData = items;
+        engine::Node* plate = engine::Node::Create("plate", surround->node());
+        plate->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>());
+        surround->backBlack = plate;
+        surround->BackColor = engine::Color32(35, 35, 35, 255);
+        surround->SetSize({4, 2});
+        return surround;
+    };
+    make()->node()->SetActive(false);
+    EXPECT_FALSE(Files::Exists(Xml())) << "nothing is written for a picture it was never told";
+
+    auto* surround = make();
+    surround->Init("3 Animals", "owl", nullptr);
+    EXPECT_EQ(surround->backBlack->localScale(), (engine::Vec3{4, 2, 1}));
+    surround->node()->SetActive(false);
+    game::model::Data data;
+    ASSERT_TRUE(engine::Xml::Read(Files::ReadText(Xml()).value_or(""), data));
+    ASSERT_EQ(data.pictures.size(), 1u);
+    EXPECT_EQ(data.pictures[0].itemName, "owl");
+    auto* r = surround->backBlack->GetComponent<engine::MeshRenderer>();
+    EXPECT_EQ(r->material()->GetColor(PreprocessingSurroundManager::ColorProperty, {}), (engine::Color{0, 0, 0, 1}));
 }
 
 TEST_F(CatalogueWriterTest, CollectionsKeepOnePlacePerPicture) {
