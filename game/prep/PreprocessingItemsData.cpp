@@ -14,7 +14,9 @@ namespace {
 using engine::Files;
 using engine::Log;
 
-bool Blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
 
 }  // namespace
 
@@ -76,8 +78,9 @@ PrepResult PreprocessingItemsData::Save(const std::string& assetName) const {
                    (usable_ ? std::string("no items file given") : path + " was not read"));
         return PrepResult::WriteFailed;
     }
-    const std::string text = itemsDataType == ItemsDataType::Categories ? engine::Xml::Write(catalogue, "data")
-                                                                         : engine::Json::Write(collections);
+    const std::string text = itemsDataType == ItemsDataType::Categories
+                                 ? engine::Xml::Write(catalogue, "data")
+                                 : engine::Json::Write(collections);
     if (Files::Exists(path) && !Files::Copy(path, path + ".bak")) {
         Log::Error(std::string(TAG) + "Catalogue not saved: cannot keep " + path + ".bak");
         return PrepResult::WriteFailed;

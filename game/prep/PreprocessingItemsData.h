@@ -24,8 +24,8 @@ public:
     std::string pathToItemsFolder;
     bool useAutoNaming = false;
 
-    model::Data catalogue;            // Categories
-    model::Collections collections;   // Collections
+    model::Data catalogue;           // Categories
+    model::Collections collections;  // Collections
 
     const char* Extension() const { return itemsDataType == ItemsDataType::Categories ? ".xml" : ".json"; }
     // The file a save of assetName goes to.

@@ -49,7 +49,8 @@ engine::Routine PreprocessingPreviewManager::ZoomLoop() {
     while (zooming_) {
         co_await engine::Wait::EndOfFrame();
         if (!zooming_) break;
-        if (auto* cam = previewCamera.get()) SetOrthographicSize(cam->orthographicSize() + zoomSign_ * zoomStep);
+        if (auto* cam = previewCamera.get())
+            SetOrthographicSize(cam->orthographicSize() + zoomSign_ * zoomStep);
     }
     zoomRunning_ = false;
 }

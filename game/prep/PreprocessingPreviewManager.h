@@ -48,8 +48,8 @@ private:
     void StartZoom(float sign);
     engine::Routine MoveLoop();
     engine::Routine ZoomLoop();
-    void Bind(const engine::Ref<PreprocessingPreviewButton>& button, void (PreprocessingPreviewManager::*down)(),
-              void (PreprocessingPreviewManager::*up)());
+    void Bind(const engine::Ref<PreprocessingPreviewButton>& button,
+              void (PreprocessingPreviewManager::*down)(), void (PreprocessingPreviewManager::*up)());
 
     engine::Vec2 direction_{0, 0};
     float zoomSign_ = 0;

@@ -122,7 +122,8 @@ PrepResult PreprocessingSurroundManager::SaveCollections(PreprocessingItemsData&
     record.type = model::ItemType::Free;
     record.isOffline = true;
     auto& items = collection->items;
-    auto same = std::find_if(items.begin(), items.end(), [&](const model::Item& i) { return i.itemName == record.itemName; });
+    auto same = std::find_if(items.begin(), items.end(),
+                             [&](const model::Item& i) { return i.itemName == record.itemName; });
     if (same == items.end()) {
         items.push_back(std::move(record));
     } else {
@@ -142,8 +143,8 @@ PrepResult PreprocessingSurroundManager::SaveItem() {
     }
     PreprocessingItemsData& data = *itemsData;
     if (!data.usable()) {
-        Log::Error(std::string(TAG) + "Entry not saved: the catalogue " + data.PathWithExtension(item_.itemName) +
-                   " was not read");
+        Log::Error(std::string(TAG) + "Entry not saved: the catalogue " +
+                   data.PathWithExtension(item_.itemName) + " was not read");
         return PrepResult::InvalidInput;
     }
     if (data.itemsDataType == ItemsDataType::Collections) return SaveCollections(data);

@@ -25,7 +25,8 @@ public:
     bool keepFlags = false;
 
     using coloring::ColoringSurroundManager::Init;
-    void Init(const std::string& fullCollectionName, const std::string& assetName, PreprocessingManager* controller);
+    void Init(const std::string& fullCollectionName, const std::string& assetName,
+              PreprocessingManager* controller);
     // The plate covers the picture's canvas (world units).
     void SetSize(engine::Vec2 size);
 

@@ -41,7 +41,8 @@ std::shared_ptr<engine::Mesh> UnitQuad() {
 
 }  // namespace
 
-PreprocessingScene::Built PreprocessingScene::Build(prep::PreprocessingManager& tool, const Options& options) {
+PreprocessingScene::Built PreprocessingScene::Build(prep::PreprocessingManager& tool,
+                                                    const Options& options) {
     ColoringSceneConfig coloring;
     engine::Config::Read("ColoringSceneConfig", coloring);
     PreprocessingSceneConfig cfg;
@@ -58,8 +59,8 @@ PreprocessingScene::Built PreprocessingScene::Build(prep::PreprocessingManager& 
     Node* plate = Node::Create("BackPlate", surround);
     plate->SetLocalPosition({0, 0, coloring.plateDepth});
     plate->AddComponent<engine::MeshFilter>(UnitQuad());
-    auto* plateRenderer =
-        plate->AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(engine::Shaders::Flat()));
+    auto* plateRenderer = plate->AddComponent<engine::MeshRenderer>(
+        std::make_shared<engine::Material>(engine::Shaders::Flat()));
     plateRenderer->SetLayer(coloring.plateLayer);
     plate->SetActive(false);
     b.surround->backBlack = plate;

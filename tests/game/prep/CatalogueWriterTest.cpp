@@ -19,21 +19,23 @@ namespace {
 
 using engine::Files;
 using game::prep::ItemsDataType;
+using game::prep::PrepResult;
 using game::prep::PreprocessingItemsData;
 using game::prep::PreprocessingSurroundManager;
-using game::prep::PrepResult;
 
 class CatalogueWriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = ::testing::TempDir() + "catalogue_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = ::testing::TempDir() + "catalogue_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir_);
         Files::SetDataFolder(dir_ + "/data");
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     // One tool run: read the catalogue, take the picture's identity, write its entry.
-    PrepResult Save(ItemsDataType type, const std::string& collection, const std::string& asset, bool keepFlags = false) {
+    PrepResult Save(ItemsDataType type, const std::string& collection, const std::string& asset,
+                    bool keepFlags = false) {
         auto items = std::make_shared<PreprocessingItemsData>();
         items->itemsDataType = type;
         items->pathToItemsFile = dir_ + "/out/catalogue";
@@ -57,7 +59,10 @@ TEST_F(CatalogueWriterTest, IdentityComesFromTheCollectionText) {
         const char* full;
         int id;
         const char* name;
-    } cases[] = {{"12 big cats ", 12, "big cats"}, {"abc", 0, ""}, {"7 Birds", 7, "Birds"}, {"3  two  blanks", 3, " two  blanks"}};
+    } cases[] = {{"12 big cats ", 12, "big cats"},
+                 {"abc", 0, ""},
+                 {"7 Birds", 7, "Birds"},
+                 {"3  two  blanks", 3, " two  blanks"}};
     for (const auto& c : cases) {
         int id = -1;
         std::string name;
@@ -87,7 +92,8 @@ TEST_F(CatalogueWriterTest, TheGameReadsAnEntryTheToolWroteAndAReSaveReplacesIt)
 
     // Hand edits of the owl's entry: its tags stay on a re-save, its flags only with keep-flags.
     std::string text = *Files::ReadText(Xml());
-    text.replace(text.find("<tag name=\"animals\" order=\"0\" />", text.find("owl")), 33, "<tag name=\"animals\" order=\"9\" />");
+    text.replace(text.find("<tag name=\"animals\" order=\"0\" />", text.find("owl")), 33,
+                 "<tag name=\"animals\" order=\"9\" />");
     text.replace(text.find("type=\"Free\"", text.find("owl")), 11, "type=\"Ads\"");
     ASSERT_TRUE(Files::WriteText(Xml(), text));
     ASSERT_EQ(Save(ItemsDataType::Categories, "3 Animals", "owl", true), PrepResult::Ok);
@@ -114,11 +120,13 @@ TEST_F(CatalogueWriterTest, TheGameReadsAnEntryTheToolWroteAndAReSaveReplacesIt)
 
 TEST_F(CatalogueWriterTest, AReSaveLeavesOneEntryEvenWhereTheFileListedItTwice) {
     ASSERT_TRUE(Files::CreateFolder(dir_ + "/out"));
-    ASSERT_TRUE(Files::WriteText(Xml(), "<data>"
-                                        "<picture name='owl' category='3' type='Free'><tags><tag name='animals' order='2'/></tags></picture>"
-                                        "<picture name='jay' category='3' type='Free'/>"
-                                        "<picture name='owl' category='3' type='Ads'/>"
-                                        "</data>"));
+    ASSERT_TRUE(Files::WriteText(
+        Xml(),
+        "<data>"
+        "<picture name='owl' category='3' type='Free'><tags><tag name='animals' order='2'/></tags></picture>"
+        "<picture name='jay' category='3' type='Free'/>"
+        "<picture name='owl' category='3' type='Ads'/>"
+        "</data>"));
     ASSERT_EQ(Save(ItemsDataType::Categories, "3 Animals", "owl"), PrepResult::Ok);
     game::model::Data data;
     ASSERT_TRUE(engine::Xml::Read(*Files::ReadText(Xml()), data));
@@ -132,8 +140,9 @@ TEST_F(CatalogueWriterTest, AReSaveLeavesOneEntryEvenWhereTheFileListedItTwice) 
 TEST_F(CatalogueWriterTest, ACatalogueThatDoesNotParseIsRefusedAndLeftAlone) {
     for (auto type : {ItemsDataType::Categories, ItemsDataType::Collections}) {
         const std::string path = type == ItemsDataType::Categories ? Xml() : Json();
-        const std::string broken = type == ItemsDataType::Categories ? "<data><picture name=\"a\" category=\"x\"/></data>"
-                                                                     : "{\"collections\": [";
+        const std::string broken = type == ItemsDataType::Categories
+                                       ? "<data><picture name=\"a\" category=\"x\"/></data>"
+                                       : "{\"collections\": [";
         ASSERT_TRUE(Files::WriteText(path, broken));
         EXPECT_EQ(Save(type, "3 Animals", "owl"), PrepResult::InvalidInput);
         EXPECT_EQ(*Files::ReadText(path), broken);
@@ -170,7 +179,8 @@ TEST_F(CatalogueWriterTest, DisablingTheSurroundWritesTheEntryOnlyOnceItKnowsThe
     ASSERT_EQ(data.pictures.size(), 1u);
     EXPECT_EQ(data.pictures[0].itemName, "owl");
     auto* r = surround->backBlack->GetComponent<engine::MeshRenderer>();
-    EXPECT_EQ(r->material()->GetColor(PreprocessingSurroundManager::ColorProperty, {}), (engine::Color{0, 0, 0, 1}));
+    EXPECT_EQ(r->material()->GetColor(PreprocessingSurroundManager::ColorProperty, {}),
+              (engine::Color{0, 0, 0, 1}));
 }
 
 TEST_F(CatalogueWriterTest, CollectionsKeepOnePlacePerPicture) {

@@ -14,9 +14,9 @@
 #include "engine/vector/VectorRenderer.h"
 #include "game/prep/NumbersManager.h"
 #include "game/prep/PreprocessingManager.h"
-#include "game/prep/PreprocessingSurroundManager.h"
 #include "game/prep/PreprocessingPreviewButton.h"
 #include "game/prep/PreprocessingPreviewManager.h"
+#include "game/prep/PreprocessingSurroundManager.h"
 #include "game/scenes/PreprocessingScene.h"
 
 namespace {
@@ -38,7 +38,8 @@ class PreviewRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Config::Load();
-        dir_ = ::testing::TempDir() + "preview_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = ::testing::TempDir() + "preview_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -57,7 +58,8 @@ protected:
         engine::VectorPicture p;
         engine::SvgImporter importer;
         EXPECT_TRUE(importer.Import(kPicture, p)) << importer.Error();
-        return std::make_unique<PreprocessingManager>(std::move(p), "squares", dir_ + "/n.json", dir_ + "/p.json");
+        return std::make_unique<PreprocessingManager>(std::move(p), "squares", dir_ + "/n.json",
+                                                      dir_ + "/p.json");
     }
 
     engine::App app_;
@@ -124,7 +126,8 @@ TEST_F(PreviewRigTest, ThePreviewShowsTheRegionsInTheirColoursOnTheLineArt) {
         ASSERT_EQ(png.width, 512);
         ASSERT_EQ(png.height, 512);
         auto at = [&](float svgX, float svgY) {
-            const size_t i = (static_cast<size_t>(svgY / 200 * 512) * 512 + static_cast<size_t>(svgX / 200 * 512)) * 4;
+            const size_t i =
+                (static_cast<size_t>(svgY / 200 * 512) * 512 + static_cast<size_t>(svgX / 200 * 512)) * 4;
             return engine::Color32(png.pixels[i], png.pixels[i + 1], png.pixels[i + 2], png.pixels[i + 3]);
         };
         const engine::Color32 white(255, 255, 255, 255);
@@ -135,8 +138,8 @@ TEST_F(PreviewRigTest, ThePreviewShowsTheRegionsInTheirColoursOnTheLineArt) {
         // The gaps between the regions are the plate: the line art.
         EXPECT_EQ(at(100, 45), engine::Color32(0x23, 0x23, 0x23, 255)) << c.file;
         EXPECT_EQ(at(45, 100), engine::Color32(0x23, 0x23, 0x23, 255)) << c.file;
-        for (engine::Node* n : {scene.picture->node(), scene.frontsRoot, scene.numbers->node(), scene.preview->node(),
-                        scene.surround->node()})
+        for (engine::Node* n : {scene.picture->node(), scene.frontsRoot, scene.numbers->node(),
+                                scene.preview->node(), scene.surround->node()})
             engine::Node::Destroy(n);
         Frames(1);
     }
