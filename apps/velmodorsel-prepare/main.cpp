@@ -179,7 +179,10 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
         // The labels show only when asked for; a zero criterion shows every placed label.
         scene.numbers->node()->SetActive(o.withNumbers);
         if (o.withNumbers) scene.numbers->UpdateNumbersVisible(0.0f);
-        if (o.hasCenter) scene.preview->node()->SetLocalPosition({o.centerX, o.centerY, -20});
+        if (o.hasCenter) {
+            const float depth = scene.preview->node()->localPosition().z;
+            scene.preview->node()->SetLocalPosition({o.centerX, o.centerY, depth});
+        }
         if (o.ortho > 0) scene.preview->SetOrthographicSize(o.ortho);
         if (!tool.MakePreview()) return kWriteFailed;
         std::printf("preview written to %s\n", tool.GetPathToPreview().c_str());
