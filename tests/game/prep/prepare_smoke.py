@@ -73,6 +73,15 @@ def main():
                          capture_output=True, text=True)
     assert run.returncode == 2, (run.returncode, run.stderr)
     assert open(catalogue).read() == "<data><picture name=", "a broken catalogue was written over"
+    # Usage faults are refused with exit code 1 before anything is read or written.
+    prefs = ["--prefs", os.path.join(out, "prefs", "prefs.json")]
+    for args in (["prepare", "--picture", pic, "--items-file", catalogue],
+                 ["catalogue", "--picture", pic, "--collection", "3 Animals"],
+                 ["preview", "--picture", pic, "--collection", "3 Animals", "--preview-size", "0x10"],
+                 ["preview", "--picture", pic, "--collection", "3 Animals", "--preview-ortho", "-1"],
+                 ["catalogue", "--picture", pic, "--collection", "3 Animals", "--items-file", catalogue, "--white"]):
+        run = subprocess.run([tool] + args + prefs, capture_output=True, text=True)
+        assert run.returncode == 1, (args, run.returncode, run.stderr)
     print("ok")
 
 
