@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiShaders.h"
+#include "game/coloring/ColoringUtils.h"
 #include "game/coloring/DeviceCanvasScaler.h"
 #include "game/coloring/FreeModePalette.h"
 #include "game/coloring/FreeModePaletteButton.h"
@@ -35,7 +36,6 @@
 #include "game/common/SnapScroller/InfiniteScroll.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/SceneUi.h"
-#include "game/utils/DeviceUtils.h"
 
 namespace game::scenes {
 
@@ -329,7 +329,7 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
 
     // Kind tabs: a row whose tabs share its width; on a phone the My Colors tab is its icon until
     // chosen and the row stands inset by half its growth on each side.
-    const bool tablet = utils::DeviceUtils::IsTablet();
+    const bool tablet = ColoringUtils::IsTablet();
     auto* tabs = Band("Tabs", panel->node(), y, cfg.tabsHeight);
     auto* bar = tabs->node()->AddComponent<SwitchTypePaletteManager>();
     bar->canvasGroup = tabs->node()->AddComponent<CanvasGroup>();
