@@ -73,6 +73,14 @@ def main():
                          capture_output=True, text=True)
     assert run.returncode == 2, (run.returncode, run.stderr)
     assert open(catalogue).read() == "<data><picture name=", "a broken catalogue was written over"
+    # A preview that cannot be written is a write failure, exit code 3.
+    blocker = os.path.join(out, "blocker")
+    open(blocker, "w").close()
+    run = subprocess.run([tool, "preview", "--picture", pic, "--collection", "3 Animals", "--preview-out",
+                          os.path.join(blocker, "p.png"), "--prefs", os.path.join(out, "prefs", "prefs.json")],
+                         capture_output=True, text=True)
+    assert run.returncode == 3, (run.returncode, run.stderr)
+
     # Usage faults are refused with exit code 1 before anything is read or written.
     prefs = ["--prefs", os.path.join(out, "prefs", "prefs.json")]
     for args in (["prepare", "--picture", pic, "--items-file", catalogue],
