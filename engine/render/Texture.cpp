@@ -160,7 +160,6 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     const __m128 kv = _mm_set1_ps(k);
     const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00, alpha = t00;
-    float a00 = 0, a10 = 0, a01 = 0, a11 = 0;  // the texels' alphas, when they differ
 #endif
     const float yFixed = (1.0f - uv.y) * fh - 0.5f;
     const int y0Fixed = FastFloor(yFixed);
@@ -187,8 +186,7 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
             sameAlpha = p00->a == p10->a && p00->a == p01->a && p00->a == p11->a;
 #if defined(__SSE2__)
             t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
-            alpha = _mm_set_ps(p00->a * k, 0, 0, 0);
-            a00 = p00->a, a10 = p10->a, a01 = p01->a, a11 = p11->a;
+            alpha = _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv));  // (0, 0, 0, p00->a * k)
 #endif
         }
         const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
@@ -203,7 +201,7 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
             continue;
         }
         // Mixed alpha: colours weighted by alpha so transparent texels do not darken the edge.
-        const float b00 = w00 * a00, b10 = w10 * a10, b01 = w01 * a01, b11 = w11 * a11;
+        const float b00 = w00 * p00->a, b10 = w10 * p10->a, b01 = w01 * p01->a, b11 = w11 * p11->a;
         const float sa = b00 + b10 + b01 + b11;
         if (sa <= 0.0f) {
             _mm_storeu_ps(&out[q].r, _mm_and_ps(_mm_mul_ps(t00, kv), rgb));
