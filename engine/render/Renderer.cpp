@@ -161,6 +161,8 @@ struct PassJob {
     Rasterizer::Clip clip;
     Rect view;
     int bands;
+    bool clears;
+    Color32 clear;
 };
 }  // namespace
 
@@ -174,12 +176,11 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
     const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
     const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
     if (x1 <= x0 || y1 <= y0) return;
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        Color32 clear(camera.backgroundColor());
-        // Draws must blend with the colour the player sees, not with a transparent one.
-        if (opaque) clear.a = 255;
-        target.FillRect(x0, y0, x1 - x0, y1 - y0, clear);
-    }
+    // The clear is done by the bands, each on its own rows.
+    const bool clears = camera.clearFlags() == CameraClearFlags::SolidColor;
+    Color32 clear(camera.backgroundColor());
+    // Draws must blend with the colour the player sees, not with a transparent one.
+    if (opaque) clear.a = 255;
     for (const Item& it : items) it.drawable->PrepareDraw();
 
     // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
@@ -198,7 +199,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
                              : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
-                {x0, y0, x1, y1}, camera.WorldView(), bands};
+                {x0, y0, x1, y1}, camera.WorldView(), bands,      clears,
+                clear};
     RenderWorkers::Run(
         bands,
         [](void* ctx, int band, int worker) {
@@ -208,6 +210,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
             c.y0 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * band / j.bands);
             c.y1 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * (band + 1) / j.bands);
             if (c.y1 <= c.y0) return;
+            if (j.clears) j.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
             DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
             const Item* items = static_cast<const Item*>(j.items);
             // Only the items whose pixels reach this band.
