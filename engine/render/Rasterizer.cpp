@@ -430,15 +430,35 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
             e.ready = true;
         }
+#if defined(__SSE2__)
+        // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
+        const __m128 ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
+                                     static_cast<float>(e.r + 128));
+        const __m128 iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia),
+                                      static_cast<float>(e.ia));
+#endif
         for (int i = x0; i <= x1; ++i) {
             Color32& d = row[i];
             if (d.a != 255) {
                 BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
                 continue;
             }
+#if defined(__SSE2__)
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            __m128 v = _mm_mul_ps(_mm_add_ps(ev, _mm_mul_ps(dv, iav)), _mm_set1_ps(1.0f / 256));
+            __m128i b = _mm_cvttps_epi32(_mm_min_ps(v, _mm_set1_ps(255.0f)));
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+#else
             d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
             d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
             d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
+#endif
         }
         return;
     }
