@@ -13,6 +13,15 @@ struct PrepareOptions {
     std::string prefs;    // default: the tool's own folder under the user's config folder
     bool help = false;
     bool recompute = false;
+    // The importer's SVG pixels per world unit; 0 takes the game's (the placement thresholds are in
+    // world units, so the two must agree).
+    double ppu = 0;
+    // The saves the tool makes when it closes (the numbers file) are left out.
+    bool noSaveOnExit = false;
+    // gui: no window, the frame size, and a script of steps to play.
+    bool headless = false;
+    int width = 1024, height = 768;
+    std::string script;
     std::vector<std::string> command;  // "numbers", or "palette" with its words
 
     // Nothing (and error set) on an unknown option, a missing value or an unknown command.

@@ -7,14 +7,28 @@
 #include <vector>
 
 #include "apps/velmodorsel-prepare/PrepareOptions.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/FrameBuffer.h"
+#include "engine/backend/Modules.h"
+#include "engine/backend/Options.h"
+#include "engine/backend/Runner.h"
+#include "engine/backend/Script.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/backend/Signals.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgImporter.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersFiles.h"
 #include "game/prep/PreprocessingManager.h"
+#include "game/scenes/PrepareScene.h"
+#include "game/scenes/PrepareSceneConfig.h"
 
 namespace {
 
@@ -62,8 +76,10 @@ void PrintPalette(const game::prep::ByNumbersData& data, const game::prep::ByNum
     }
 }
 
-int ImportPicture(const std::string& path, engine::VectorPicture& out) {
-    engine::SvgImporter importer;
+int ImportPicture(const std::string& path, double ppu, engine::VectorPicture& out) {
+    engine::SvgImportOptions options = engine::SvgImportOptions::FromConfig();
+    if (ppu > 0) options.unitsPerWorldUnit = ppu;
+    engine::SvgImporter importer(options);
     if (!importer.ImportFile(path, out)) {
         std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(), importer.Error().c_str());
         return kBadInput;
@@ -89,19 +105,84 @@ int ShowPalette(const prepare::PrepareOptions& o, const engine::VectorPicture& p
     return kOk;
 }
 
-int RunNumbers(game::prep::PreprocessingManager& tool) {
+int RunNumbers(game::prep::PreprocessingManager& tool, bool saved) {
     const auto& labels = tool.numbersData().data;
     PrintPalette(*tool.Data(), tool.numbersData().info);
     for (size_t i = 0; i < labels.size(); ++i)
         if (std::abs(labels[i].scale) < 0.0055f)
             std::printf("Very small area at %zu (scale %g)\n", i, static_cast<double>(labels[i].scale));
-    std::printf("%zu labels written to %s\n", labels.size(), tool.numbersPath().c_str());
+    if (saved)
+        std::printf("%zu labels written to %s\n", labels.size(), tool.numbersPath().c_str());
+    else
+        std::printf("%zu labels placed; nothing written (--no-save-on-exit)\n", labels.size());
     return kOk;
+}
+
+// The tool's scene in a window (or headless, played by a script); the numbers are saved when it
+// closes unless --no-save-on-exit.
+int RunGui(const prepare::PrepareOptions& o, game::prep::PreprocessingManager& tool) {
+    std::string error;
+    std::optional<engine::Script> script;
+    if (!o.script.empty()) {
+        script = engine::Script::Load(o.script, error);
+        if (!script) {
+            std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
+            return kBadInput;
+        }
+    }
+    game::scenes::PrepareSceneConfig cfg;
+    engine::Config::Read("PrepareSceneConfig", cfg);
+    engine::Options run;
+    run.headless = o.headless;
+    run.width = o.width;
+    run.height = o.height;
+    run.title = cfg.windowTitle + " - " + tool.assetName();
+    std::unique_ptr<engine::Backend> backend;
+    if (!run.headless) {
+        auto window = std::make_unique<engine::SdlBackend>();
+        if (window->Open(run, error)) {
+            backend = std::move(window);
+        } else if (script) {
+            std::fprintf(stderr, "velmodorsel-prepare: %s; running headless\n", error.c_str());
+            run.headless = true;
+        } else {
+            std::fprintf(stderr, "velmodorsel-prepare: %s (use --headless --script FILE)\n", error.c_str());
+            return kUsage;
+        }
+    }
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Screen::SetSize(run.width, run.height);
+
+    int status = kOk;
+    {
+        engine::App app;
+        engine::InstallModules(app);
+        app.scenes().RegisterBuilder(game::scenes::PrepareScene::kName, [&tool, &cfg](engine::Scene& scene) {
+            game::scenes::PrepareScene::Build(scene, tool, cfg);
+        });
+        app.scenes().LoadScene(game::scenes::PrepareScene::kName);
+        std::unique_ptr<engine::ScriptRunner> runner;
+        if (script) {
+            runner = std::make_unique<engine::ScriptRunner>(std::move(*script));
+            runner->SetScreenshotHandler([](const std::string& path, std::string& err) {
+                return engine::FrameBuffer::SavePng(path, err);
+            });
+        }
+        engine::Log::Info("[Prepare] " + tool.assetName() + " open");
+        status = engine::Runner::Run(app, *backend, run, runner.get()) == 0 ? kOk : kUsage;
+        // The view goes with the App; the numbers are saved while it is still there.
+        if (!o.noSaveOnExit && tool.initialised() && !tool.SaveNumbers()) status = kWriteFailed;
+        tool.AttachView(nullptr, nullptr);
+        tool.AttachUi(nullptr, nullptr);
+        engine::Preferences::Save();
+    }
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Signals::Install();
     engine::Log::SetStdout(false);
     engine::Log::AddSink(std::make_shared<StderrSink>());
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -121,9 +202,13 @@ int main(int argc, char** argv) {
     // the game's.
     engine::Files::SetDataFolder(std::filesystem::path(o.prefs).parent_path().string());
     engine::Preferences::Load(o.prefs);
+    if (!engine::Config::Load("", "", &error)) {
+        std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
+        return kBadInput;
+    }
 
     engine::VectorPicture picture;
-    if (const int r = ImportPicture(o.picture, picture); r != kOk) return r;
+    if (const int r = ImportPicture(o.picture, o.ppu, picture); r != kOk) return r;
     const auto& c = o.command;
     if (c[0] == "palette" && c[1] == "show") return ShowPalette(o, picture);
 
@@ -138,10 +223,11 @@ int main(int argc, char** argv) {
 
     game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
     if (const auto r = tool.InitNumbersData(o.recompute); r != PrepResult::Ok) return ExitCode(r);
+    if (c[0] == "gui") return RunGui(o, tool);
     tool.Init();
     if (c[0] == "numbers") {
-        if (!tool.SaveNumbers()) return kWriteFailed;
-        return RunNumbers(tool);
+        if (!o.noSaveOnExit && !tool.SaveNumbers()) return kWriteFailed;
+        return RunNumbers(tool, !o.noSaveOnExit);
     }
     bool refused = false;
     const PrepResult r = c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);

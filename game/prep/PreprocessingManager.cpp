@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "game/geometry/ColoringConsts.h"
+#include "game/geometry/SVGLayersColorsModifier.h"
+#include "game/prep/ByNumbersUiManager.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/ChangePaletteColorManager.h"
@@ -87,12 +91,19 @@ PrepResult PreprocessingManager::InitNumbersData(bool recompute) {
 void PreprocessingManager::Init() {
     data_ = std::make_unique<ByNumbersData>(picture_.layers, _numbersData.info, -1, std::nullopt);
     _numbersData.data.resize(picture_.layers.size());
+    if (colors_) {
+        // Enabled first: the rebuild that InitColors runs must see the white table.
+        colors_->SetEnabled(true);
+        colors_->InitColors();
+    }
     if (fronts_) {
         fronts_->RemoveAllMeshes();
         fronts_->Init(picture_, std::nullopt);
     }
     if (numbers_) numbers_->Init(_numbersData, *data_);
+    if (strip_) strip_->Init(*data_, _numbersData.info, [this](int id) { OnPaletteButtonCLick(id); });
     SetInitValues();
+    if (fronts_) fronts_->node()->SetActive(showFront);
     if (SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place) && numbers_) {
         numbers_->RemoveAllNumbers();
         numbers_->Init(_numbersData, *data_);
@@ -105,11 +116,20 @@ void PreprocessingManager::AttachView(ByNumbersFrontMeshesManager* fronts, Numbe
     numbers_ = numbers;
 }
 
+void PreprocessingManager::AttachUi(ByNumbersUiManager* strip, geometry::SVGLayersColorsModifier* colors) {
+    strip_ = strip;
+    colors_ = colors;
+}
+
 void PreprocessingManager::OnPaletteButtonCLick(int id) {
     if (!data_) return;
     data_->SetColorById(id);
     if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
     if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(id));
+    if (strip_) {
+        strip_->SetProgress(*data_);
+        strip_->SelectPaletteButton(id);
+    }
     if (randomizeHighlight && fronts_) fronts_->HighlightLayersRandom(data_->GetCurrentLayers());
 }
 
@@ -118,6 +138,10 @@ void PreprocessingManager::SetInitValues() {
     data_->SetColorById(0);
     if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
     if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(0));
+    if (strip_) {
+        strip_->SetProgress(*data_);
+        strip_->SelectPaletteButton(0);
+    }
 }
 
 void PreprocessingManager::ToggleRandomize() {
@@ -128,6 +152,18 @@ void PreprocessingManager::ToggleRandomize() {
         fronts_->HighlightLayersAsGray(data_->GetCurrentLayers());
     else
         fronts_->HighlightLayersRandom(data_->GetCurrentLayers());
+}
+
+void PreprocessingManager::ToggleFront() {
+    showFront = !showFront;
+    if (fronts_) fronts_->node()->SetActive(showFront);
+}
+
+void PreprocessingManager::PrepareForPreview() {
+    if (fronts_) fronts_->RemoveCurrentHighlight();
+    if (colors_)
+        colors_->SetColors32AndUpdate(std::vector<engine::Color32>(colors_->svgColors.size(),
+                                                                   geometry::ColoringConsts::WhiteColor32));
 }
 
 bool PreprocessingManager::SaveNumbersData(const std::string& path) {
@@ -147,7 +183,9 @@ bool PreprocessingManager::SaveNumbersData(const std::string& path) {
 
 PrepResult PreprocessingManager::Refresh() {
     if (const PrepResult r = InitNumbersData(); r != PrepResult::Ok) return r;
+    if (strip_) strip_->RememberScroll();
     Init();
+    if (strip_) strip_->RestoreScroll();
     return PrepResult::Ok;
 }
 

@@ -11,9 +11,14 @@
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersData.h"
 
+namespace game::geometry {
+class SVGLayersColorsModifier;
+}
+
 namespace game::prep {
 
 class ByNumbersFrontMeshesManager;
+class ByNumbersUiManager;
 class NumbersManager;
 
 enum class PrepResult { Ok, InvalidInput, WriteFailed };
@@ -31,12 +36,19 @@ public:
     void Init();
     // The scene's fronts and labels (either may be absent, headless).
     void AttachView(ByNumbersFrontMeshesManager* fronts, NumbersManager* numbers);
+    // The palette strip and the picture's per-layer colours (either may be absent).
+    void AttachUi(ByNumbersUiManager* strip, geometry::SVGLayersColorsModifier* colors);
     // The palette strip's click: colour id becomes current, its layers and labels are highlighted.
     void OnPaletteButtonCLick(int id);
     // The same for colour 0, without the random colours.
     void SetInitValues();
     void ToggleRandomize();
     bool randomizeHighlight = true;
+    // Shows or hides the fronts.
+    void ToggleFront();
+    bool showFront = true;
+    // No highlight, and every layer opaque white: the picture as a preview shows it.
+    void PrepareForPreview();
     // Writes the labels and the palette in use; refused before Init and for an empty path.
     bool SaveNumbersData(const std::string& path);
     bool SaveNumbers() { return SaveNumbersData(_pathToNumbers); }
@@ -71,6 +83,8 @@ private:
     std::unique_ptr<ByNumbersData> data_;
     ByNumbersFrontMeshesManager* fronts_ = nullptr;
     NumbersManager* numbers_ = nullptr;
+    ByNumbersUiManager* strip_ = nullptr;
+    geometry::SVGLayersColorsModifier* colors_ = nullptr;
 };
 
 }  // namespace game::prep
