@@ -60,6 +60,17 @@ if(NOT moved STREQUAL [[{"colors":[{"id":1,"isBlack":false},{"id":2,"isBlack":fa
   message(FATAL_ERROR "unexpected palette after the move: ${moved}")
 endif()
 
+# --ppu sets the importer's scale: the 400 x 200 picture is 8 x 4 world units at 50.
+if(NOT err MATCHES "Picture size = \\(4\\.0+, 2\\.0+\\)")
+  message(FATAL_ERROR "the default scale is not the game's 100:\n${err}")
+endif()
+run(0 gui --headless --script ${OUT}/look.txt --no-save-on-exit --ppu 50)
+if(NOT err MATCHES "Picture size = \\(8\\.0+, 4\\.0+\\)")
+  message(FATAL_ERROR "--ppu 50 did not scale the picture:\n${err}")
+endif()
+run(1 numbers --ppu 0)
+run(1 numbers --ppu x)
+
 # A script step that fails ends the run with status 1; a script that cannot be read is bad input.
 file(WRITE ${OUT}/fail.txt "until-log \"never logged\" 0.1\n")
 run(1 gui --headless --script ${OUT}/fail.txt --no-save-on-exit)
