@@ -71,7 +71,6 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
     const std::u32string decoded = Utf8::Decode(text);
     // The ink of the line at px: coverage relative to its top-left, baseline inside.
     auto render = [&](int px) {
-        if (renderedText_ == text && renderedFont_ == f.get() && renderedSize_ == px) return;
         TextLayout layout;
         layout.Build(*f, decoded, px, 0, false, 1.0f);
         int ix0 = INT_MAX, iy0 = INT_MAX, ix1 = INT_MIN, iy1 = INT_MIN;
@@ -99,18 +98,28 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
                     }
             }
         }
-        renderedText_ = text;
-        renderedFont_ = f.get();
-        renderedSize_ = px;
     };
 
-    int px = Font::ClampSize(int(std::lround(fontScale * boxH)));
-    render(px);
-    if (inkW_ > boxW || inkH_ > boxH) {
-        const float fit = std::min(boxW / float(std::max(inkW_, 1)), boxH / float(std::max(inkH_, 1)));
-        px = Font::ClampSize(int(std::floor(float(px) * fit)));
+    // The fitted line is kept while the text, the font and the box's whole-pixel size stay.
+    const int startPx = Font::ClampSize(int(std::lround(fontScale * boxH)));
+    const int boxWpx = int(boxW), boxHpx = int(boxH);
+    if (renderedText_ != text || renderedFont_ != f.get() || renderedStart_ != startPx || renderedBoxW_ != boxWpx ||
+        renderedBoxH_ != boxHpx) {
+        int px = startPx;
         render(px);
+        if (inkW_ > boxW || inkH_ > boxH) {
+            const float fit = std::min(boxW / float(std::max(inkW_, 1)), boxH / float(std::max(inkH_, 1)));
+            px = Font::ClampSize(int(std::floor(float(px) * fit)));
+            render(px);
+        }
+        renderedText_ = text;
+        renderedFont_ = f.get();
+        renderedStart_ = startPx;
+        renderedBoxW_ = boxWpx;
+        renderedBoxH_ = boxHpx;
+        renderedSize_ = px;
     }
+    const int px = renderedSize_;
     if (px < minPixelSize || inkW_ == 0) return;
 
     const Vec2 c = m.Apply({0, 0});

@@ -54,6 +54,7 @@ private:
     // What the coverage was rendered from, so an unchanged text at the same zoom is not rendered again.
     std::string renderedText_;
     const void* renderedFont_ = nullptr;
+    int renderedStart_ = 0, renderedBoxW_ = 0, renderedBoxH_ = 0;
     int renderedSize_ = 0;
     std::vector<uint8_t> glyphs_;  // the coverage relative to the ink's top-left
     int inkW_ = 0, inkH_ = 0;
