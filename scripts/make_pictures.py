@@ -4,6 +4,13 @@
     scripts/make_pictures.py            regenerate everything under assets/
     scripts/make_pictures.py --check    fail when the committed files differ from what this script makes
     scripts/make_pictures.py --only 3   regenerate only the pictures whose name starts with "3_"
+    scripts/make_pictures.py --tool P   the preparation tool to use (default build/velmodorsel-prepare)
+
+The previews and the catalogue entries are the preparation tool's: for every picture the script runs
+`velmodorsel-prepare prepare`, which renders the preview (the picture white on the plate, as a player first
+sees it) and writes the picture's entry at the top of the catalogue. The script seeds the catalogue with what
+an author sets by hand (type, offline and new flags, each picture's tags and orders) and keeps them with
+--keep-flags; the pictures go through the tool last to first, so the catalogue lists them in their order.
 
 Every picture is one light filled element per region, nothing else: the game draws a dark plate behind the
 picture. Regions never overlap: each is inset by half the gap from the boundary it shares with its
@@ -16,7 +23,9 @@ Standard library only, no randomness beyond fixed seeds: the output is byte for 
 import argparse
 import json
 import os
+import subprocess
 import sys
+import tempfile
 import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -25,16 +34,11 @@ sys.path.insert(0, os.path.join(HERE, "pictures"))
 import catalogue  # noqa: E402
 import designs  # noqa: E402
 import raster  # noqa: E402
-from picture import FILL, PLATE  # noqa: E402
 
 ROOT = os.path.dirname(HERE)
 PREVIEW = 512
 MIN_REGIONS, MAX_REGIONS = 20, 400
 MIN_AREA = 60.0  # square canvas units: smaller regions are too fiddly to tap
-
-
-def hex_rgb(h):
-    return tuple(int(h[i:i + 2], 16) for i in (1, 3, 5))
 
 
 def build(entry):
@@ -44,16 +48,39 @@ def build(entry):
         raise SystemExit("%s/%s has %d regions, outside %d..%d" % (pic.collection, pic.name, n, MIN_REGIONS,
                                                                  MAX_REGIONS))
     scale = 2.0 * PREVIEW / min(pic.W, pic.H)
-    labels, gw, gh = raster.check(pic, scale, MIN_AREA)
-    rows = raster.preview_rgb(labels, gw, gh, PREVIEW, hex_rgb(PLATE), hex_rgb(FILL))
-    return pic, pic.svg().encode(), raster.png_bytes(PREVIEW, PREVIEW, rows)
+    raster.check(pic, scale, MIN_AREA)
+    return pic, pic.svg().encode()
+
+
+def run_tool(tool, command, tmp, pic, svg_path, items_file=None, preview=None):
+    args = [tool, command, "--picture", svg_path, "--prefs", os.path.join(tmp, "prefs", "prefs.json"),
+            "--collection", "%d %s" % (pic.collection, catalogue.collection_title(pic.collection))]
+    if items_file:
+        args += ["--items-file", items_file, "--keep-flags"]
+    if preview:
+        args += ["--preview-out", preview, "--preview-size", "%dx%d" % (PREVIEW, PREVIEW), "--white",
+                 "--no-fronts"]
+    run = subprocess.run(args, capture_output=True, text=True)
+    if run.returncode != 0:
+        raise SystemExit("%s failed for %d/%s (exit %d):\n%s%s" % (command, pic.collection, pic.name,
+                                                                   run.returncode, run.stdout, run.stderr))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true", help="compare with the files on disk, write nothing")
     ap.add_argument("--only", help="build only pictures with this number")
+    ap.add_argument("--tool", default=os.path.join(ROOT, "build", "velmodorsel-prepare"),
+                    help="the preparation tool (default: build/velmodorsel-prepare)")
     args = ap.parse_args()
+    if not os.access(args.tool, os.X_OK):
+        raise SystemExit("no preparation tool at %s: build it first (cmake --build build --target "
+                         "velmodorsel-prepare) or pass --tool" % args.tool)
 
     # Brush strokes are kept per picture name, whatever the collection: a name may appear once only.
     names = [entry.name for entry in designs.ENTRIES]
@@ -63,13 +90,14 @@ def main():
 
     files = {}
     counts = []
+    built = []
     for entry in designs.ENTRIES:
         if args.only and str(entry.number) != args.only:
             continue
         t0 = time.time()
-        pic, svg, png = build(entry)
+        pic, svg = build(entry)
+        built.append((entry, pic, svg))
         files["assets/content/%d/%s.svg" % (pic.collection, pic.name)] = svg
-        files["assets/content/Previews/%d/%s.png" % (pic.collection, pic.name)] = png
         counts.append({"collectionId": pic.collection, "name": pic.name, "title": pic.title,
                        "width": pic.W, "height": pic.H, "regions": len(pic.regions),
                        "regionArea": round(sum(r.area for r in pic.regions), 1)})
@@ -80,8 +108,35 @@ def main():
                           "canvas units",
                "gap": designs.GAP, "pictures": counts}
         files["assets/content/regions.json"] = (json.dumps(doc, indent=1, ensure_ascii=False) + "\n").encode()
-        for path, text in catalogue.files(designs.ENTRIES).items():
-            files[path] = text.encode()
+
+    with tempfile.TemporaryDirectory(prefix="make_pictures_") as tmp:
+        seeds = {} if args.only else catalogue.files(designs.ENTRIES)
+        for path, text in seeds.items():
+            if "my_data" in path:
+                os.makedirs(os.path.dirname(os.path.join(tmp, path)), exist_ok=True)
+                with open(os.path.join(tmp, path), "w") as f:
+                    f.write(text)
+            else:
+                files[path] = text.encode()
+        tests = set(catalogue.test_names(designs.ENTRIES))
+        for entry, pic, svg in reversed(built):
+            svg_path = os.path.join(tmp, "content", str(pic.collection), pic.name + ".svg")
+            os.makedirs(os.path.dirname(svg_path), exist_ok=True)
+            with open(svg_path, "wb") as f:
+                f.write(svg)
+            preview = os.path.join(tmp, "Previews", str(pic.collection), pic.name + ".png")
+            if args.only:
+                run_tool(args.tool, "preview", tmp, pic, svg_path, preview=preview)
+            else:
+                run_tool(args.tool, "prepare", tmp, pic, svg_path,
+                         items_file=os.path.join(tmp, "assets/data/my_data_android.xml"), preview=preview)
+                if pic.name in tests:
+                    run_tool(args.tool, "catalogue", tmp, pic, svg_path,
+                             items_file=os.path.join(tmp, "assets/data/my_data_test.xml"))
+            files["assets/content/Previews/%d/%s.png" % (pic.collection, pic.name)] = read(preview)
+        for path in seeds:
+            if "my_data" in path:
+                files[path] = read(os.path.join(tmp, path))
 
     stale = []
     for path, data in sorted(files.items()):

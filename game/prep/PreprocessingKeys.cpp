@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/prep/PreprocessingManager.h"
+#include "game/prep/PreprocessingPreviewManager.h"
 
 namespace game::prep {
 
@@ -38,19 +39,35 @@ void PreprocessingKeys::Update() {
     if (Input::GetKeyDown(Key::R)) tool->ToggleRandomize();
     if (Input::GetKeyDown(Key::F)) tool->ToggleFront();
     if (Input::GetKeyDown(Key::W)) tool->PrepareForPreview();
-    if (Input::GetKeyDown(Key::P) && savePreview) savePreview();
-    if (Input::GetKeyDown(Key::Digit0) && resetPreview) resetPreview();
-    if (movePreview) {
-        engine::Vec2 d{0, 0};
-        if (Input::GetKey(Key::Up)) d.y += 1;
-        if (Input::GetKey(Key::Down)) d.y -= 1;
-        if (Input::GetKey(Key::Right)) d.x += 1;
-        if (Input::GetKey(Key::Left)) d.x -= 1;
-        if (d.x != 0 || d.y != 0) movePreview(d);
+    auto* rig = preview.get();
+    if (!rig) return;
+    if (Input::GetKeyDown(Key::P)) rig->SavePreview();
+    if (Input::GetKeyDown(Key::Digit0)) rig->ResetPreview();
+    // The first held of up, down, right and left moves the rig; letting go stops it.
+    const int move = Input::GetKey(Key::Up)      ? 0
+                     : Input::GetKey(Key::Down)  ? 1
+                     : Input::GetKey(Key::Right) ? 2
+                     : Input::GetKey(Key::Left)  ? 3
+                                                 : -1;
+    if (move != move_) {
+        move_ = move;
+        switch (move) {
+            case 0: rig->MoveCameraUp(); break;
+            case 1: rig->MoveCameraDown(); break;
+            case 2: rig->MoveCameraRight(); break;
+            case 3: rig->MoveCameraLeft(); break;
+            default: rig->StopMoveCamera(); break;
+        }
     }
-    if (zoomPreview) {
-        if (Input::GetKey(Key::Plus)) zoomPreview(-1);
-        if (Input::GetKey(Key::Minus)) zoomPreview(1);
+    const int zoom = Input::GetKey(Key::Plus) ? -1 : Input::GetKey(Key::Minus) ? 1 : 0;
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        if (zoom < 0)
+            rig->ZoomCamera();
+        else if (zoom > 0)
+            rig->ZoomOutCamera();
+        else
+            rig->StopZoomCamera();
     }
 }
 

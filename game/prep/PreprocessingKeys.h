@@ -1,13 +1,10 @@
 #pragma once
 // The tool window's keyboard and its palette edit fields, in place of the editor's buttons:
 //   S saves the numbers, R toggles the random highlight, F shows or hides the fronts, W makes the
-//   picture white for a preview, P saves the preview; held arrows move the preview rig, held + and
-//   - zoom its camera in and out, 0 resets it. The Swap and Black buttons read the "from", "to" and
-//   "black #" fields. The preview actions are slots, bound by whoever builds the rig.
-#include <functional>
-
+//   picture white for a preview, P saves the preview (and the numbers); a held arrow moves the
+//   preview rig, a held + or - zooms its camera in or out, 0 resets it. The Swap and Black buttons
+//   read the "from", "to" and "black #" fields.
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine::ui {
@@ -18,6 +15,7 @@ class Text;
 namespace game::prep {
 
 class PreprocessingManager;
+class PreprocessingPreviewManager;
 
 class PreprocessingKeys : public engine::Component {
 public:
@@ -26,10 +24,7 @@ public:
     // Where the outcome of an edit is shown (optional).
     engine::Ref<engine::ui::Text> status;
 
-    std::function<void()> savePreview;
-    std::function<void(engine::Vec2 direction)> movePreview;  // once per frame while held
-    std::function<void(int direction)> zoomPreview;           // -1 zooms in, +1 out; per frame while held
-    std::function<void()> resetPreview;
+    engine::Ref<PreprocessingPreviewManager> preview;
 
     void Update() override;
     // The Swap button: moves palette number "from" to "to" (1-based); a field that does not hold a
@@ -40,6 +35,9 @@ public:
 
 private:
     void Show(const std::string& line);
+
+    int move_ = -1;  // the held arrow driving the rig, -1 for none
+    int zoom_ = 0;
 };
 
 }  // namespace game::prep

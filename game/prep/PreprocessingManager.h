@@ -11,6 +11,9 @@
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersData.h"
 
+namespace engine {
+class Node;
+}
 namespace game::geometry {
 class SVGLayersColorsModifier;
 }
@@ -20,6 +23,8 @@ namespace game::prep {
 class ByNumbersFrontMeshesManager;
 class ByNumbersUiManager;
 class NumbersManager;
+class PreprocessingPreviewManager;
+class PreprocessingSurroundManager;
 
 enum class PrepResult { Ok, InvalidInput, WriteFailed };
 
@@ -36,19 +41,14 @@ public:
     void Init();
     // The scene's fronts and labels (either may be absent, headless).
     void AttachView(ByNumbersFrontMeshesManager* fronts, NumbersManager* numbers);
-    // The palette strip and the picture's per-layer colours (either may be absent).
-    void AttachUi(ByNumbersUiManager* strip, geometry::SVGLayersColorsModifier* colors);
+    // The palette strip (absent headless): Init builds its buttons, a click selects one.
+    void AttachStrip(ByNumbersUiManager* strip) { strip_ = strip; }
     // The palette strip's click: colour id becomes current, its layers and labels are highlighted.
     void OnPaletteButtonCLick(int id);
     // The same for colour 0, without the random colours.
     void SetInitValues();
     void ToggleRandomize();
     bool randomizeHighlight = true;
-    // Shows or hides the fronts.
-    void ToggleFront();
-    bool showFront = true;
-    // No highlight, and every layer opaque white: the picture as a preview shows it.
-    void PrepareForPreview();
     // Writes the labels and the palette in use; refused before Init and for an empty path.
     bool SaveNumbersData(const std::string& path);
     bool SaveNumbers() { return SaveNumbersData(_pathToNumbers); }
@@ -59,6 +59,22 @@ public:
     // written and the tool refreshed. refused is set when the numbers did not name entries.
     PrepResult SwapColors(int from, int to, bool& refused);
     PrepResult ChangeColor(int number, bool& refused);
+
+    // The rest of the scene: the picture's colours, the preview rig, the surround and the fronts'
+    // root (each may be absent). Init then frames the preview camera on the picture and sizes the
+    // back plate.
+    void AttachScene(geometry::SVGLayersColorsModifier* colors, PreprocessingPreviewManager* preview,
+                     PreprocessingSurroundManager* surround, engine::Node* frontsRoot);
+    // Where MakePreview writes; "" refuses the write.
+    std::string previewPath;
+    const std::string& GetPathToPreview() const { return previewPath; }
+    // Renders the preview camera without the highlight and writes it as an RGB PNG.
+    bool MakePreview();
+    // No highlight, every layer opaque white.
+    void PrepareForPreview();
+    void ToggleFront();
+    bool showFront = true;
+    engine::Vec2 imageSize() const { return {picture_.canvas.width, picture_.canvas.height}; }
 
     // The distinct first-shape fills of the layers, all four channels compared.
     static int GetUniqueColorsCount(const std::vector<engine::VectorLayer>& layers);
@@ -84,7 +100,11 @@ private:
     ByNumbersFrontMeshesManager* fronts_ = nullptr;
     NumbersManager* numbers_ = nullptr;
     ByNumbersUiManager* strip_ = nullptr;
+    void InitScene();
     geometry::SVGLayersColorsModifier* colors_ = nullptr;
+    PreprocessingPreviewManager* preview_ = nullptr;
+    PreprocessingSurroundManager* surround_ = nullptr;
+    engine::Node* frontsRoot_ = nullptr;
 };
 
 }  // namespace game::prep

@@ -35,7 +35,9 @@
 #include "game/prep/NumbersManager.h"
 #include "game/prep/PreprocessingKeys.h"
 #include "game/prep/PreprocessingManager.h"
+#include "game/prep/PreprocessingPreviewManager.h"
 #include "game/scenes/PrepareSceneConfig.h"
+#include "game/scenes/PreprocessingScene.h"
 #include "game/scenes/SceneUi.h"
 
 namespace game::scenes {
@@ -45,24 +47,8 @@ using namespace engine::ui;
 
 namespace {
 
-std::shared_ptr<Mesh> UnitQuad() {
-    auto m = std::make_shared<Mesh>();
-    m->SetPositions(std::vector<Vec2>{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}});
-    m->SetUvs({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    m->SetTriangles({0, 1, 2, 0, 2, 3});
-    return m;
-}
-
 Color C(const std::string& html) {
     return SceneUi::ParseColor(html);
-}
-
-Node* MeshTemplate(const std::string& name, Node* parent) {
-    Node* n = Node::Create(name, parent);
-    n->AddComponent<MeshFilter>();
-    n->AddComponent<MeshRenderer>();
-    n->SetActive(false);
-    return n;
 }
 
 // A box anchored at the parent's bottom-left, at (x, y) from it.
@@ -150,11 +136,23 @@ Node* StripButtonTemplate(Node* parent, const PrepareSceneConfig& cfg) {
 
 }  // namespace
 
-PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool, const PrepareSceneConfig& cfg) {
+PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool, const PrepareSceneConfig& cfg,
+                                        const PreprocessingScene::Options& options) {
     ConstructionScope scope;
     Built b;
     const Rect canvasRect = tool.picture().canvas;
     const float share = std::clamp(cfg.panelHeightShare, 0.0f, 0.9f);
+
+    // The picture, plate, fronts, labels and preview rig, as the headless commands have them.
+    b.parts = PreprocessingScene::Build(tool, options);
+    b.picture = b.parts.picture;
+    b.fronts = b.parts.fronts;
+    b.numbers = b.parts.numbers;
+    b.fronts->meshMaterial->SetColor("_HighlightColor", C(cfg.highlightColor));
+    // The rig's camera draws every frame here, for the inset.
+    b.previewCamera = b.parts.preview->previewCamera.get();
+    b.previewCamera->SetEnabled(true);
+    b.previewCamera->SetDepth(-1);
 
     // The fixed scene camera over the area above the panel, framing the whole picture.
     Node* camNode = Node::Create("Main Camera");
@@ -165,57 +163,6 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     const float aspect = float(Screen::Width()) / std::max(1.0f, float(Screen::Height()) * (1 - share));
     const float halfH = std::max(canvasRect.height * 0.5f, canvasRect.width * 0.5f / std::max(aspect, 0.01f));
     b.camera->SetOrthographicSize(std::max(halfH * cfg.pictureMargin, 0.01f));
-
-    // The picture: white regions (the colour modifier) over the line-art plate.
-    Node* picture = Node::Create("Picture");
-    b.picture = picture->AddComponent<VectorRenderer>();
-    auto* colors = picture->AddComponent<geometry::SVGLayersColorsModifier>();
-    colors->SetEnabled(false);
-    b.picture->SetPicture(std::make_shared<const VectorPicture>(tool.picture()));
-    Node* plate = Node::Create("BackPlate");
-    plate->SetLocalPosition({canvasRect.center().x, canvasRect.center().y, cfg.plateDepth});
-    plate->SetLocalScale({canvasRect.width, canvasRect.height, 1});
-    plate->AddComponent<MeshFilter>(UnitQuad());
-    auto* plateRenderer = plate->AddComponent<MeshRenderer>(std::make_shared<Material>(Shaders::Flat()));
-    plateRenderer->material()->SetColor("_Color", C(cfg.plateColor));
-
-    // The highlight fronts over the regions.
-    Node* frontsNode = Node::Create("FrontMeshes");
-    b.fronts = frontsNode->AddComponent<prep::ByNumbersFrontMeshesManager>();
-    b.fronts->meshTemplate = MeshTemplate("FrontTemplate", frontsNode);
-    b.fronts->paintableMeshTemplate = MeshTemplate("PaintableTemplate", frontsNode);
-    b.fronts->meshMaterial = std::make_shared<Material>(FillShaders::Fill());
-    b.fronts->meshMaterial->SetFloat("_DissolveAmount", 1.0f);
-    b.fronts->meshMaterial->SetFloat("_DissolveEdge", cfg.dissolveEdge);
-    b.fronts->meshMaterial->SetColor("_GradientColor1", Color::White());
-    b.fronts->meshMaterial->SetColor("_GradientColor2", Color::White());
-    b.fronts->meshMaterial->SetColor("_HighlightColor", C(cfg.highlightColor));
-    b.fronts->paintableMeshMaterial = std::make_shared<Material>(FillShaders::Overlay());
-    b.fronts->patterScale = cfg.patternScale;
-
-    // The labels, cloned from a 1 x 1 template.
-    Node* numbersNode = Node::Create("Numbers");
-    b.numbers = numbersNode->AddComponent<prep::NumbersManager>();
-    Node* labelTemplate = Node::Create("NumberTemplate", numbersNode);
-    auto* label = labelTemplate->AddComponent<prep::NumberLabel>();
-    label->boxSize = {1, 1};
-    label->fontScale = cfg.labelFontScale;
-    label->bold = cfg.labelBold;
-    label->color = geometry::ColoringConsts::NumberDefaultColor32;
-    labelTemplate->SetActive(false);
-    b.numbers->numberTemplate = label;
-
-    // The preview camera (the rig) drawing into a texture shown live in an inset.
-    Node* rig = Node::Create("PreviewRig");
-    Node* previewNode = Node::Create("PreviewCamera", rig);
-    previewNode->SetLocalPosition({0, 0, cfg.previewStartDepth});
-    b.previewCamera = previewNode->AddComponent<Camera>();
-    b.previewCamera->SetOrthographicSize(cfg.previewStartSize);
-    b.previewCamera->SetBackgroundColor(C(cfg.previewBackground));
-    const int previewPx = std::max(16, cfg.previewTextureSize);
-    auto previewTexture = std::make_shared<RenderTexture>(previewPx, previewPx);
-    b.previewCamera->SetTargetTexture(previewTexture);
-    b.previewCamera->SetDepth(-1);
 
     // The bottom panel: the strip, then the edit fields and the status line.
     auto* canvas = SceneUi::CreateCanvas("PrepareCanvas", nullptr, cfg.referenceResolution, cfg.matchWidthOrHeight, 0);
@@ -284,7 +231,7 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     inset->SetSizeDelta({cfg.previewInsetSize, cfg.previewInsetSize});
     inset->SetAnchoredPosition({-cfg.stripPadding, -cfg.stripPadding});
     auto* insetImage = inset->node()->AddComponent<RawImage>();
-    insetImage->SetTexture(previewTexture);
+    insetImage->SetTexture(b.parts.preview->previewRT);
     insetImage->SetRaycastTarget(false);
 
     // The keys and the edit buttons.
@@ -298,26 +245,8 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     auto* keys = b.keys;
     b.swapButton->onClick.Add([keys] { keys->OnSwapButtonClick(); });
     b.blackButton->onClick.Add([keys] { keys->OnChangeColorButtonClick(); });
-    Ref<Node> rigRef = rig;
-    Ref<Camera> previewRef = b.previewCamera;
-    const float moveStep = cfg.previewMoveStep, zoomStep = cfg.previewZoomStep;
-    const float startDepth = cfg.previewStartDepth, startSize = cfg.previewStartSize;
-    keys->movePreview = [rigRef, moveStep](Vec2 d) {
-        if (Node* n = rigRef.get()) n->SetLocalPosition(n->localPosition() + Vec3{d.x * moveStep, d.y * moveStep, 0});
-    };
-    keys->zoomPreview = [previewRef, zoomStep](int dir) {
-        if (Camera* c = previewRef.get()) c->SetOrthographicSize(std::max(zoomStep, c->orthographicSize() + dir * zoomStep));
-    };
-    keys->resetPreview = [rigRef, previewRef, startDepth, startSize] {
-        if (Node* n = rigRef.get()) n->SetLocalPosition({0, 0, 0});
-        if (Camera* c = previewRef.get()) {
-            c->node()->SetLocalPosition({0, 0, startDepth});
-            c->SetOrthographicSize(startSize);
-        }
-    };
-
-    tool.AttachView(b.fronts, b.numbers);
-    tool.AttachUi(b.strip, colors);
+    keys->preview = b.parts.preview;
+    tool.AttachStrip(b.strip);
     tool.Init();
     return b;
 }

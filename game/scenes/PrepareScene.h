@@ -1,11 +1,12 @@
 #pragma once
-// The preparation tool's scene: the picture in its by-numbers view (white regions over the line-art
-// plate, the highlight fronts, the number labels) under a fixed camera, the preview camera with its
-// live inset, and the bottom panel with the palette strip and the "from", "to" and "black #" fields
+// The preparation tool's window: the tool's scene (the picture with its fronts over the line-art
+// plate, the number labels, the preview rig) under a fixed camera, the preview shown live in an
+// inset, and the bottom panel with the palette strip and the "from", "to" and "black #" fields
 // with their Swap and Black buttons. Layout and looks come from "PrepareSceneConfig". The tool's
 // controller is made before the scene and handed in; the scene attaches its view to it and runs
 // its Init.
 #include "engine/core/Ref.h"
+#include "game/scenes/PreprocessingScene.h"
 
 namespace engine {
 class Camera;
@@ -35,6 +36,7 @@ public:
     static constexpr const char* kName = "PrepareScene";
 
     struct Built {
+        PreprocessingScene::Built parts;  // picture, plate, fronts, labels, preview rig
         engine::Camera* camera = nullptr;
         engine::Camera* previewCamera = nullptr;
         engine::VectorRenderer* picture = nullptr;
@@ -50,8 +52,10 @@ public:
         engine::ui::Text* status = nullptr;
     };
 
-    // Builds the scene around tool (whose numbers data is loaded) and runs tool.Init().
-    static Built Build(engine::Scene& scene, prep::PreprocessingManager& tool, const PrepareSceneConfig& cfg);
+    // Builds the scene around tool (whose numbers data is loaded) and runs tool.Init(); options size
+    // the preview as the preview command would.
+    static Built Build(engine::Scene& scene, prep::PreprocessingManager& tool, const PrepareSceneConfig& cfg,
+                       const PreprocessingScene::Options& options = {});
 };
 
 }  // namespace game::scenes

@@ -12,22 +12,14 @@ struct PrepareSceneConfig {
     engine::Vec2 referenceResolution{1024, 768};
     float matchWidthOrHeight = 0.5f;
 
-    // The scene camera stays put; the picture is framed with this much room around it.
+    // The scene camera stays put; the picture is framed with this much room around it. The plate,
+    // the fronts and the rig's steps are the tool scene's ("PreprocessingSceneConfig").
     float cameraDepth = -30;
     float pictureMargin = 1.06f;
     std::string backgroundColor = "#3D405B";
-    std::string plateColor = "#232323";
-    float plateDepth = 1;
 
-    // Number labels: a 1 x 1 box (so a saved box width is the label's scale), the em as a share of
-    // the box height, and the default colour of ColoringConsts.
-    float labelFontScale = 0.9f;
-    bool labelBold = true;
-
-    // Fronts: the highlight's soft edge and its colour.
-    float dissolveEdge = 0.015f;
+    // The colour a highlighted front mixes toward.
     std::string highlightColor = "#D9D9D9";
-    float patternScale = 1;
 
     // The bottom panel: share of the screen height, strip and fields.
     float panelHeightShare = 0.25f;
@@ -59,24 +51,16 @@ struct PrepareSceneConfig {
     std::string statusColor = "#F2E9E4";
     std::string helpText = "S save  R random  F fronts  W white  P preview  arrows/+/-/0 preview camera";
 
-    // The preview rig: its camera's start framing, the steps per frame while a key is held, and the
-    // inset that shows it live.
-    int previewTextureSize = 256;
+    // The inset that shows the preview rig's camera live.
     float previewInsetSize = 180;
-    float previewStartDepth = -20;
-    float previewStartSize = 5;
-    float previewMoveStep = 0.01f;
-    float previewZoomStep = 0.01f;
-    std::string previewBackground = "#FFFFFF";
 
     VELMO_FIELDS(PrepareSceneConfig, windowTitle, referenceResolution, matchWidthOrHeight, cameraDepth,
-                 pictureMargin, backgroundColor, plateColor, plateDepth, labelFontScale, labelBold, dissolveEdge,
-                 highlightColor, patternScale, panelHeightShare, panelColor, stripHeight, stripButtonSize,
-                 stripSpacing, stripPadding, numberFontSize, progressFontSize, progressColor, selectedMarkerHeight, selectedMarkerColor, fieldWidth,
-                 fieldHeight, buttonWidth, rowSpacing, fieldFontSize, fieldColor, fieldTextColor, buttonColor,
-                 buttonTextColor, fromPlaceholder, toPlaceholder, blackPlaceholder, swapText, blackText,
-                 statusFontSize, statusColor, helpText, previewTextureSize, previewInsetSize, previewStartDepth,
-                 previewStartSize, previewMoveStep, previewZoomStep, previewBackground)
+                 pictureMargin, backgroundColor, highlightColor, panelHeightShare,
+                 panelColor, stripHeight, stripButtonSize, stripSpacing, stripPadding, numberFontSize,
+                 progressFontSize, progressColor, selectedMarkerHeight, selectedMarkerColor, fieldWidth, fieldHeight,
+                 buttonWidth, rowSpacing, fieldFontSize, fieldColor, fieldTextColor, buttonColor, buttonTextColor,
+                 fromPlaceholder, toPlaceholder, blackPlaceholder, swapText, blackText, statusFontSize, statusColor,
+                 helpText, previewInsetSize)
 };
 
 }  // namespace game::scenes

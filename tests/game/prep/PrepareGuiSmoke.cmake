@@ -77,3 +77,12 @@ run(1 gui --headless --script ${OUT}/fail.txt --no-save-on-exit)
 run(2 gui --headless --script ${OUT}/missing.txt)
 run(1 gui --headless)
 run(1 numbers --script ${OUT}/look.txt)
+
+# preview --with-numbers draws the labels the window shows; without it the preview has none.
+run(0 preview --collection "3 Test" --preview-out ${OUT}/plain.png --no-save-on-exit)
+run(0 preview --collection "3 Test" --preview-out ${OUT}/numbered.png --with-numbers --no-save-on-exit)
+file(SHA256 ${OUT}/plain.png plain)
+file(SHA256 ${OUT}/numbered.png numbered)
+if(plain STREQUAL numbered)
+  message(FATAL_ERROR "preview --with-numbers shows no labels")
+endif()

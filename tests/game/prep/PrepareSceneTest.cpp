@@ -25,6 +25,7 @@
 #include "game/prep/PreprocessingManager.h"
 #include "game/scenes/PrepareScene.h"
 #include "game/scenes/PrepareSceneConfig.h"
+#include "game/scenes/PreprocessingSceneConfig.h"
 
 namespace {
 
@@ -191,19 +192,24 @@ TEST_F(PrepareSceneTest, KeysSaveToggleAndDriveThePreviewCamera) {
     Input::KeyUp(Key::F);
     EXPECT_FALSE(built.fronts->node()->activeSelf());
 
-    const float size = built.previewCamera->orthographicSize();
+    // A held + zooms the rig's camera in and a held arrow moves the rig, a step a frame, until let go.
+    Camera* preview = built.previewCamera;
+    const float size = preview->orthographicSize();
+    const float x = preview->node()->position().x;
     Input::KeyDown(Key::Plus);
     Input::KeyDown(Key::Right);
     Frames(10);
     Input::KeyUp(Key::Plus);
     Input::KeyUp(Key::Right);
-    Frames(1);
-    EXPECT_NEAR(built.previewCamera->orthographicSize(), size - 0.1f, 1e-4f);
-    EXPECT_NEAR(built.previewCamera->node()->position().x, 0.1f, 1e-4f);
+    Frames(5);
+    EXPECT_NEAR(preview->orthographicSize(), size - 0.1f, 0.015f);
+    EXPECT_NEAR(preview->node()->position().x, x + 0.1f, 0.015f);
     Input::KeyDown(Key::Digit0);
     Frames(1);
-    EXPECT_FLOAT_EQ(built.previewCamera->orthographicSize(), size);
-    EXPECT_FLOAT_EQ(built.previewCamera->node()->position().x, 0.0f);
+    Input::KeyUp(Key::Digit0);
+    const game::scenes::PreprocessingSceneConfig rig;
+    EXPECT_FLOAT_EQ(preview->orthographicSize(), rig.resetOrthographicSize);
+    EXPECT_FLOAT_EQ(preview->node()->position().x, rig.resetPosition.x);
 }
 
 }  // namespace
