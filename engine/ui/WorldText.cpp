@@ -36,6 +36,8 @@ WorldText::WorldText(const WorldText& o)
       color(o.color),
       fontScale(o.fontScale),
       bold(o.bold),
+      outlineShare(o.outlineShare),
+      outlineColor(o.outlineColor),
       font(o.font),
       minPixelSize(o.minPixelSize) {}
 
@@ -54,6 +56,8 @@ uint64_t WorldText::ContentKey() const {
     h = Mix(h, Bits(boxSize.x) << 32 | Bits(boxSize.y));
     h = Mix(h, uint64_t(color.r) << 24 | uint64_t(color.g) << 16 | uint64_t(color.b) << 8 | color.a);
     h = Mix(h, Bits(fontScale) << 1 | (bold ? 1u : 0u));
+    h = Mix(h, Bits(outlineShare) << 32 | uint64_t(outlineColor.r) << 24 | uint64_t(outlineColor.g) << 16 |
+                   uint64_t(outlineColor.b) << 8 | outlineColor.a);
     h = Mix(h, reinterpret_cast<uintptr_t>(font.get()));
     return Mix(h, static_cast<uint64_t>(minPixelSize));
 }
@@ -84,17 +88,38 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
                 ix1 = std::max(ix1, gx + gl.width), iy1 = std::max(iy1, gy + gl.height);
             }
         glyphs_.clear();
+        halo_.clear();
         inkW_ = inkH_ = 0;
         if (line && ix1 > ix0 && iy1 > iy0) {
-            inkW_ = ix1 - ix0, inkH_ = iy1 - iy0;
+            // The halo is the glyphs grown by o pixels each way; the bitmap leaves room for it.
+            const int o = outlineShare > 0 ? std::max(1, int(std::lround(px * outlineShare))) : 0;
+            inkW_ = ix1 - ix0 + 2 * o, inkH_ = iy1 - iy0 + 2 * o;
             glyphs_.assign(size_t(inkW_) * inkH_, 0);
             for (const auto& g : line->glyphs) {
                 const Font::Glyph& gl = f->GetGlyph(g.cp, px);
-                const int gx = int(std::lround(g.x)) + gl.left - ix0, gy = -gl.top - iy0;
+                const int gx = int(std::lround(g.x)) + gl.left - ix0 + o, gy = -gl.top - iy0 + o;
                 for (int y = 0; y < gl.height; ++y)
                     for (int x = 0; x < gl.width; ++x) {
                         uint8_t& d = glyphs_[size_t(gy + y) * inkW_ + (gx + x)];
                         d = std::max(d, gl.coverage[size_t(y) * gl.width + x]);
+                    }
+            }
+            if (o > 0) {
+                std::vector<uint8_t> rows(glyphs_.size(), 0);
+                for (int y = 0; y < inkH_; ++y)
+                    for (int x = 0; x < inkW_; ++x) {
+                        uint8_t v = 0;
+                        for (int k = std::max(0, x - o); k <= std::min(inkW_ - 1, x + o); ++k)
+                            v = std::max(v, glyphs_[size_t(y) * inkW_ + k]);
+                        rows[size_t(y) * inkW_ + x] = v;
+                    }
+                halo_.assign(glyphs_.size(), 0);
+                for (int y = 0; y < inkH_; ++y)
+                    for (int x = 0; x < inkW_; ++x) {
+                        uint8_t v = 0;
+                        for (int k = std::max(0, y - o); k <= std::min(inkH_ - 1, y + o); ++k)
+                            v = std::max(v, rows[size_t(k) * inkW_ + x]);
+                        halo_[size_t(y) * inkW_ + x] = v;
                     }
             }
         }
@@ -104,7 +129,7 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
     const int startPx = Font::ClampSize(int(std::lround(fontScale * boxH)));
     const int boxWpx = int(boxW), boxHpx = int(boxH);
     if (renderedText_ != text || renderedFont_ != f.get() || renderedStart_ != startPx || renderedBoxW_ != boxWpx ||
-        renderedBoxH_ != boxHpx) {
+        renderedBoxH_ != boxHpx || renderedOutline_ != outlineShare) {
         int px = startPx;
         render(px);
         if (inkW_ > boxW || inkH_ > boxH) {
@@ -117,6 +142,7 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
         renderedStart_ = startPx;
         renderedBoxW_ = boxWpx;
         renderedBoxH_ = boxHpx;
+        renderedOutline_ = outlineShare;
         renderedSize_ = px;
     }
     const int px = renderedSize_;
@@ -127,6 +153,7 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
     y0_ = int(std::lround(c.y - inkH_ * 0.5f));
     w_ = inkW_, h_ = inkH_;
     coverage_ = glyphs_;
+    haloCoverage_ = halo_;
     const Vec2 p0 = m.Apply({-boxSize.x * 0.5f, -boxSize.y * 0.5f}), p1 = m.Apply({boxSize.x * 0.5f, boxSize.y * 0.5f});
     clipX0_ = int(std::floor(std::min(p0.x, p1.x))), clipX1_ = int(std::ceil(std::max(p0.x, p1.x)));
     clipY0_ = int(std::floor(std::min(p0.y, p1.y))), clipY1_ = int(std::ceil(std::max(p0.y, p1.y)));
@@ -139,15 +166,18 @@ void WorldText::Draw(DrawContext& ctx) const {
     const int y0 = std::max({y0_, clipY0_, ctx.clip.y0, 0});
     const int x1 = std::min({x0_ + w_, clipX1_, ctx.clip.x1, ctx.target.width()});
     const int y1 = std::min({y0_ + h_, clipY1_, ctx.clip.y1, ctx.target.height()});
-    const Color c = color.ToColor();
-    for (int y = y0; y < y1; ++y) {
-        const uint8_t* src = coverage_.data() + size_t(y - y0_) * w_;
-        Color32* dst = ctx.target.Row(y);
-        for (int x = x0; x < x1; ++x) {
-            const uint8_t cov = src[x - x0_];
-            if (cov) Rasterizer::Blend(dst[x], Color(c.r, c.g, c.b, c.a * (cov / 255.0f)));
+    auto stamp = [&](const std::vector<uint8_t>& coverage, Color c) {
+        for (int y = y0; y < y1; ++y) {
+            const uint8_t* src = coverage.data() + size_t(y - y0_) * w_;
+            Color32* dst = ctx.target.Row(y);
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t cov = src[x - x0_];
+                if (cov) Rasterizer::Blend(dst[x], Color(c.r, c.g, c.b, c.a * (cov / 255.0f)));
+            }
         }
-    }
+    };
+    if (!haloCoverage_.empty() && outlineColor.a > 0) stamp(haloCoverage_, outlineColor.ToColor());
+    stamp(coverage_, color.ToColor());
 }
 
 }  // namespace engine::ui

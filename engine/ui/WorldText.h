@@ -30,6 +30,10 @@ public:
     Color32 color{0, 0, 0, 255};
     float fontScale = 1.0f;
     bool bold = false;
+    // A halo of outlineShare times the pixel size (at least a pixel) in outlineColor around the
+    // glyphs, inside the box too, so a label reads on any colour; 0 draws none.
+    float outlineShare = 0;
+    Color32 outlineColor{255, 255, 255, 160};
     // Null: the default (or bold) font.
     std::shared_ptr<Font> font;
     // Below this many pixels a text is left out: it could not be read.
@@ -47,7 +51,7 @@ private:
     std::shared_ptr<Font> UsedFont() const;
 
     // The rendered line: coverage rows top-down, its top-left pixel and the box's pixel clip.
-    std::vector<uint8_t> coverage_;
+    std::vector<uint8_t> coverage_, haloCoverage_;
     int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
     int clipX0_ = 0, clipY0_ = 0, clipX1_ = 0, clipY1_ = 0;
     int pixelSize_ = 0;
@@ -55,8 +59,9 @@ private:
     std::string renderedText_;
     const void* renderedFont_ = nullptr;
     int renderedStart_ = 0, renderedBoxW_ = 0, renderedBoxH_ = 0;
+    float renderedOutline_ = 0;
     int renderedSize_ = 0;
-    std::vector<uint8_t> glyphs_;  // the coverage relative to the ink's top-left
+    std::vector<uint8_t> glyphs_, halo_;  // the coverage relative to the ink's top-left
     int inkW_ = 0, inkH_ = 0;
 };
 

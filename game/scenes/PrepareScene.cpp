@@ -151,6 +151,7 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     b.fronts->meshMaterial->SetColor("_HighlightColor", C(cfg.highlightColor));
     // The rig's camera draws every frame here, for the inset.
     b.previewCamera = b.parts.preview->previewCamera.get();
+    b.previewCamera->SetTargetTexture(b.parts.preview->previewRT);
     b.previewCamera->SetEnabled(true);
     b.previewCamera->SetDepth(-1);
 

@@ -82,6 +82,8 @@ PreprocessingScene::Built PreprocessingScene::Build(prep::PreprocessingManager& 
     label->boxSize = {1, 1};
     label->fontScale = cfg.labelFontScale;
     label->bold = cfg.labelBold;
+    label->outlineShare = cfg.labelOutlineShare;
+    label->outlineColor = utils::CommonUtils::ParseHtmlToColor32(cfg.labelOutlineColor);
     label->color = geometry::ColoringConsts::NumberDefaultColor32;
     labelTemplate->SetActive(false);
     b.numbers->numberTemplate = label;

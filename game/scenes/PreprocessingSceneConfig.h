@@ -2,6 +2,8 @@
 // Editor values of the preparation tool's scene, read from "PreprocessingSceneConfig". The plate and
 // the preview's size and background come from the colouring scene's values, so a preview made by
 // the tool looks like one the game makes.
+#include <string>
+
 #include "engine/core/Math.h"
 #include "engine/platform/Fields.h"
 
@@ -22,9 +24,12 @@ struct PreprocessingSceneConfig {
     // is this share of the box height.
     float labelFontScale = 0.9f;
     bool labelBold = true;
+    // A light halo round the digits, as a share of their pixel size, so they read on any fill.
+    float labelOutlineShare = 0.07f;
+    std::string labelOutlineColor = "#FFFFFFB4";
 
     VELMO_FIELDS(PreprocessingSceneConfig, moveStep, zoomStep, minOrthographicSize, resetPosition,
-                 resetOrthographicSize, patternScale, dissolveEdge, labelFontScale, labelBold)
+                 resetOrthographicSize, patternScale, dissolveEdge, labelFontScale, labelBold, labelOutlineShare, labelOutlineColor)
 };
 
 }  // namespace game::scenes

@@ -19,6 +19,7 @@ using namespace engine;
 
 struct Ink {
     int x0 = INT_MAX, y0 = INT_MAX, x1 = INT_MIN, y1 = INT_MIN, count = 0;
+    int halo = 0;  // pixels in the halo's blue
     int width() const { return count ? x1 - x0 + 1 : 0; }
     int height() const { return count ? y1 - y0 + 1 : 0; }
 };
@@ -46,6 +47,8 @@ protected:
                     k.x0 = std::min(k.x0, x), k.y0 = std::min(k.y0, y);
                     k.x1 = std::max(k.x1, x), k.y1 = std::max(k.y1, y);
                     ++k.count;
+                    const Color32 p = img.At(x, y);
+                    if (p.b > 200 && p.r < 100 && p.g < 100) ++k.halo;
                 }
         return k;
     }
@@ -61,6 +64,7 @@ TEST_F(WorldTextTest, InkStaysCentredInItsBoxAtAnyZoomAndScale) {
         std::string text;
         Vec2 position, box;
         float nodeScale, ortho;
+        float outline = 0;
     };
     const Case cases[] = {
         {"one digit", "7", {1, 0.5f}, {1, 1}, 1, 5},
@@ -68,6 +72,7 @@ TEST_F(WorldTextTest, InkStaysCentredInItsBoxAtAnyZoomAndScale) {
         {"wider than its box shrinks", "1234", {-1, -1}, {1, 1}, 1, 5},
         {"node scale", "12", {0, 0}, {0.5f, 0.5f}, 3, 5},
         {"flat box", "12", {0, 1}, {2, 0.5f}, 1, 5},
+        {"with a halo", "88", {0.5f, 0}, {1, 1}, 1, 2.5f, 0.15f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,9 +80,12 @@ TEST_F(WorldTextTest, InkStaysCentredInItsBoxAtAnyZoomAndScale) {
         text->boxSize = c.box;
         text->node()->SetLocalPosition({c.position.x, c.position.y, 0});
         text->node()->SetLocalScale({c.nodeScale, c.nodeScale, 1});
+        text->outlineShare = c.outline;
+        text->outlineColor = Color32(0, 0, 255, 255);
         camera->SetOrthographicSize(c.ortho);
         const Ink ink = Render();
         ASSERT_GT(ink.count, 10);
+        EXPECT_EQ(ink.halo > 20, c.outline > 0);
         const float ppu = kSize / (2 * c.ortho);
         const float cx = kSize / 2.0f + c.position.x * ppu, cy = kSize / 2.0f - c.position.y * ppu;
         const float halfW = c.box.x * c.nodeScale * ppu / 2, halfH = c.box.y * c.nodeScale * ppu / 2;
