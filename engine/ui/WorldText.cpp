@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/core/Node.h"
@@ -128,8 +128,8 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
     // The fitted line is kept while the text, the font and the box's whole-pixel size stay.
     const int startPx = Font::ClampSize(int(std::lround(fontScale * boxH)));
     const int boxWpx = int(boxW), boxHpx = int(boxH);
-    if (renderedText_ != text || renderedFont_ != f.get() || renderedStart_ != startPx || renderedBoxW_ != boxWpx ||
-        renderedBoxH_ != boxHpx || renderedOutline_ != outlineShare) {
+    if (renderedText_ != text || renderedFont_ != f.get() || renderedStart_ != startPx ||
+        renderedBoxW_ != boxWpx || renderedBoxH_ != boxHpx || renderedOutline_ != outlineShare) {
         int px = startPx;
         render(px);
         if (inkW_ > boxW || inkH_ > boxH) {
@@ -154,7 +154,8 @@ void WorldText::PreparePass(const Affine2& worldToPixels) {
     w_ = inkW_, h_ = inkH_;
     coverage_ = glyphs_;
     haloCoverage_ = halo_;
-    const Vec2 p0 = m.Apply({-boxSize.x * 0.5f, -boxSize.y * 0.5f}), p1 = m.Apply({boxSize.x * 0.5f, boxSize.y * 0.5f});
+    const Vec2 p0 = m.Apply({-boxSize.x * 0.5f, -boxSize.y * 0.5f}),
+               p1 = m.Apply({boxSize.x * 0.5f, boxSize.y * 0.5f});
     clipX0_ = int(std::floor(std::min(p0.x, p1.x))), clipX1_ = int(std::ceil(std::max(p0.x, p1.x)));
     clipY0_ = int(std::floor(std::min(p0.y, p1.y))), clipY1_ = int(std::ceil(std::max(p0.y, p1.y)));
     pixelSize_ = px;

@@ -44,7 +44,8 @@ void ByNumbersUiManager::Init(const ByNumbersData& data, const ByNumbersPaletteC
         n->SetName("Palette " + std::to_string(k + 1));
         n->SetActive(true);
         const bool black = infoMatches && info.colors[k].isBlack;
-        const engine::Color32 swatch = black ? engine::Color32{0, 0, 0, 255} : engine::Color32{colors[k].r, colors[k].g, colors[k].b, 255};
+        const engine::Color32 swatch = black ? engine::Color32{0, 0, 0, 255}
+                                             : engine::Color32{colors[k].r, colors[k].g, colors[k].b, 255};
         if (auto* img = n->GetComponent<engine::ui::Image>()) img->SetColor(swatch.ToColor());
         if (auto* number = n->Find("Number"))
             if (auto* t = number->GetComponent<engine::ui::Text>()) {
@@ -69,7 +70,9 @@ void ByNumbersUiManager::SetProgress(const ByNumbersData& data) {
         if (!n) continue;
         if (auto* badge = n->Find("Progress"))
             if (auto* t = badge->GetComponent<engine::ui::Text>())
-                t->SetText(std::to_string(static_cast<int>(std::floor(data.GetColorProgress(ids_[i]) * 100.0f))) + "%");
+                t->SetText(
+                    std::to_string(static_cast<int>(std::floor(data.GetColorProgress(ids_[i]) * 100.0f))) +
+                    "%");
     }
     if (auto* t = pictureProgress.get()) t->SetText(std::to_string(data.GetPicturePercent()) + "%");
 }

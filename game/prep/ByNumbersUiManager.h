@@ -33,7 +33,8 @@ public:
     engine::Ref<engine::ui::ScrollRect> scroll;  // its content holds the buttons
     engine::Ref<engine::ui::Text> pictureProgress;
 
-    void Init(const ByNumbersData& data, const ByNumbersPaletteColors& info, std::function<void(int)> onClick);
+    void Init(const ByNumbersData& data, const ByNumbersPaletteColors& info,
+              std::function<void(int)> onClick);
     void SetProgress(const ByNumbersData& data);
     // Marks the button of palette index id as the chosen one (NumbersScroll.SelectPaletteButton).
     void SelectPaletteButton(int id);

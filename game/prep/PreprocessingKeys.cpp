@@ -52,11 +52,21 @@ void PreprocessingKeys::Update() {
     if (move != move_) {
         move_ = move;
         switch (move) {
-            case 0: rig->MoveCameraUp(); break;
-            case 1: rig->MoveCameraDown(); break;
-            case 2: rig->MoveCameraRight(); break;
-            case 3: rig->MoveCameraLeft(); break;
-            default: rig->StopMoveCamera(); break;
+            case 0:
+                rig->MoveCameraUp();
+                break;
+            case 1:
+                rig->MoveCameraDown();
+                break;
+            case 2:
+                rig->MoveCameraRight();
+                break;
+            case 3:
+                rig->MoveCameraLeft();
+                break;
+            default:
+                rig->StopMoveCamera();
+                break;
         }
     }
     const int zoom = Input::GetKey(Key::Plus) ? -1 : Input::GetKey(Key::Minus) ? 1 : 0;
@@ -76,7 +86,8 @@ void PreprocessingKeys::OnSwapButtonClick() {
     int from = -1, to = -1;
     if (!ParseField(fromField, from) || !ParseField(toField, to)) {
         engine::Log::Warning(std::string(kTag) + "Swap wants two whole numbers, from '" +
-                             (fromField ? fromField->text() : "") + "' to '" + (toField ? toField->text() : "") + "'");
+                             (fromField ? fromField->text() : "") + "' to '" +
+                             (toField ? toField->text() : "") + "'");
         from = to = -1;
     }
     bool refused = false;

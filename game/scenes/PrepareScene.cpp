@@ -80,7 +80,8 @@ InputField* Field(const std::string& name, Node* parent, Vec2 pos, const Prepare
     rt->node()->AddComponent<ui::Image>()->SetColor(C(cfg.fieldColor));
     auto* field = rt->node()->AddComponent<InputField>();
     field->characterLimit = 4;
-    field->textComponent = Caption(rt->node(), "", cfg.fieldFontSize, C(cfg.fieldTextColor), TextAnchor::MiddleCenter);
+    field->textComponent =
+        Caption(rt->node(), "", cfg.fieldFontSize, C(cfg.fieldTextColor), TextAnchor::MiddleCenter);
     Color faint = C(cfg.fieldTextColor);
     faint.a *= 0.45f;
     auto* hint = Caption(rt->node(), placeholder, cfg.fieldFontSize, faint, TextAnchor::MiddleCenter);
@@ -136,7 +137,8 @@ Node* StripButtonTemplate(Node* parent, const PrepareSceneConfig& cfg) {
 
 }  // namespace
 
-PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool, const PrepareSceneConfig& cfg,
+PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool,
+                                        const PrepareSceneConfig& cfg,
                                         const PreprocessingScene::Options& options) {
     ConstructionScope scope;
     Built b;
@@ -166,7 +168,8 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     b.camera->SetOrthographicSize(std::max(halfH * cfg.pictureMargin, 0.01f));
 
     // The bottom panel: the strip, then the edit fields and the status line.
-    auto* canvas = SceneUi::CreateCanvas("PrepareCanvas", nullptr, cfg.referenceResolution, cfg.matchWidthOrHeight, 0);
+    auto* canvas =
+        SceneUi::CreateCanvas("PrepareCanvas", nullptr, cfg.referenceResolution, cfg.matchWidthOrHeight, 0);
     auto* panel = RectTransform::Create("Panel", canvas->node());
     panel->SetAnchors({0, 0}, {1, share});
     panel->SetSizeDelta({0, 0});
@@ -198,8 +201,8 @@ PrepareScene::Built PrepareScene::Build(Scene&, prep::PreprocessingManager& tool
     progressBox->SetPivot({1, 1});
     progressBox->SetSizeDelta({cfg.buttonWidth, cfg.stripHeight});
     progressBox->SetAnchoredPosition({-cfg.stripPadding, -cfg.rowSpacing * 0.5f});
-    b.strip->pictureProgress =
-        Caption(progressBox->node(), "0%", cfg.numberFontSize, C(cfg.progressColor), TextAnchor::MiddleCenter);
+    b.strip->pictureProgress = Caption(progressBox->node(), "0%", cfg.numberFontSize, C(cfg.progressColor),
+                                       TextAnchor::MiddleCenter);
 
     const float rowY = cfg.rowSpacing + cfg.statusFontSize * 1.6f;
     float x = cfg.stripPadding;

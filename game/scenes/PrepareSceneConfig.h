@@ -55,12 +55,12 @@ struct PrepareSceneConfig {
     float previewInsetSize = 180;
 
     VELMO_FIELDS(PrepareSceneConfig, windowTitle, referenceResolution, matchWidthOrHeight, cameraDepth,
-                 pictureMargin, backgroundColor, highlightColor, panelHeightShare,
-                 panelColor, stripHeight, stripButtonSize, stripSpacing, stripPadding, numberFontSize,
-                 progressFontSize, progressColor, selectedMarkerHeight, selectedMarkerColor, fieldWidth, fieldHeight,
-                 buttonWidth, rowSpacing, fieldFontSize, fieldColor, fieldTextColor, buttonColor, buttonTextColor,
-                 fromPlaceholder, toPlaceholder, blackPlaceholder, swapText, blackText, statusFontSize, statusColor,
-                 helpText, previewInsetSize)
+                 pictureMargin, backgroundColor, highlightColor, panelHeightShare, panelColor, stripHeight,
+                 stripButtonSize, stripSpacing, stripPadding, numberFontSize, progressFontSize, progressColor,
+                 selectedMarkerHeight, selectedMarkerColor, fieldWidth, fieldHeight, buttonWidth, rowSpacing,
+                 fieldFontSize, fieldColor, fieldTextColor, buttonColor, buttonTextColor, fromPlaceholder,
+                 toPlaceholder, blackPlaceholder, swapText, blackText, statusFontSize, statusColor, helpText,
+                 previewInsetSize)
 };
 
 }  // namespace game::scenes

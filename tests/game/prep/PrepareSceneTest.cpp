@@ -30,8 +30,8 @@
 namespace {
 
 using namespace engine;
-using game::prep::PreprocessingManager;
 using game::prep::PrepResult;
+using game::prep::PreprocessingManager;
 using game::scenes::PrepareScene;
 
 // The tool's scene on the four-region fixture: a red square, a blue square, a green frame with a
@@ -39,14 +39,16 @@ using game::scenes::PrepareScene;
 class PrepareSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = ::testing::TempDir() + "prepare_scene_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = ::testing::TempDir() + "prepare_scene_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         Screen::SetSize(800, 600);
         Input::Reset();
         VectorPicture picture;
         SvgImporter importer;
-        ASSERT_TRUE(importer.ImportFile(std::string(VELMO_TESTS_DIR) + "/game/prep/fixtures/four_regions.svg", picture));
+        ASSERT_TRUE(importer.ImportFile(std::string(VELMO_TESTS_DIR) + "/game/prep/fixtures/four_regions.svg",
+                                        picture));
         tool.emplace(std::move(picture), "four_regions", dir + "/n.json", dir + "/p.json");
         ASSERT_EQ(tool->InitNumbersData(), PrepResult::Ok);
         InstallModules(app);
@@ -75,7 +77,8 @@ protected:
 bool InRegion(const VectorLayer& layer, Vec2 p) {
     const VectorShape& s = layer.shapes.front();
     for (size_t t = 0; t + 2 < s.triangles.size(); t += 3) {
-        const Vec2 a = s.vertices[s.triangles[t]], b = s.vertices[s.triangles[t + 1]], c = s.vertices[s.triangles[t + 2]];
+        const Vec2 a = s.vertices[s.triangles[t]], b = s.vertices[s.triangles[t + 1]],
+                   c = s.vertices[s.triangles[t + 2]];
         const float d1 = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
         const float d2 = (c.x - b.x) * (p.y - b.y) - (c.y - b.y) * (p.x - b.x);
         const float d3 = (a.x - c.x) * (p.y - c.y) - (a.y - c.y) * (p.x - c.x);
@@ -113,7 +116,8 @@ TEST_F(PrepareSceneTest, EveryLabelsTextIsDrawnInsideItsOwnRegion) {
             for (size_t i = 0; i < labels.size(); ++i) {
                 const Vec3 c = labels[i]->node()->position();
                 const Vec2 half = labels[i]->boxSize * 0.5f;
-                if (std::abs(world.x - c.x) <= half.x + 1 / ppu && std::abs(world.y - c.y) <= half.y + 1 / ppu)
+                if (std::abs(world.x - c.x) <= half.x + 1 / ppu &&
+                    std::abs(world.y - c.y) <= half.y + 1 / ppu)
                     owner = int(i);
             }
             if (owner < 0 || !InRegion(layers[size_t(owner)], world)) {
@@ -155,7 +159,8 @@ TEST_F(PrepareSceneTest, FieldEditsRewriteThePaletteInTheNumbersFile) {
         {nullptr, nullptr, "2", {0, 1, 2}, {false, false, false}, "1"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.from ? c.from : "") + " > " + (c.to ? c.to : "") + " black " + (c.black ? c.black : "-"));
+        SCOPED_TRACE(std::string(c.from ? c.from : "") + " > " + (c.to ? c.to : "") + " black " +
+                     (c.black ? c.black : "-"));
         if (c.black) {
             built.blackField->SetText(c.black);
             built.blackButton->onClick.Invoke();
@@ -167,7 +172,8 @@ TEST_F(PrepareSceneTest, FieldEditsRewriteThePaletteInTheNumbersFile) {
         Frames(1);
         game::prep::NumbersData numbers;
         std::string error;
-        ASSERT_EQ(game::prep::NumbersFiles::ReadNumbers(dir + "/n.json", numbers, error), game::prep::ReadStatus::Ok)
+        ASSERT_EQ(game::prep::NumbersFiles::ReadNumbers(dir + "/n.json", numbers, error),
+                  game::prep::ReadStatus::Ok)
             << error;
         ASSERT_EQ(numbers.info.colors.size(), c.ids.size());
         for (size_t k = 0; k < c.ids.size(); ++k) {
