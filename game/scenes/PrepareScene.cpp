@@ -1,21 +1,14 @@
 #include "game/scenes/PrepareScene.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/render/FillShaders.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Shaders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -27,9 +20,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "engine/vector/VectorRenderer.h"
-#include "game/geometry/ColoringConsts.h"
-#include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/ByNumbersUiManager.h"
 #include "game/prep/NumbersManager.h"
