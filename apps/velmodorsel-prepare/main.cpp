@@ -17,24 +17,24 @@
 #include "engine/backend/Signals.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
 #include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgImporter.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersFiles.h"
-#include "game/prep/PreprocessingManager.h"
-#include "game/scenes/PrepareScene.h"
-#include "game/scenes/PrepareSceneConfig.h"
-#include "engine/core/Node.h"
-#include "engine/render/Camera.h"
 #include "game/prep/NumbersManager.h"
 #include "game/prep/PreprocessingItemsData.h"
+#include "game/prep/PreprocessingManager.h"
 #include "game/prep/PreprocessingPreviewManager.h"
 #include "game/prep/PreprocessingSurroundManager.h"
+#include "game/scenes/PrepareScene.h"
+#include "game/scenes/PrepareSceneConfig.h"
 #include "game/scenes/PreprocessingScene.h"
 
 namespace {
@@ -78,8 +78,8 @@ void PrintPalette(const game::prep::ByNumbersData& data, const game::prep::ByNum
         const bool matches = info.colors.size() == colors.size();
         const int id = matches ? info.colors[k].id : static_cast<int>(k);
         const bool black = matches && info.colors[k].isBlack;
-        std::printf("%-6zu %-9s %-4d %-5s %-6zu %.4f\n", k + 1, Hex(colors[k]).c_str(), id, black ? "yes" : "no",
-                    layers.size(), weight);
+        std::printf("%-6zu %-9s %-4d %-5s %-6zu %.4f\n", k + 1, Hex(colors[k]).c_str(), id,
+                    black ? "yes" : "no", layers.size(), weight);
     }
 }
 
@@ -88,7 +88,8 @@ int ImportPicture(const std::string& path, double ppu, engine::VectorPicture& ou
     if (ppu > 0) options.unitsPerWorldUnit = ppu;
     engine::SvgImporter importer(options);
     if (!importer.ImportFile(path, out)) {
-        std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(), importer.Error().c_str());
+        std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(),
+                     importer.Error().c_str());
         return kBadInput;
     }
     return kOk;
@@ -102,7 +103,8 @@ int ShowPalette(const prepare::PrepareOptions& o, const engine::VectorPicture& p
             std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
             return kBadInput;
         case game::prep::ReadStatus::Missing:
-            info = game::prep::ByNumbersPaletteColors(game::prep::PreprocessingManager::GetUniqueColorsCount(picture.layers));
+            info = game::prep::ByNumbersPaletteColors(
+                game::prep::PreprocessingManager::GetUniqueColorsCount(picture.layers));
             break;
         case game::prep::ReadStatus::Ok:
             break;
@@ -125,10 +127,39 @@ int RunNumbers(game::prep::PreprocessingManager& tool, bool saved) {
     return kOk;
 }
 
-// The tool's scene in a window (or headless, played by a script); the numbers are saved when it
-// closes unless --no-save-on-exit.
+// The catalogue named by the options, read; nothing when it cannot be used (logged).
+std::shared_ptr<game::prep::PreprocessingItemsData> LoadItems(const prepare::PrepareOptions& o, int& code) {
+    auto items = std::make_shared<game::prep::PreprocessingItemsData>();
+    items->itemsDataType = o.itemsType == "collections" ? game::prep::ItemsDataType::Collections
+                                                        : game::prep::ItemsDataType::Categories;
+    items->useAutoNaming = o.autoNaming;
+    items->pathToItemsFolder = o.itemsFolder;
+    std::string file = o.itemsFile;
+    const std::string ext = items->Extension();
+    if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
+        file.resize(file.size() - ext.size());
+    items->pathToItemsFile = file;
+    const PrepResult r = items->Load();
+    if (r != PrepResult::Ok) {
+        std::fprintf(stderr, "velmodorsel-prepare: the catalogue %s cannot be used; nothing was written\n",
+                     items->PathWithExtension(o.AssetName()).c_str());
+        code = ExitCode(r);
+        return nullptr;
+    }
+    return items;
+}
+
+// The tool's scene in a window (or headless, played by a script). When it closes the numbers are
+// saved, and with --collection and a catalogue file the picture's entry too, unless
+// --no-save-on-exit.
 int RunGui(const prepare::PrepareOptions& o, game::prep::PreprocessingManager& tool) {
     std::string error;
+    // Every input is read before the window opens.
+    int code = kOk;
+    std::shared_ptr<game::prep::PreprocessingItemsData> items;
+    const bool catalogue =
+        !o.collection.empty() && (o.autoNaming ? !o.itemsFolder.empty() : !o.itemsFile.empty());
+    if (catalogue && !(items = LoadItems(o, code))) return code;
     std::optional<engine::Script> script;
     if (!o.script.empty()) {
         script = engine::Script::Load(o.script, error);
@@ -169,8 +200,16 @@ int RunGui(const prepare::PrepareOptions& o, game::prep::PreprocessingManager& t
         preview.previewHeight = o.previewHeight;
         preview.background = o.background;
         tool.previewPath = o.previewOut;
-        app.scenes().RegisterBuilder(game::scenes::PrepareScene::kName, [&tool, &cfg, preview](engine::Scene& scene) {
-            game::scenes::PrepareScene::Build(scene, tool, cfg, preview);
+        game::prep::PreprocessingSurroundManager* surround = nullptr;
+        app.scenes().RegisterBuilder(game::scenes::PrepareScene::kName, [&](engine::Scene& scene) {
+            surround = game::scenes::PrepareScene::Build(scene, tool, cfg, preview).parts.surround;
+            // The entry is written below, once, not when the scene goes.
+            surround->saveOnDisable = false;
+            if (items) {
+                surround->keepFlags = o.keepFlags;
+                surround->itemsData = items;
+                surround->Init(o.collection, o.AssetName(), &tool);
+            }
         });
         app.scenes().LoadScene(game::scenes::PrepareScene::kName);
         std::unique_ptr<engine::ScriptRunner> runner;
@@ -184,34 +223,19 @@ int RunGui(const prepare::PrepareOptions& o, game::prep::PreprocessingManager& t
         status = engine::Runner::Run(app, *backend, run, runner.get()) == 0 ? kOk : kUsage;
         // The view goes with the App; the numbers are saved while it is still there.
         if (!o.noSaveOnExit && tool.initialised() && !tool.SaveNumbers()) status = kWriteFailed;
+        if (!o.noSaveOnExit && items && surround) {
+            if (const PrepResult r = surround->SaveItem(); r != PrepResult::Ok)
+                status = ExitCode(r);
+            else
+                std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                            surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
+        }
         tool.AttachView(nullptr, nullptr);
         tool.AttachStrip(nullptr);
         tool.AttachScene(nullptr, nullptr, nullptr, nullptr);
         engine::Preferences::Save();
     }
     return status;
-}
-
-// The catalogue named by the options, read; nothing when it cannot be used (logged).
-std::shared_ptr<game::prep::PreprocessingItemsData> LoadItems(const prepare::PrepareOptions& o, int& code) {
-    auto items = std::make_shared<game::prep::PreprocessingItemsData>();
-    items->itemsDataType = o.itemsType == "collections" ? game::prep::ItemsDataType::Collections
-                                                        : game::prep::ItemsDataType::Categories;
-    items->useAutoNaming = o.autoNaming;
-    items->pathToItemsFolder = o.itemsFolder;
-    std::string file = o.itemsFile;
-    const std::string ext = items->Extension();
-    if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
-        file.resize(file.size() - ext.size());
-    items->pathToItemsFile = file;
-    const PrepResult r = items->Load();
-    if (r != PrepResult::Ok) {
-        std::fprintf(stderr, "velmodorsel-prepare: the catalogue %s cannot be used; nothing was written\n",
-                     items->PathWithExtension(o.AssetName()).c_str());
-        code = ExitCode(r);
-        return nullptr;
-    }
-    return items;
 }
 
 // preview, catalogue and prepare: the tool's scene around the picture, headless.
@@ -227,15 +251,16 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
     engine::App app;
     if (!numbers && !preview) {
         // The entry alone needs no picture view.
-        auto* surround = engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
+        auto* surround =
+            engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
         surround->saveOnDisable = false;
         surround->keepFlags = o.keepFlags;
         surround->itemsData = items;
         surround->Init(o.collection, o.AssetName(), nullptr);
         const PrepResult r = surround->SaveItem();
         if (r != PrepResult::Ok) return ExitCode(r);
-        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), surround->item().collectionId,
-                    items->PathWithExtension(o.AssetName()).c_str());
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                    surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
         return kOk;
     }
     game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
@@ -273,8 +298,8 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
     if (catalogue) {
         const PrepResult r = scene.surround->SaveItem();
         if (r != PrepResult::Ok) return ExitCode(r);
-        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), scene.surround->item().collectionId,
-                    items->PathWithExtension(o.AssetName()).c_str());
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                    scene.surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
     }
     return kOk;
 }
@@ -315,7 +340,8 @@ int main(int argc, char** argv) {
 
     int from = 0, to = 0;
     if (c[0] == "palette") {
-        const bool ok = c[1] == "move" ? prepare::ParseInt(c[2], from) && prepare::ParseInt(c[3], to) : prepare::ParseInt(c[2], from);
+        const bool ok = c[1] == "move" ? prepare::ParseInt(c[2], from) && prepare::ParseInt(c[3], to)
+                                       : prepare::ParseInt(c[2], from);
         if (!ok) {
             std::fprintf(stderr, "velmodorsel-prepare: palette numbers must be whole numbers\n");
             return kUsage;
@@ -331,11 +357,13 @@ int main(int argc, char** argv) {
         return RunNumbers(tool, !o.noSaveOnExit);
     }
     bool refused = false;
-    const PrepResult r = c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);
+    const PrepResult r =
+        c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);
     if (r != PrepResult::Ok) return ExitCode(r);
     if (refused) {
         const int count = static_cast<int>(tool.numbersData().info.colors.size());
-        std::fprintf(stderr, "velmodorsel-prepare: palette numbers go from 1 to %d; nothing changed\n", count);
+        std::fprintf(stderr, "velmodorsel-prepare: palette numbers go from 1 to %d; nothing changed\n",
+                     count);
         return kUsage;
     }
     PrintPalette(*tool.Data(), tool.numbersData().info);
