@@ -41,6 +41,7 @@ class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
 class FinishScreenManager;
+class GeneralUiManager;
 
 class GeneralColoringManager : public engine::Component {
 public:
@@ -61,6 +62,8 @@ public:
     std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
     engine::Ref<FinishScreenManager> finishScreenManager;
+    // The scene's interface geometry: the finish framing aims the camera with its picture offset.
+    engine::Ref<GeneralUiManager> uiManager;
     engine::Ref<ColoringPalette> palette;
     // The back plate behind the regions (the line art) and what else surrounds the picture.
     engine::Ref<ColoringSurroundManager> surroundManager;
@@ -108,6 +111,13 @@ public:
     // A tap at a screen point (pixels from the top left) through the main camera.
     void OnScreenTap(engine::Vec2 screenPoint);
     void FinishLevel();
+    // The main camera's aim at the finish screen's picture: orthographic size and height.
+    // m: the picture's smaller side; canvasOverImage: the finish canvas's width over the picture's;
+    // k: the picture offset of the finish image.
+    struct Framing {
+        float size, y;
+    };
+    static Framing FinishFraming(float m, float aspect, float canvasOverImage, float k);
     void ReproduceColoring();
     void StopReproduceColoring();
     void StopColoring();
@@ -121,6 +131,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void FrameFinishImage();
     engine::Routine FirstFrame();
     engine::Routine StartColoring();
     engine::Routine LoadPicture_Co(std::function<void(float)> onUpdate, std::function<void()> onSuccess,
