@@ -88,6 +88,8 @@ void FinishScreenManager::OnEnable() {
             if (auto* f = self.get()) f->OnOffsetChange(offset);
         });
         offsetSubscribed_ = true;
+        // The banner may have come while the screen was away.
+        OnOffsetChange(gm->config.currentOffset);
     }
 }
 
