@@ -273,3 +273,41 @@ TEST_F(NextPicturesPanelTest, ConfettiPlaysWhenThePanelsComeInAndStopsWithTheScr
 
 }  // namespace
 }  // namespace coloring_tests
+
+namespace coloring_tests {
+namespace {
+
+class FinishFramingTest : public NextPicturesPanelTest {};
+
+// Behind the finish screen the main camera frames the picture as the finish image shows it: the
+// picture's smaller side takes the image's share of the canvas width across the view's smaller
+// side, the camera on the picture's centre line. Back to colouring, the camera is the player's again.
+TEST_F(FinishFramingTest, TheMainCameraFramesThePictureAtTheFinishImagesShare) {
+    for (auto [w, h] : {std::pair{720, 1280}, std::pair{1536, 2048}}) {
+        NewProcess();
+        engine::Screen::SetSize(w, h);
+        ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+        auto* cam = scene().mainCamera.get();
+        const float zoomedOut = cam->orthographicSize();
+        finish().coloringControls->GetComponent<engine::ui::Button>()->Click();
+        Run(scene().showingFinalScreenTime + 0.1);
+        const float m = std::min(scene().imageSize.x, scene().imageSize.y);
+        const float share = finish().imageTransform->size().x / finish().CanvasSize().x;
+        // The view's smaller side (its width on a tall view, its height on a wide one).
+        const float viewSide = 2 * cam->orthographicSize() * std::min(1.0f, cam->aspect());
+        EXPECT_NEAR(m / viewSide, share, 1e-3f) << w << "x" << h;
+        EXPECT_FLOAT_EQ(cam->node()->position().x, 0.0f);
+        EXPECT_FLOAT_EQ(cam->node()->position().z, -10.0f);
+        // Run to the end of the show and go back: the colouring camera is restored.
+        int showed = 0;
+        finish().onFinishScreenShowed.Add([&showed] { ++showed; });
+        ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 20));
+        finish().OnBackToColoringButtonClick();
+        Run(0.1);
+        EXPECT_FLOAT_EQ(cam->orthographicSize(), zoomedOut);
+        EndProcess();
+    }
+}
+
+}  // namespace
+}  // namespace coloring_tests
