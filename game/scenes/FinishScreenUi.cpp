@@ -31,7 +31,6 @@
 #include "game/coloring/ShareBubble.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/scenes/SceneUi.h"
-#include "game/utils/DeviceUtils.h"
 
 namespace game::scenes {
 
@@ -188,11 +187,10 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     screen->shineEnd = {cfg.pictureSize - 76, -cfg.pictureSize - 45};
 
     const Vec2 playSize{cfg.playButtonSize, cfg.buttonHeight};
-    // Below the picture; on a tablet the picture leaves no room there and the button sits in its corner.
-    const float playY = game::utils::DeviceUtils::IsTablet() ? cfg.buttonSpacing + playSize.y * 0.5f
-                                                            : -cfg.framePadding - cfg.buttonSpacing - playSize.y * 0.5f;
-    const float playX = game::utils::DeviceUtils::IsTablet() ? -cfg.buttonSpacing - playSize.x * 0.5f : -playSize.x * 0.5f;
-    auto* play = MakeButton("Replay", slot->node(), {1, 0}, playSize, {playX, playY},
+    // In the picture's bottom right corner: the bottom panel, raised over a banner, can reach
+    // the space below the picture.
+    auto* play = MakeButton("Replay", slot->node(), {1, 0}, playSize,
+                            {-cfg.buttonSpacing - playSize.x * 0.5f, cfg.buttonSpacing + playSize.y * 0.5f},
                             C(cfg.playButtonColor), "Finish/Replay", cfg.buttonFontSize, buttonText, screen,
                             &FinishScreenManager::OnReplayClick);
     screen->playButton = Group(play->node());
