@@ -65,6 +65,8 @@ public:
     // The scene's interface geometry: the finish framing aims the camera with its picture offset.
     engine::Ref<GeneralUiManager> uiManager;
     engine::Ref<ColoringPalette> palette;
+    // The scene UI: the zoom-out button follows the camera's zoom through it.
+    engine::Ref<GeneralUiManager> uiManager;
     // The back plate behind the regions (the line art) and what else surrounds the picture.
     engine::Ref<ColoringSurroundManager> surroundManager;
     // Paint splashes thrown from a fill's tap.
