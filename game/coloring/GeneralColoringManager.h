@@ -62,8 +62,6 @@ public:
     std::shared_ptr<const ICameraUiBounds> uiBounds;
     engine::Ref<PreviewManager> previewManager;
     engine::Ref<FinishScreenManager> finishScreenManager;
-    // The scene's interface geometry: the finish framing aims the camera with its picture offset.
-    engine::Ref<GeneralUiManager> uiManager;
     engine::Ref<ColoringPalette> palette;
     // The scene UI: the zoom-out button follows the camera's zoom through it.
     engine::Ref<GeneralUiManager> uiManager;

@@ -303,7 +303,6 @@ void ColoringScene::Build(Scene&) {
     manager->mainCamera = cam;
     manager->touchCamera = touchCamera;
     manager->uiBounds = uiBounds;
-    manager->uiManager = paletteUi.generalUi;
 
     manager->surroundManager = BuildSurround(cfg);
     manager->splashes = BuildSplashes(cfg);

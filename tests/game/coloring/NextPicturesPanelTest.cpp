@@ -45,12 +45,19 @@ protected:
     void ShowFinish(int width = 720, int height = 1280) {
         engine::Screen::SetSize(width, height);
         ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
-        int showed = 0;
-        finish().onFinishScreenShowed.Add([&showed] { ++showed; });
-        finish().coloringControls->GetComponent<engine::ui::Button>()->Click();
-        ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 20));
+        // The listener lives as long as the screen: it counts into the fixture.
+        finish().onFinishScreenShowed.Add([this] { ++showed_; });
+        ShowAgain();
         ASSERT_TRUE(panel().wasInitialized);
     }
+
+    // Done pressed: waits until the bottom panel is up once more.
+    void ShowAgain() {
+        const int before = showed_;
+        finish().coloringControls->GetComponent<engine::ui::Button>()->Click();
+        ASSERT_TRUE(headless().RunUntil([&] { return showed_ > before; }, 20));
+    }
+    int showed_ = 0;
 
     // A drag of dy screen pixels (up positive) in one move, then the snap's tween.
     void Drag(float dy, float* duringY = nullptr) {
@@ -220,10 +227,7 @@ TEST_F(NextPicturesPanelTest, TheLayoutFollowsTheBannerAsItComesAndGoes) {
     // The next show stops where the banner leaves room.
     finish().OnOffsetChange(120);
     finish().OnBackToColoringButtonClick();
-    int showed = 0;
-    finish().onFinishScreenShowed.Add([&showed] { ++showed; });
-    finish().coloringControls->GetComponent<engine::ui::Button>()->Click();
-    ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 20));
+    ShowAgain();
     EXPECT_NEAR(finish().bottomPanel->anchoredPosition().y,
                 -FinishScreenManager::kPhoneBottomY + 120 * canvasHeight / 1280, 0.01f);
 }
@@ -299,9 +303,9 @@ TEST_F(FinishFramingTest, TheMainCameraFramesThePictureAtTheFinishImagesShare) {
         EXPECT_FLOAT_EQ(cam->node()->position().x, 0.0f);
         EXPECT_FLOAT_EQ(cam->node()->position().z, -10.0f);
         // Run to the end of the show and go back: the colouring camera is restored.
-        int showed = 0;
-        finish().onFinishScreenShowed.Add([&showed] { ++showed; });
-        ASSERT_TRUE(headless().RunUntil([&] { return showed > 0; }, 20));
+        showed_ = 0;
+        finish().onFinishScreenShowed.Add([this] { ++showed_; });
+        ASSERT_TRUE(headless().RunUntil([&] { return showed_ > 0; }, 20));
         finish().OnBackToColoringButtonClick();
         Run(0.1);
         EXPECT_FLOAT_EQ(cam->orthographicSize(), zoomedOut);
