@@ -225,7 +225,6 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
         cam->SetTargetTexture(finishRT);
         cam->SetEnabled(true);
     }
-    if (auto* cam = confettiCamera.get()) cam->SetEnabled(true);
     if (auto* p = previewManager.get()) p->MakeSharedImage();
     co_await engine::Wait::EndOfFrame();
 
@@ -268,6 +267,7 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
         }
     }
     DoShine();
+    if (auto* cam = confettiCamera.get(); cam && !confetti.empty()) cam->SetEnabled(true);
     for (auto& c : confetti)
         if (auto* ps = c.get()) ps->Play();
     if (auto* gm = core::GameManager::Instance.get()) gm->TryShowInAppReview();

@@ -170,6 +170,7 @@ TEST_F(NextPicturesPanelTest, TabletsGetThreeSquareColumnsAcrossThePanelPhonesKe
             EXPECT_FLOAT_EQ(grid->cellSize.y, side);
             EXPECT_GT(side, 300.0f);
             EXPECT_FLOAT_EQ(finish().bottomPanel->anchoredPosition().y, -FinishScreenManager::kTabletBottomY);
+            EXPECT_EQ(finish().imageTransform->size(), Vec2(1500, 1500));
         } else {
             EXPECT_FLOAT_EQ(grid->cellSize.x, 300.0f);
             EXPECT_FLOAT_EQ(finish().bottomPanel->anchoredPosition().y, -FinishScreenManager::kPhoneBottomY);
@@ -207,6 +208,8 @@ TEST_F(NextPicturesPanelTest, TheBottomPanelHidesAnEmptyOfferAndRemovesOldItemsB
 TEST_F(NextPicturesPanelTest, TheLayoutFollowsTheBannerAsItComesAndGoes) {
     ShowFinish();
     const float canvasHeight = finish().CanvasSize().y;
+    // The finish canvas keeps its reference height.
+    ASSERT_FLOAT_EQ(canvasHeight, 2340.0f);
     auto* grid = panel().previewsGrid.get();
     const float padding = grid->padding.bottom;
     const float shut = panel().initPos().y;
