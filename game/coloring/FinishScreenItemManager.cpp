@@ -97,9 +97,17 @@ void FinishScreenItemManager::LoadPreview(const std::string& itemName) {
     });
 }
 
+void FinishScreenItemManager::HideLoadingCircle() {
+    // Its spin ends with it.
+    if (auto* c = loadingCircle.get()) {
+        engine::Tweens::Kill(c);
+        c->SetActive(false);
+    }
+}
+
 void FinishScreenItemManager::ShowLoaded() {
     loaded_ = true;
-    if (auto* c = loadingCircle.get()) c->SetActive(false);
+    HideLoadingCircle();
     if (auto* o = overlayImage.get()) {
         engine::Tweens::Kill(o);
         engine::Tweens::Fade(o, 0, kOverlayFadeSeconds);
@@ -109,7 +117,7 @@ void FinishScreenItemManager::ShowLoaded() {
 
 void FinishScreenItemManager::ShowNotLoaded() {
     loaded_ = false;
-    if (auto* c = loadingCircle.get()) c->SetActive(false);
+    HideLoadingCircle();
     if (auto* n = notLoadedIcon.get()) n->SetActive(true);
 }
 

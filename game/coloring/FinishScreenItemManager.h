@@ -53,6 +53,7 @@ public:
 private:
     void ShowNotLoaded();
     void ShowLoaded();
+    void HideLoadingCircle();
     void LoadPreview(const std::string& itemName);
     // Waits for the finished picture's stroke clean-up, then runs the start action.
     engine::Routine StartNewPic();
