@@ -137,7 +137,8 @@ void NextPicturesPanel::OnEndDrag(engine::ui::PointerEventData& e) {
 
 void NextPicturesPanel::ShowPanel() {
     auto* r = rect();
-    if (!r) return;
+    // The open place is known only once the panel has arrived.
+    if (!r || !wasInitialized) return;
     wasPanelShown = true;
     if (auto* a = arrow.get()) {
         Tweens::Kill(a);

@@ -114,6 +114,18 @@ TEST_F(NextPicturesPanelTest, ADragSnapsOpenOrShutPastTheThresholdAndStaysInItsB
     EXPECT_NEAR(panel().node()->localPosition().y, panel().initLocalPos().y, 0.01f);
 }
 
+// Before the bottom panel has arrived the panel has no open place: nothing moves it.
+TEST_F(NextPicturesPanelTest, BeforeTheScreenHasArrivedThePanelStaysPut) {
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    const engine::Vec3 before = panel().node()->localPosition();
+    panel().ShowPanel();
+    panel().HidePanel();
+    panel().HidePanelImmediately();
+    Drag(400);
+    EXPECT_FALSE(panel().wasPanelShown);
+    EXPECT_EQ(panel().node()->localPosition(), before);
+}
+
 TEST_F(NextPicturesPanelTest, WhileShutTheContentShakesEveryFiveSecondsAndNotWhileOpen) {
     ShowFinish();
     const float rest = holder().anchoredPosition().y;
