@@ -132,11 +132,9 @@ void FinishCommunityDialog::OpenDialog() {
             if (auto* d = self.get()) d->OnItemClick(item);
         });
         cell->SetYourArtBadge(true);
-        if (auto* rt = cell->node()->GetComponent<engine::ui::RectTransform>()) {
-            rt->Stretch();
-        }
         playerItem = cell;
         currentItem = cell;
+        LayoutCells();
     }
     if (auto* o = overlayImage.get()) {
         engine::Tweens::Kill(o);
@@ -211,9 +209,13 @@ void FinishCommunityDialog::OnListing(std::shared_ptr<community::UploadedData> l
 
 void FinishCommunityDialog::LayoutCells() {
     float x = cellSpacing;
-    for (auto& ref : items) {
-        auto* cell = ref.get();
-        if (!cell) continue;
+    // The player's item comes first whether or not it has joined the list yet.
+    std::vector<UploadedItem*> order;
+    if (auto* own = playerItem.get(); own && own->node()->parent() == itemsContainer.get() && !hasPlayerItemInItems)
+        order.push_back(own);
+    for (auto& ref : items)
+        if (auto* cell = ref.get()) order.push_back(cell);
+    for (auto* cell : order) {
         if (auto* rt = cell->node()->GetComponent<engine::ui::RectTransform>()) {
             rt->SetAnchors({0, 0.5f}, {0, 0.5f});
             rt->SetPivot({0, 0.5f});

@@ -246,10 +246,10 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
 
     // Likes and the like button under the picture.
     const float rowY = -150 - imageSize - 30 - cfg.buttonHeight * 0.5f;
-    auto* likesLabel = Box("LikesRow", p, {0.5f, 1}, {300, cfg.buttonHeight}, {-190, rowY});
-    Label(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     d->likesText = TextBox("LikesText", p, {0.5f, 1}, {160, cfg.buttonHeight}, {-60, rowY}, "", cfg.titleFontSize, text,
                            true);
+    auto* likesLabel = Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {260, cfg.buttonHeight}, {-130, 0});
+    Label(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     auto* like = MakeButton("LikeButton", p, {0.5f, 1}, {280, cfg.buttonHeight}, {220, rowY}, C(cfg.badgeColor),
                             "Dialogs/Community/Like", cfg.fontSize, onButton);
     d->likeButton = like;
@@ -272,7 +272,8 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     MakeButton("ColoringButton", p, {0.5f, 0}, {size.x - 160, cfg.buttonHeight}, {0, 40 + cfg.buttonHeight * 0.5f},
                C(cfg.accentColor), "Dialogs/Community/ColorIt", cfg.fontSize, onButton);
     d->coloringButton = p->Find("ColoringButton")->GetComponent<Button>();
-    d->communityNotification = BuildToast(cfg, p, 60 + cfg.buttonHeight);
+    // Toasts over the lower part of the picture.
+    d->communityNotification = BuildToast(cfg, p, size.y - 150 - imageSize + 40);
     d->openStorePage = [](community::Hub hub) {
         auto* gm = core::GameManager::Instance.get();
         if (!gm) return;
@@ -332,10 +333,10 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
 
     // Likes, like, publish and back-to-my-picture under the picture.
     const float rowY = -150 - imageSize - 30 - cfg.buttonHeight * 0.5f;
-    auto* likesRow = Box("LikesRow", p, {0.5f, 1}, {420, cfg.buttonHeight}, {-250, rowY});
-    Label(likesRow->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     d->likesText = TextBox("LikesText", p, {0.5f, 1}, {160, cfg.buttonHeight}, {-90, rowY}, "", cfg.titleFontSize, text,
                            true);
+    auto* likesLabel = Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {300, cfg.buttonHeight}, {-150, 0});
+    Label(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     auto* like = MakeButton("LikeButton", p, {0.5f, 1}, {300, cfg.buttonHeight}, {250, rowY}, C(cfg.badgeColor),
                             "Dialogs/Community/Like", cfg.fontSize, onButton);
     d->likeButton = like;
@@ -355,30 +356,30 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     d->countPublicationsText =
         TextBox("CountPublicationsText", p, {0.5f, 1}, {100, 60}, {290, countY}, "", cfg.fontSize, text, true);
 
-    // The player's item on the left, the other players' versions to its right.
+    // The player's item first, then the other players' versions.
     const float cell = cfg.finishCellSize;
     const float galleryTop = countY - 60;
-    auto* slot = Box("PlayerItem", p, {0, 1}, {cell, cell}, {30, galleryTop}, {0, 1});
-    d->playerItemParent = slot->node();
     Node* content = nullptr;
-    const float galleryWidth = size.x - cell - 80;
-    auto* scroll = Gallery(p, {galleryWidth, cell}, {(cell + 50) * 0.5f, galleryTop}, &content);
+    const float galleryWidth = size.x - 40;
+    auto* scroll = Gallery(p, {galleryWidth, cell}, {0, galleryTop}, &content);
     d->contentScroll = scroll;
     d->itemsContainer = content;
+    d->playerItemParent = content;
     d->cellSize = cell;
     d->cellSpacing = cfg.cellSpacing;
-    d->refreshIcon = RefreshIcon(p, cfg, {(cell + 50) * 0.5f, galleryTop - cell * 0.5f});
-    auto* none = Box("NoPicturesIcon", p, {0.5f, 1}, {galleryWidth, cell}, {(cell + 50) * 0.5f, galleryTop}, {0.5f, 1});
+    d->refreshIcon = RefreshIcon(p, cfg, {0, galleryTop - cell * 0.5f});
+    const float noneWidth = galleryWidth - cell - 2 * cfg.cellSpacing;
+    auto* none = Box("NoPicturesIcon", p, {1, 1}, {noneWidth, cell}, {-20, galleryTop}, {1, 1});
     none->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
-    auto* t1 = Box("Text1", none->node(), {0.5f, 0.5f}, {galleryWidth - 40, 60}, {0, 40});
+    auto* t1 = Box("Text1", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, 40});
     d->noPicturesText1 = Label(t1->node(), "", cfg.fontSize, text, true);
-    auto* t2 = Box("Text2", none->node(), {0.5f, 0.5f}, {galleryWidth - 40, 60}, {0, -40});
+    auto* t2 = Box("Text2", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, -40});
     d->noPicturesText2 = Label(t2->node(), "", cfg.smallFontSize, muted, false);
     none->node()->SetActive(false);
     d->noPicturesIcon = none->node();
     const CommunityUiConfig copy = cfg;
     d->cellTemplate = [copy](Node* parent) { return CommunityUi::BuildCell(copy, parent, copy.finishCellSize); };
-    d->communityNotification = BuildToast(cfg, p, 40);
+    d->communityNotification = BuildToast(cfg, p, size.y - 150 - imageSize + 40);
 
     // The rules screen, over the panel, with its own back-key kind.
     auto* rules = RectTransform::Create("RulesScreen", d->node());

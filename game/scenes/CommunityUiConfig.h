@@ -31,7 +31,7 @@ struct CommunityUiConfig {
     float menuMainImageSize = 720;
     float menuCellSize = 240;
     // The finish panel (finish canvas units).
-    engine::Vec2 finishPanelSize{1000, 1960};
+    engine::Vec2 finishPanelSize{1000, 1720};
     float finishMainImageSize = 760;
     float finishCellSize = 260;
     float cellSpacing = 24;
