@@ -386,11 +386,11 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     rules->Stretch();
     rules->node()->AddComponent<common::NativeBackObjectUI>()->objectType = UIObjectType::Dialog_Community_Rules;
     SceneUi::CreatePanel("Backdrop", rules->node(), C(cfg.backdropColor));
-    auto* rulesBody = Box("Body", rules->node(), {0.5f, 0.5f}, {size.x - 80, 900}, {0, 0});
+    auto* rulesBody = Box("Body", rules->node(), {0.5f, 0.5f}, {size.x - 80, 720}, {0, 0});
     rulesBody->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
     TextBox("Title", rulesBody->node(), {0.5f, 1}, {size.x - 160, 110}, {0, -80}, "Dialogs/Community/RulesTitle",
             cfg.titleFontSize, text, true);
-    TextBox("Text", rulesBody->node(), {0.5f, 0.5f}, {size.x - 180, 420}, {0, 60}, "Dialogs/Community/RulesText",
+    TextBox("Text", rulesBody->node(), {0.5f, 0.5f}, {size.x - 180, 300}, {0, 40}, "Dialogs/Community/RulesText",
             cfg.fontSize, text, false);
     d->rulesAgreeButton = MakeButton("Agree", rulesBody->node(), {0.5f, 0}, {360, cfg.buttonHeight},
                                      {200, 60 + cfg.buttonHeight * 0.5f}, C(cfg.accentColor), "Dialogs/Community/Agree",
@@ -421,12 +421,13 @@ coloring::FinishCommunityDialog* CommunityUi::AddToFinishScreen(const CommunityU
         if (auto* d = dialogRef.get()) d->OpenDialog();
     };
 
-    // The community button and the publish bubble's button, under the picture on the left.
+    // The community button and the publish bubble's button, above the picture on the left; the
+    // bubble drops down from its button over the picture.
     engine::ConstructionScope scope;
     Node* middle = screen->middlePanel ? screen->middlePanel->node() : root;
     const float half = screen->imageTransform ? screen->imageTransform->sizeDelta().x * 0.5f : 480;
     const Vec2 size = cfg.finishButtonSize;
-    const float y = -half - 16 - 20 - size.y * 0.5f;
+    const float y = half + 16 + 20 + size.y * 0.5f;
     const engine::Color onButton = C(cfg.buttonTextColor);
     auto* community = MakeButton("CommunityButton", middle, {0.5f, 0.5f}, size, {-half + size.x * 0.5f, y},
                                  C(cfg.finishButtonColor), "Finish/Community", cfg.fontSize, onButton);

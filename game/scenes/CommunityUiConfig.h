@@ -37,7 +37,7 @@ struct CommunityUiConfig {
     float cellSpacing = 24;
     float cellBorder = 6;
 
-    // The finish screen's community and publish buttons, under the picture on its left.
+    // The finish screen's community and publish buttons, above the picture on its left.
     engine::Vec2 finishButtonSize{260, 110};
     std::string finishButtonColor = "#2A9D8F";
     float bubbleTweenTime = 0.2f;

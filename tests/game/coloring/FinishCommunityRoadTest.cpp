@@ -11,7 +11,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/coloring/FinishCommunityDialog.h"
+#include "game/coloring/FinishImageNotification.h"
 #include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/ShareToBubble.h"
 #include "game/common/NativeBackController.h"
 #include "game/community/CommunityImagesLoader.h"
 #include "game/community/UploadedItem.h"
@@ -131,6 +133,53 @@ TEST_F(FinishCommunityRoadTest, TheCommunityButtonOpensThePanelAndThePlayerPubli
         Run(0.5);
         EXPECT_FALSE(panel->node()->activeSelf());
     }
+}
+
+}  // namespace coloring_tests
+
+namespace coloring_tests {
+
+TEST_F(FinishCommunityRoadTest, ThePublishBubblePublishesFromThirtyPercentWithoutRulesOrAllowance) {
+    engine::Preferences::SetInt(game::utils::CommonStrings::PublishesCountKey, 0);
+    ASSERT_TRUE(Open(SquaresSvg(FourSquares())));
+    const auto squares = FourSquares();
+    for (size_t i = 0; i < squares.size(); ++i) Fill(Centre(squares[i]), static_cast<int>(i % 3));
+    Run(1);
+    auto& screen = *scene().finishScreenManager.get();
+    screen.coloringControls->GetComponent<engine::ui::Button>()->Click();
+    ASSERT_TRUE(headless().RunUntil([&] { return screen.isShown(); }, 10));
+    Run(12);
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_screen_community_buttons.png");
+
+    auto* bubble = engine::FindObjectOfType<game::coloring::ShareToBubble>(true);
+    ASSERT_NE(bubble, nullptr);
+    bubble->loader = loader;
+    engine::ui::Button *shareTo = nullptr, *publish = nullptr;
+    for (auto* b : engine::FindObjectsOfType<engine::ui::Button>(true)) {
+        if (b->node()->name() == "ShareToButton") shareTo = b;
+        if (b->node()->name() == "Publish" && b->node()->parent()->name() == "ShareToBubble") publish = b;
+    }
+    ASSERT_TRUE(shareTo && publish);
+    shareTo->Click();
+    Run(0.5);
+    EXPECT_TRUE(bubble->isShown());
+    testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_publish_bubble.png");
+
+    // Below thirty percent the bubble only says so.
+    auto progress = bubble->freeModeProgress;
+    bubble->freeModeProgress = [] { return 29; };
+    bubble->PublishImage();
+    Run(0.5);
+    EXPECT_EQ(host.RequestCount("/" + kOwn + "/uploader/"), 0u);
+    screen.finishImageNotification->StopShow();
+    bubble->freeModeProgress = [] { return 30; };
+    publish->Click();
+    ASSERT_TRUE(Pump([&] { return game::core::GameSessionData::imgWasPublished; }));
+    EXPECT_TRUE(service->Counts(kOwn, "1_1_color", kUser));
+    EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::PublishesCountKey, -1), 0);
+    EXPECT_FALSE(game::coloring::FinishCommunityDialog::WasPublicationRulesAgree());
+    EXPECT_EQ(records.publishedImagesData.files.size(), 1u);
+    bubble->freeModeProgress = progress;
 }
 
 }  // namespace coloring_tests
