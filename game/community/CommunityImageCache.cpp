@@ -103,13 +103,15 @@ bool CommunityImageCache::StoreFile(const Key& key, const std::string& sourcePat
 }
 
 engine::HttpRequestPtr CommunityImageCache::Download(const CommunityImagesLoader* loader, const std::string& url,
-                                                     Done done) {
+                                                     Done done, int timeoutSeconds) {
     const bool allowHttp = loader && loader->config().allowLoopbackHttp;
     if (!loader || !CommunityChecks::IsFetchableUrl(url, allowHttp)) {
         if (done) done(nullptr, loader ? "the URL may not be fetched" : "no community loader");
         return nullptr;
     }
-    return engine::Http::GetTexture(url, loader->ImageOptions(), [url, done](engine::HttpRequest& r) {
+    auto options = loader->ImageOptions();
+    if (timeoutSeconds > 0) options.timeoutSeconds = timeoutSeconds;
+    return engine::Http::GetTexture(url, options, [url, done](engine::HttpRequest& r) {
         if (!r.IsSuccess() || !r.GetTexture()) {
             if (done) done(nullptr, r.Error().empty() ? "no picture" : r.Error());
             return;

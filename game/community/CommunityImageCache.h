@@ -56,7 +56,9 @@ public:
     // done(texture, error) runs on the main thread; a URL that may not be fetched fails at once
     // (before Download returns, which then returns null) without a request.
     using Done = std::function<void(std::shared_ptr<engine::Texture>, const std::string& error)>;
-    static engine::HttpRequestPtr Download(const CommunityImagesLoader* loader, const std::string& url, Done done);
+    // timeoutSeconds > 0 bounds the whole request.
+    static engine::HttpRequestPtr Download(const CommunityImagesLoader* loader, const std::string& url, Done done,
+                                           int timeoutSeconds = 0);
 };
 
 }  // namespace game::community

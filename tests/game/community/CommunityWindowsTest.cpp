@@ -19,7 +19,9 @@
 #include "game/common/GlobalEvents.h"
 #include "game/community/CommunityImageCache.h"
 #include "game/community/CommunityImageNotification.h"
+#include "game/community/PublishedItem.h"
 #include "game/community/UploadedItem.h"
+#include "game/model/PublishedImage.h"
 #include "game/menu/CommunityDialog.h"
 #include "game/menu/ImageCellModel.h"
 #include "game/menu/LocalImageDownloader.h"
@@ -328,4 +330,42 @@ TEST_F(CommunityWindowsTest, ALikeSentJustBeforeLeavingTheSceneIsStillRecorded) 
         if (root->name() == "ImageLiker") engine::Node::Destroy(root);
     ASSERT_TRUE(Pump([&] { return !records.ratedImagesData.images.empty(); }));
     EXPECT_TRUE(records.WasCommunityImageRatedBefore("12_1_color", kOther, false, false));
+}
+
+TEST_F(CommunityWindowsTest, APublicationCellShowsThePictureAndItsCounts) {
+    service->AddPicture(kOwn, "12_1_color", kUser, Png(), 4, 2);
+    auto make = [&](const std::string& url) {
+        auto* node = engine::Node::Create("PublishedItem", canvas);
+        auto* cell = node->AddComponent<game::community::PublishedItem>();
+        cell->loader = loader;
+        cell->loadErrorIcon = engine::Node::Create("LoadErrorIcon", node);
+        cell->loadErrorIcon->SetActive(false);
+        cell->Init(game::model::PublishedImage{url});
+        return cell;
+    };
+    auto* cell = make(service->StoredUrl(kOwn, "12_1_color", kUser));
+    ASSERT_TRUE(Pump([&] { return cell->loaded() && cell->likesAnswered(); }));
+    EXPECT_EQ(cell->pictureId, "12_1_color");
+    EXPECT_EQ(cell->likes, 4);
+    EXPECT_EQ(cell->dislikes, 2);
+    EXPECT_TRUE(fs::exists(CacheRoot() + "/12_1_color/" + kUser + ".png"));
+    EXPECT_FALSE(cell->loadErrorIcon->activeSelf());
+
+    // A picture the server no longer has: the error icon, and the counts stay.
+    auto* gone = make(service->StoredUrl(kOwn, "12_9_color", kUser));
+    ASSERT_TRUE(Pump([&] { return gone->likesAnswered() && gone->loadErrorIcon->activeSelf(); }));
+    EXPECT_FALSE(gone->loaded());
+
+    struct Case {
+        const char* reply;
+        int likes, dislikes;
+    };
+    for (const Case& c : {Case{"3|1", 3, 1}, Case{"x|2", 9, 2}, Case{"5", 5, 8}, Case{" 6 |\n", 6, 8}, Case{"", 9, 8}}) {
+        SCOPED_TRACE(c.reply);
+        cell->likes = 9;
+        cell->dislikes = 8;
+        cell->ApplyRateInfo(c.reply);
+        EXPECT_EQ(cell->likes, c.likes);
+        EXPECT_EQ(cell->dislikes, c.dislikes);
+    }
 }
