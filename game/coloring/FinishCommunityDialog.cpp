@@ -285,7 +285,8 @@ void FinishCommunityDialog::LoadMainImage() {
     auto* cell = currentItem.get();
     if (!cell) return;
     std::optional<std::string> path;
-    if (cell->isCommunityItem && cell != playerItem.get())
+    const bool cached = cell->isCommunityItem && cell != playerItem.get();
+    if (cached)
         path = cell->CachePath();
     else
         path = utils::Pathes::GetPathToPreviewFreeMode(GameSessionData::CollectionId, PictureName());
@@ -295,7 +296,9 @@ void FinishCommunityDialog::LoadMainImage() {
     }
     auto* l = Loader();
     // One decode: a bad file is deleted and the picture stays covered, never waited on.
-    auto texture = CommunityImageCache::LoadOrDiscard(*path, l ? l->config().maxImagePixels : 0);
+    const uint64_t maxPixels = l ? l->config().maxImagePixels : 0;
+    // The player's preview file is only read; a bad cache file goes.
+    auto texture = cached ? CommunityImageCache::LoadOrDiscard(*path, maxPixels) : CommunityImageCache::Decode(*path, maxPixels);
     if (!texture) return;
     _texture = std::move(texture);
     if (auto* main = mainImage.get()) main->SetTexture(_texture);

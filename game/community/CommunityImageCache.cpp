@@ -65,15 +65,19 @@ std::optional<std::string> CommunityImageCache::PathOfUrl(const std::string& url
     return PathOf(*key);
 }
 
-std::shared_ptr<engine::Texture> CommunityImageCache::LoadOrDiscard(const std::string& path, uint64_t maxPixels) {
+std::shared_ptr<engine::Texture> CommunityImageCache::Decode(const std::string& path, uint64_t maxPixels) {
     if (!engine::Files::IsFile(path)) return nullptr;
     auto bytes = engine::Files::ReadBytes(path);
-    if (bytes) {
-        engine::PngImage png = engine::Png::Decode(*bytes, maxPixels ? maxPixels : engine::Png::kDefaultMaxPixels);
-        engine::Image image;
-        if (png.Ok() && image.LoadRGBA8(png.width, png.height, png.pixels.data(), png.pixels.size()))
-            return std::make_shared<engine::Texture>(std::move(image));
-    }
+    if (!bytes) return nullptr;
+    engine::PngImage png = engine::Png::Decode(*bytes, maxPixels ? maxPixels : engine::Png::kDefaultMaxPixels);
+    engine::Image image;
+    if (!png.Ok() || !image.LoadRGBA8(png.width, png.height, png.pixels.data(), png.pixels.size())) return nullptr;
+    return std::make_shared<engine::Texture>(std::move(image));
+}
+
+std::shared_ptr<engine::Texture> CommunityImageCache::LoadOrDiscard(const std::string& path, uint64_t maxPixels) {
+    if (!engine::Files::IsFile(path)) return nullptr;
+    if (auto texture = Decode(path, maxPixels)) return texture;
     engine::Log::Warning(std::string(TAG) + "Cached image does not decode, deleted: " + path);
     engine::Files::Delete(path);
     return nullptr;

@@ -42,7 +42,9 @@ public:
     static std::optional<std::string> PathOf(const Key& key);
     static std::optional<std::string> PathOfUrl(const std::string& url);
 
-    // Decodes the file once. A file that does not decode is deleted and logged, so it is one failure
+    // Decodes a PNG file; null when it is missing or does not decode. The file is left as it is.
+    static std::shared_ptr<engine::Texture> Decode(const std::string& path, uint64_t maxPixels = 0);
+    // Decodes a cache file once. A file that does not decode is deleted and logged, so it is one failure
     // and the next load fetches the picture again; null then and for a missing file.
     static std::shared_ptr<engine::Texture> LoadOrDiscard(const std::string& path, uint64_t maxPixels = 0);
     // Writes the PNG bytes (folders created as needed); false when the key has no safe path.

@@ -83,8 +83,8 @@ void UploadedItem::DownloadImage() {
         o->SetRaycastTarget(true);
     }
     if (!isCommunityItem) {
-        // The player's own picture before it is published: url is its preview file.
-        auto texture = CommunityImageCache::LoadOrDiscard(url);
+        // The player's own picture before it is published: url is its preview file, read only.
+        auto texture = CommunityImageCache::Decode(url);
         if (!texture) {
             engine::Log::Error(std::string(TAG) + "Preview file not loaded - " + url);
             return;

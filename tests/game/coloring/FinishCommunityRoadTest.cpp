@@ -49,6 +49,12 @@ protected:
         loader->ApplyConfig(hosts, cfg);
         loader->records = &records;
         engine::Node::DontDestroyOnLoad(loader->node());
+        // The app's back-key stack, as the persistent app object holds it.
+        if (!game::common::NativeBackController::Instance()) {
+            auto* n = engine::Node::Create("NativeBack");
+            n->AddComponent<game::common::NativeBackController>();
+            engine::Node::DontDestroyOnLoad(n);
+        }
     }
     void TearDown() override {
         engine::Http::AbortAll();
@@ -113,13 +119,11 @@ TEST_F(FinishCommunityRoadTest, TheCommunityButtonOpensThePanelAndThePlayerPubli
     Run(0.5);
     testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_community_rules.png");
     auto* back = game::common::NativeBackController::Instance();
-    if (back) {
-        EXPECT_TRUE(back->TryCloseObject());
-        EXPECT_FALSE(panel->rulesScreen->activeSelf());
-        EXPECT_TRUE(panel->node()->activeSelf());
-    } else {
-        panel->rulesDontAgreeButton->Click();
-    }
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->TryCloseObject());
+    EXPECT_FALSE(panel->rulesScreen->activeSelf());
+    EXPECT_TRUE(panel->node()->activeSelf());
+    EXPECT_EQ(host.RequestCount("/" + kOwn + "/uploader/"), 1u);  // the listing only
     panel->publishButton->Click();
     panel->rulesAgreeButton->Click();
     ASSERT_TRUE(Pump([&] { return panel->items.size() == 2; }));
@@ -127,12 +131,11 @@ TEST_F(FinishCommunityRoadTest, TheCommunityButtonOpensThePanelAndThePlayerPubli
     testsupport::SaveShot(engine::FrameBuffer::Screen(), "finish_community_published.png");
     EXPECT_TRUE(service->Counts(kOwn, "1_1_color", kUser));
     EXPECT_EQ(panel->countPublicationsText->text(), "1");
-    if (back) {
-        Run(3);
-        EXPECT_TRUE(back->TryCloseObject());
-        Run(0.5);
-        EXPECT_FALSE(panel->node()->activeSelf());
-    }
+    Run(3);
+    EXPECT_TRUE(back->TryCloseObject());
+    Run(0.5);
+    EXPECT_FALSE(panel->node()->activeSelf());
+    EXPECT_TRUE(scene().finishScreenManager->isShown());
 }
 
 }  // namespace coloring_tests

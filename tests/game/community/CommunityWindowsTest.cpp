@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/coloring/FinishCommunityDialog.h"
 #include "game/common/GlobalEvents.h"
@@ -21,6 +22,8 @@
 #include "game/community/CommunityImageNotification.h"
 #include "game/community/PublishedItem.h"
 #include "game/community/UploadedItem.h"
+#include "game/dialogs/AppDialogs.h"
+#include "game/dialogs/MorePublicationsPopup.h"
 #include "game/model/PublishedImage.h"
 #include "game/menu/CommunityDialog.h"
 #include "game/menu/ImageCellModel.h"
@@ -254,15 +257,20 @@ TEST_F(CommunityWindowsTest, PublishFromTheFinishPanelThenFindAndLikeItFromTheMe
     EXPECT_TRUE(FinishCommunityDialog::WasPublicationRulesAgree());
     EXPECT_EQ(FinishCommunityDialog::PublicationsLeft(), 1);
     EXPECT_EQ(panel->countPublicationsText->text(), "1");
+    panel->communityNotification->StopShow();
     EXPECT_TRUE(fs::exists(CacheRoot() + "/12_1_color/" + kUser + ".png"));
     ASSERT_EQ(panel->items.size(), 2u);
     EXPECT_EQ(panel->items[0].get(), panel->currentItem.get());
     EXPECT_TRUE(panel->items[0]->isPlayerItem);
     EXPECT_EQ(panel->communityNotification->shownTerm, "Coloring/Notif/UploadSuccess");
     EXPECT_TRUE(service->Counts(kOwn, "12_1_color", kUser));
+    // Publishing again in the same visit renews the player's cell, it does not add one.
+    panel->OnPublishButtonClick();
+    ASSERT_TRUE(Pump([&] { return FinishCommunityDialog::PublicationsLeft() == 0; }));
+    EXPECT_EQ(panel->items.size(), 2u);
     // A rewarded publication shows in the open panel.
     game::common::GlobalEvents::OnPublicationsAdded.Invoke();
-    EXPECT_EQ(panel->countPublicationsText->text(), "1");
+    EXPECT_EQ(panel->countPublicationsText->text(), "0");
     engine::Preferences::SetInt(game::utils::CommonStrings::PublishesCountKey, 4);
     game::common::GlobalEvents::OnPublicationsAdded.Invoke();
     EXPECT_EQ(panel->countPublicationsText->text(), "4");
@@ -368,4 +376,121 @@ TEST_F(CommunityWindowsTest, APublicationCellShowsThePictureAndItsCounts) {
         EXPECT_EQ(cell->likes, c.likes);
         EXPECT_EQ(cell->dislikes, c.dislikes);
     }
+}
+
+TEST_F(CommunityWindowsTest, TheFinishPanelSaysWhyThereIsNothingToShowAndWhenNoPublicationIsLeft) {
+    OpenPicture(12, "1_color");
+    auto* popup = game::dialogs::AppDialogs::BuildMorePublicationsPopup(canvas, nullptr, {});
+    auto* panel = game::scenes::CommunityUi::BuildFinishDialog(cfg, canvas, [] { return 80; }, popup);
+    panel->loader = loader;
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        const char* text1;
+        const char* text2;
+    };
+    const std::vector<Case> cases = {
+        {"empty", [&] { service->SetListing(support::FakeCommunityService::Listing::Empty); },
+         "Dialogs/SharedImages/NoImages", "Dialogs/Community/BeFirst"},
+        {"failed", [&] { host.SetFault("/" + kOwn + "/uploader/", support::FakeDataHost::Fault::Status500); },
+         "Dialogs/Community/NotLoadedImages", "Dialogs/Community/CheckInternet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        panel->OpenDialog();
+        ASSERT_TRUE(Pump([&] { return panel->noPicturesIcon->activeSelf(); }));
+        EXPECT_EQ(panel->noPicturesText1->term(), c.text1);
+        EXPECT_EQ(panel->noPicturesText2->term(), c.text2);
+        panel->CloseDialog();
+        Settle();
+        host.ClearFaults();
+    }
+
+    // No publication left: the popup that offers one, and no upload.
+    engine::Preferences::SetInt(game::utils::CommonStrings::PublishesCountKey, 0);
+    panel->OpenDialog();
+    panel->publishButton->Click();
+    EXPECT_TRUE(popup->node()->activeSelf());
+    EXPECT_FALSE(panel->rulesScreen->activeSelf());
+    Settle();
+    EXPECT_EQ(host.RequestCount("/" + kOwn + "/uploader/"), 3u);  // the three listings
+}
+
+TEST_F(CommunityWindowsTest, ACellWhosePictureCannotBeFetchedStaysCoveredAndNamesTheUrl) {
+    const std::string url = service->StoredUrl(kOwn, "12_9_color", kOther);
+    auto* cell = Cell(url);
+    ASSERT_TRUE(Pump([&] { return AnyLogLineHolds(" - " + url); }));
+    Settle();
+    EXPECT_FALSE(cell->loaded());
+    EXPECT_FLOAT_EQ(cell->overlayImage->color().a, 1.0f);
+    EXPECT_TRUE(cell->loadingCircle->activeSelf());
+}
+
+TEST_F(CommunityWindowsTest, AToastRequestDuringAToastIsDroppedAndStopShowClearsTheWay) {
+    auto* toast = game::scenes::CommunityUi::BuildToast(cfg, canvas, 0);
+    struct Case {
+        std::function<void()> show;
+        const char* term;
+        double seconds;
+    };
+    const std::vector<Case> cases = {
+        {[&] { toast->ShowPublishNotif(true); }, "Coloring/Notif/UploadSuccess", 4},
+        {[&] { toast->ShowPublishNotif(false); }, "Coloring/Notif/UploadFailed", 4},
+        {[&] { toast->ShowRateNotif(true); }, "Coloring/Notif/Like", 3},
+        {[&] { toast->ShowAlreadyRate(); }, "Coloring/Notif/AlreadyRate", 3},
+        {[&] { toast->ShowCantLikeYourArt(); }, "Coloring/Notif/CantLikeYourArt", 3},
+        {[&] { toast->ShowNoPublish(); }, "Dialogs/Community/NoPost", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        c.show();
+        EXPECT_EQ(toast->shownTerm, c.term);
+        toast->ShowAlreadyRate();  // dropped while this one shows
+        EXPECT_EQ(toast->infoText->term(), c.term);
+        headless().RunFrames(static_cast<int>(c.seconds * 60) - 6);
+        EXPECT_TRUE(toast->isShowing);
+        headless().RunFrames(12);
+        EXPECT_FALSE(toast->isShowing);
+    }
+    toast->ShowPublishNotif(true);
+    toast->StopShow();
+    EXPECT_FLOAT_EQ(toast->canvasGroup->GetAlpha(), 0.0f);
+    toast->ShowRateNotif(true);
+    EXPECT_EQ(toast->infoText->term(), "Coloring/Notif/Like");
+}
+
+TEST_F(CommunityWindowsTest, ASiblingPictureListsItsEditionsVersionsAndItsButtonOpensTheStorePage) {
+    service->AddPicture("velmo-nimra-data", "12_1_color", kOther, Png());
+    service->AddPicture("velmo-nimra-data", "12_1_color", kUser, Png());
+    auto* dialog = game::scenes::CommunityUi::BuildMenuDialog(cfg, canvas);
+    dialog->loader = loader;
+    std::vector<game::community::Hub> opened;
+    dialog->openStorePage = [&](game::community::Hub hub) { opened.push_back(hub); };
+    int runs = 0;
+    game::menu::ImageCellModel model;
+    model.isCommunity = true;
+    model.isCrossHubNimra = true;
+    model.picUrl = service->StoredUrl("velmo-nimra-data", "12_1_color", kOther);
+    dialog->OpenDialog(model, [&] { ++runs; });
+    ASSERT_TRUE(Pump([&] { return dialog->Items().size() == 2; }));
+    EXPECT_TRUE(dialog->velmoNimraBadge->activeSelf());
+    EXPECT_FALSE(dialog->velmoDorselBadge->activeSelf());
+    EXPECT_EQ(host.RequestCount("/velmo-nimra-data/uploader/"), 1u);
+    EXPECT_TRUE(dialog->Items()[1]->isPlayerItem);  // the player's own version, badged
+    dialog->coloringButton->Click();
+    EXPECT_EQ(opened, std::vector{game::community::Hub::Nimra});
+    EXPECT_EQ(runs, 0);
+    EXPECT_TRUE(dialog->node()->activeSelf());
+
+    // An own-edition picture runs the open action and closes.
+    dialog->CloseDialog();
+    Settle();
+    model.isCrossHubNimra = false;
+    dialog->OpenDialog(model, [&] { ++runs; });
+    dialog->coloringButton->Click();
+    Settle();
+    EXPECT_EQ(runs, 1);
+    EXPECT_FALSE(dialog->node()->activeSelf());
+    EXPECT_EQ(opened.size(), 1u);
 }
