@@ -331,9 +331,19 @@ void FinishCommunityDialog::RateCurrentItem() {
         if (toast) toast->ShowAlreadyRate();
         return;
     }
+    // Until the service answers, the button takes no second like of the same picture.
+    engine::Ref<engine::ui::Button> button = likeButton;
+    auto again = [button](const std::string&) {
+        if (auto* b = button.get()) b->SetInteractable(true);
+    };
     auto* liker = community::ImageLiker::Initialize();
     liker->loader = l;
-    liker->SetPictureId(cell->GetPictureId())->SetFileName(cell->GetFileName(true))->Rate(true);
+    liker->SetPictureId(cell->GetPictureId())
+        ->SetFileName(cell->GetFileName(true))
+        ->OnSuccess(again)
+        ->OnError(again)
+        ->Rate(true);
+    if (auto* b = likeButton.get()) b->SetInteractable(false);
     cell->likes += 1;
     if (toast) toast->ShowRateNotif(true);
     if (auto* g = likeButtonGroup.get()) g->SetAlpha(kDimmedAlpha);

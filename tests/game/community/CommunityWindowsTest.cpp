@@ -275,6 +275,22 @@ TEST_F(CommunityWindowsTest, PublishFromTheFinishPanelThenFindAndLikeItFromTheMe
     game::common::GlobalEvents::OnPublicationsAdded.Invoke();
     EXPECT_EQ(panel->countPublicationsText->text(), "4");
 
+    // Liking another player's version from the panel: once, then refused locally.
+    UploadedItem* other = panel->items[1].get();
+    ASSERT_TRUE(Pump([&] { return other->loaded(); }));
+    other->OnClick();
+    EXPECT_TRUE(panel->likeButton->node()->activeSelf());
+    panel->communityNotification->StopShow();
+    panel->likeButton->Click();
+    panel->likeButton->Click();  // not interactable until the service answered
+    EXPECT_EQ(panel->likesText->text(), "4");
+    ASSERT_TRUE(Pump([&] { return panel->likeButton->interactable(); }));
+    panel->communityNotification->StopShow();
+    panel->likeButton->Click();
+    EXPECT_EQ(panel->communityNotification->shownTerm, "Coloring/Notif/AlreadyRate");
+    Settle();
+    EXPECT_EQ(service->Counts(kOwn, "12_1_color", kOther), (std::pair{4, 0}));
+
     // On the community page's listing, as the menu builds it.
     Result page;
     loader->DownloadRandomImages(page.Sink());
@@ -310,7 +326,7 @@ TEST_F(CommunityWindowsTest, PublishFromTheFinishPanelThenFindAndLikeItFromTheMe
     EXPECT_EQ(dialog->communityNotification->shownTerm, "Coloring/Notif/AlreadyRate");
     Settle();
     EXPECT_EQ(service->Counts(kOwn, "12_1_color", kUser), (std::pair{1, 0}));
-    EXPECT_EQ(host.RequestCount("/" + kOwn + "/uploader/liker.php"), 1u);
+    EXPECT_EQ(host.RequestCount("/" + kOwn + "/uploader/liker.php"), 2u);  // one from each window
 
     // The publisher's own picture cannot be liked.
     engine::Preferences::SetString("UserID", kUser);
