@@ -15,6 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/coloring/FinishCommunityDialog.h"
 #include "game/common/GlobalEvents.h"
@@ -509,4 +511,38 @@ TEST_F(CommunityWindowsTest, ASiblingPictureListsItsEditionsVersionsAndItsButton
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(dialog->node()->activeSelf());
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(CommunityWindowsTest, PullingTheGalleryPastTheThresholdAndBackRefreshesItOnce) {
+    service->AddPicture(kOwn, "12_1_color", kOther, Png());
+    auto* dialog = game::scenes::CommunityUi::BuildMenuDialog(cfg, canvas);
+    dialog->loader = loader;
+    game::menu::ImageCellModel model;
+    model.isCommunity = true;
+    model.picUrl = service->StoredUrl(kOwn, "12_1_color", kOther);
+    dialog->OpenDialog(model, [] {});
+    ASSERT_TRUE(Pump([&] { return !engine::Http::ActiveCount(); }));
+    const float threshold = dialog->valueToRefreshCommunityItems;
+    EXPECT_FLOAT_EQ(threshold, 720 * 300 / 1440.0f);
+    auto* content = dialog->contentScroll->content.get();
+    auto pullTo = [&](float x) {
+        content->SetAnchoredPosition({x, 0});
+        dialog->OnScrollValueChanged();
+    };
+    const auto listings = [&] { return host.RequestCount("/" + kOwn + "/uploader/"); };
+    ASSERT_EQ(listings(), 1u);
+    pullTo(threshold * 0.5f);
+    EXPECT_FLOAT_EQ(dialog->refreshIcon->GetAlpha(), 0.5f);
+    pullTo(threshold);  // exactly the threshold does not arm
+    pullTo(0);
+    Settle();
+    EXPECT_EQ(listings(), 1u);
+    pullTo(threshold + 1);
+    pullTo(threshold * 0.5f);
+    pullTo(0);
+    ASSERT_TRUE(Pump([&] { return listings() == 2; }));
+    pullTo(0);
+    Settle();
+    EXPECT_EQ(listings(), 2u);
+    EXPECT_EQ(dialog->Items().size(), 1u);
 }
