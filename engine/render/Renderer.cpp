@@ -181,7 +181,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
     Color32 clear(camera.backgroundColor());
     // Draws must blend with the colour the player sees, not with a transparent one.
     if (opaque) clear.a = 255;
-    for (const Item& it : items) it.drawable->PrepareDraw();
+    const Affine2 passMatrix = camera.WorldToPixelMatrix();
+    for (const Item& it : items) it.drawable->PreparePass(passMatrix);
 
     // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
     // so the result does not depend on the number of workers.
