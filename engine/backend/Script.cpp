@@ -106,6 +106,14 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
         } else if (cmd == "key") {
             if (w.size() != 2 || w[1] != "back") return bad("key wants 'back'");
             st.kind = ScriptStep::Kind::KeyBack;
+        } else if (cmd == "type") {
+            std::string rest = line.substr(line.find("type") + 4);
+            size_t b = rest.find_first_not_of(" \t");
+            rest = b == std::string::npos ? "" : rest.substr(b);
+            for (size_t at; (at = rest.find("\\n")) != std::string::npos;) rest.replace(at, 2, "\n");
+            if (rest.empty()) return bad("type wants TEXT");
+            st.kind = ScriptStep::Kind::Type;
+            st.text = rest;
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
             if (w.size() != 1) return bad(cmd + " takes no arguments");
             st.kind = cmd == "pause" ? ScriptStep::Kind::Pause
@@ -241,6 +249,10 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
                     done = true;
                 }
                 break;
+            case ScriptStep::Kind::Type:
+                Input::Text(st.text);
+                done = true;
+                break;
             case ScriptStep::Kind::Pause:
                 app.SetPaused(true);
                 done = true;
@@ -277,7 +289,7 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
         if (st.kind == ScriptStep::Kind::Tap || st.kind == ScriptStep::Kind::Drag ||
             st.kind == ScriptStep::Kind::Pinch || st.kind == ScriptStep::Kind::Wheel ||
             st.kind == ScriptStep::Kind::Press || st.kind == ScriptStep::Kind::Release ||
-            st.kind == ScriptStep::Kind::KeyBack ||
+            st.kind == ScriptStep::Kind::KeyBack || st.kind == ScriptStep::Kind::Type ||
             st.kind == ScriptStep::Kind::Wait || st.kind == ScriptStep::Kind::Frames)
             return Status::Running;
     }

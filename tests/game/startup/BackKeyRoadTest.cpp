@@ -49,13 +49,13 @@ protected:
     }
     // A tap on the first picture of the menu's first page, once its preview is in.
     void Tap() {
-        ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+        ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
         TapNow();
     }
     void TapNow() {
-        engine::Input::FingerDown(0, {180, 400});
+        engine::Input::FingerDown(0, FirstPicture());
         Step();
-        engine::Input::FingerUp(0, {180, 400});
+        engine::Input::FingerUp(0, FirstPicture());
         Step();
     }
     bool InScene(const std::string& name) { return headless().app().scenes().IsLoaded(name); }
@@ -103,7 +103,7 @@ TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
 TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     Launch();
     ASSERT_TRUE(PumpToSplashGone());
-    ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+    ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
     TapNow();  // the menu takes no tap under the dialog
