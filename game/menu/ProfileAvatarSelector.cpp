@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/menu/MenuClick.h"
 #include "game/menu/ProfileAvatarCell.h"
@@ -49,10 +50,18 @@ void ProfileAvatarSelector::Open() {
         n->SetActive(true);
         auto* cell = n->GetComponent<ProfileAvatarCell>();
         if (!cell) continue;
-        if (path && cell->LoadAvatar(*path))
+        if (path && cell->LoadAvatar(*path)) {
             avatars.emplace_back(cell);
-        else if (!path)
+            // A clone keeps no listeners: the tap is bound to this cell.
+            if (auto* button = n->GetComponent<engine::ui::Button>()) {
+                engine::Ref<ProfileAvatarCell> ref(cell);
+                button->onClick.Add([ref] {
+                    if (ref) ref->OnClick();
+                });
+            }
+        } else if (!path) {
             engine::Node::Destroy(n);
+        }
     }
     if (auto* icon = noPicturesIcon.get()) icon->SetActive(avatars.empty());
 }

@@ -34,6 +34,8 @@ void SettingsManager::InitToggles() {
 
 void SettingsManager::ShowSetting(bool withClickSound) {
     engine::Node* p = Panel();
+    // The panel may open before its first frame: the switches show the values now.
+    if (!p->activeInHierarchy()) InitToggles();
     GameSessionData::activeDialog = p;
     if (withClickSound) PlayMenuClick();
     p->SetActive(true);

@@ -159,7 +159,7 @@ GridView Grid(const std::string& name, Node* parent, const MenuPanelsConfig& cfg
 Node* PreviewCell(const std::string& name, Node* parent, const MenuPanelsConfig& cfg) {
     auto* rt = RectTransform::Create(name, parent);
     rt->SetSizeDelta({cfg.galleryCellSize, cfg.galleryCellSize});
-    Fill(rt->node(), cfg.galleryCellColor, false, false);
+    Fill(rt->node(), cfg.galleryCellColor, false, true);
     auto* pic = RectTransform::Create("Preview", rt->node());
     pic->Stretch(8, 8, 8, 8);
     auto* raw = pic->node()->AddComponent<RawImage>();
@@ -713,6 +713,7 @@ MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdap
     b.tabs = BuildTabs(band->node(), cfg, promoHeight, pager);
     b.profile = BuildProfile(screens, cfg);
     b.settings = BuildSettings(screens, cfg, openUrl);
+    b.settings->InitToggles();
     SettingsManager::RegisterBackKey();
 
     // Profile and settings buttons over the promo band's corners.
