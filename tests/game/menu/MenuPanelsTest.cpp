@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "FakeCommunityService.h"
 #include "MenuFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Screen.h"
@@ -533,4 +534,44 @@ TEST_F(MenuPanels, TheProfileRenamesShowsTheGalleryAndMakesPublicationsInBatches
               *game::utils::Pathes::GetPathToPreviewFreeMode(pics[0].first, pics[0].second));
     EXPECT_TRUE(selector->avatars.empty());
     EXPECT_NE(profile->avatarRaw->texture(), profile->defaultAvatar);
+}
+
+TEST_F(MenuPanels, TheProfileButtonAddsUpThePublicationsLikesAndNeverLowersTheTotal) {
+    const std::string own = "classic-coloring-velmo-dorsel-data";
+    const std::string user = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
+    support::FakeCommunityService service(":memory:", "Get123Key9", "Post45Key8", [this] { return host.Url(); });
+    ASSERT_TRUE(service.Ok());
+    service.MountOn(host);
+    engine::OrderedJson o;
+    o["CommunityConfig"] = {{"getKey", "Get123Key9"}, {"postKey", "Post45Key8"}, {"allowLoopbackHttp", true},
+                            {"likerTimeout", 1}};
+    ASSERT_TRUE(engine::Config::Merge(o));
+    service.AddPicture(own, "1_1_color", user, "png", 3, 0);
+    service.AddPicture(own, "1_2_color", user, "png", 7, 1);
+    // Three publications, one of which the service no longer has.
+    auto records = [&] {
+        engine::Preferences::SetString(CommonStrings::UserID, user);
+        std::ofstream(engine::Files::InData("published_img_data.json"))
+            << "{\"files\":[{\"url\":\"" << service.StoredUrl(own, "1_1_color", user) << "\"},{\"url\":\""
+            << host.Url() << "/" << own << "/uploader/files/1_9_color/" << user << ".png\"},{\"url\":\""
+            << service.StoredUrl(own, "1_2_color", user) << "\"}]}";
+    };
+    records();
+    engine::Preferences::SetInt(CommonStrings::LikesCountKey, 5);
+    OpenMenu();
+    ASSERT_EQ(gm->publishedImagesData.files.size(), 3u);
+    ASSERT_TRUE(Pump([&] { return engine::Preferences::GetInt(CommonStrings::LikesCountKey, 0) == 10; }));
+    EXPECT_TRUE(Logged("Likes not loaded. URL - 1_9_color/" + user));
+    Tap(Named("ProfileButton"));
+    EXPECT_EQ(InMenu<ProfileManager>()->likesCountText->text(), "10");
+
+    // A stored total above what the service counts now stays.
+    Restart();
+    engine::Preferences::SetInt(CommonStrings::LikesCountKey, 12);
+    records();
+    ASSERT_TRUE(engine::Config::Merge(o));
+    OpenMenu();
+    ASSERT_TRUE(Pump([&] { return LoggedCount("Likes not loaded.") >= 1; }));
+    PumpSeconds(1);
+    EXPECT_EQ(engine::Preferences::GetInt(CommonStrings::LikesCountKey, 0), 12);
 }
