@@ -23,6 +23,7 @@
 #include "game/common/NativeBackObjectUI.h"
 #include "game/common/SnapScroller/ClampedHorizontalScrollSnap.h"
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
+#include "game/menu/BannerOffsetFitter.h"
 #include "game/menu/CategoriesGridAdapter.h"
 #include "game/menu/LocalImageDownloader.h"
 #include "game/menu/ProfileAvatarCell.h"
@@ -129,7 +130,7 @@ struct GridView {
     ScrollRect* scroll = nullptr;
     Node* content = nullptr;
 };
-GridView Grid(const std::string& name, Node* parent, const MenuPanelsConfig& cfg, float top) {
+GridView Grid(const std::string& name, Node* parent, const MenuPanelsConfig& cfg, float top, float width) {
     auto* view = RectTransform::Create(name, parent);
     view->Stretch(0, 0, 0, top);
     Fill(view->node(), "#00000000");
@@ -146,7 +147,10 @@ GridView Grid(const std::string& name, Node* parent, const MenuPanelsConfig& cfg
     grid->spacing = {cfg.galleryCellSpacing, cfg.galleryCellSpacing};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = cfg.galleryColumns;
-    grid->childAlignment = TextAnchor::UpperCenter;
+    // Full rows centred; a short last row starts at the left like the others.
+    grid->childAlignment = TextAnchor::UpperLeft;
+    const float rowWidth = cfg.galleryColumns * cfg.galleryCellSize + (cfg.galleryColumns - 1) * cfg.galleryCellSpacing;
+    grid->padding.left = std::max(0.0f, (width - rowWidth) / 2);
     grid->padding.top = cfg.galleryCellSpacing;
     grid->padding.bottom = cfg.galleryCellSpacing;
     auto* fitter = content->node()->AddComponent<ContentSizeFitter>();
@@ -407,7 +411,7 @@ std::shared_ptr<Texture> DefaultAvatar(const MenuPanelsConfig& cfg) {
     return tex;
 }
 
-ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg) {
+ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const std::function<float()>& canvasScale) {
     auto* screen = RectTransform::Create("Profile", screens);
     screen->Stretch();
     Fill(screen->node(), cfg.profileBackground);
@@ -501,6 +505,7 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg) {
 
     auto* pagesView = RectTransform::Create("Pages", screen->node());
     pagesView->Stretch(0, 0, 0, tabsTop + cfg.tabsHeight);
+    pagesView->node()->AddComponent<BannerOffsetFitter>()->canvasScale = canvasScale;
     Fill(pagesView->node(), "#00000000");
     auto* pagesScroll = pagesView->node()->AddComponent<ScrollRect>();
     pagesScroll->vertical = false;
@@ -512,7 +517,7 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg) {
 
     auto* galleryPage = RectTransform::Create("MyGallery", pagesContent->node());
     galleryPage->SetSizeDelta({1080, 1200});
-    GridView gallery = Grid("Grid", galleryPage->node(), cfg, 0);
+    GridView gallery = Grid("Grid", galleryPage->node(), cfg, 0, 1080);
     profile->finishedContent = gallery.content;
     profile->pictureIcon = Marker("PictureIcon", galleryPage->node(), cfg.galleryEmptyText, cfg);
     auto* cellTemplate = PreviewCell("GalleryCell", galleryPage->node(), cfg);
@@ -521,7 +526,7 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg) {
 
     auto* publicationsPage = RectTransform::Create("MyPublications", pagesContent->node());
     publicationsPage->SetSizeDelta({1080, 1200});
-    GridView published = Grid("Grid", publicationsPage->node(), cfg, 0);
+    GridView published = Grid("Grid", publicationsPage->node(), cfg, 0, 1080);
     auto* list = publicationsPage->node()->AddComponent<PublicationsList>();
     list->content = published.content;
     list->scroll = published.scroll;
@@ -566,7 +571,7 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg) {
     Fill(card->node(), cfg.settingsColor, false);
     auto* cardTitle = Box("Title", card->node(), {0.5f, 1}, {900, 120}, {0, 0});
     Label(cardTitle->node(), cfg.avatarSelectorTitle, cfg.settingsFontSize, cfg.nameColor, true);
-    GridView avatars = Grid("Grid", card->node(), cfg, 120);
+    GridView avatars = Grid("Grid", card->node(), cfg, 120, 1080 - 80);
     auto* selector = selectorRt->node()->AddComponent<ProfileAvatarSelector>();
     selector->profileManager = profile;
     selector->canvasGroup = group;
@@ -697,7 +702,8 @@ float MenuPanels::TopBandHeight(const MenuPanelsConfig& cfg, bool tablet, float 
 }
 
 MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdapter* pager, float headerHeight,
-                                    float tabletExtraOffset, std::function<void(const std::string&)> openUrl) {
+                                    float tabletExtraOffset, std::function<void(const std::string&)> openUrl,
+                                    std::function<float()> canvasScale) {
     MenuPanelsConfig cfg;
     Config::Read("MenuPanelsConfig", cfg);
     const bool tablet = utils::DeviceUtils::IsTablet();
@@ -711,7 +717,7 @@ MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdap
     band->SetAnchoredPosition({0, -headerHeight});
     b.promo = BuildPromo(band->node(), cfg, promoHeight, openUrl);
     b.tabs = BuildTabs(band->node(), cfg, promoHeight, pager);
-    b.profile = BuildProfile(screens, cfg);
+    b.profile = BuildProfile(screens, cfg, canvasScale);
     b.settings = BuildSettings(screens, cfg, openUrl);
     b.settings->InitToggles();
     SettingsManager::RegisterBackKey();

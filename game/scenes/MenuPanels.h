@@ -34,10 +34,11 @@ public:
     // Height of the promo band and the tab bar together, for this device class.
     static float TopBandHeight(const MenuPanelsConfig& cfg, bool tablet, float tabletExtraOffset);
     // top: the band's parent, anchored to the top of the canvas, under a header of headerHeight;
+    // canvasScale: pixels per canvas unit, for the banner's offset.
     // screens: where the full-screen profile and the settings panel go (over everything).
     static Built Build(engine::Node* top, engine::Node* screens, menu::CategoriesGridAdapter* pager,
                        float headerHeight, float tabletExtraOffset,
-                       std::function<void(const std::string&)> openUrl);
+                       std::function<void(const std::string&)> openUrl, std::function<float()> canvasScale);
 };
 
 }  // namespace game::scenes

@@ -352,7 +352,7 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     auto* panelsRoot = RectTransform::Create("MenuPanels", root);
     panelsRoot->Stretch();
     MenuPanels::Built panels = MenuPanels::Build(panelsRoot->node(), panelsRoot->node(), pager, cfg.headerHeight,
-                                                 extra, handlers.openUrl);
+                                                 extra, handlers.openUrl, manager->canvasScale);
     root->AddComponent<MenuCanvasScaler>()->whMatch = panelsCfg.whMatch;
     root->AddComponent<SafeAreaDetection>();
     for (Node* moved : {header->node(), panelsRoot->node()->Find("TopBand")}) {

@@ -106,7 +106,12 @@ TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
-    TapNow();  // the menu takes no tap under the dialog
+    // The menu takes no tap under the dialog (a picture below its buttons).
+    const engine::Vec2 under = Picture(2);
+    engine::Input::FingerDown(0, under);
+    Step();
+    engine::Input::FingerUp(0, under);
+    Step();
     PumpSeconds(0.5);
     EXPECT_FALSE(InScene(Coloring()));
     // A picture opened by other means while the dialog is up (the finish screen's next picture).

@@ -169,9 +169,10 @@ protected:
         engine::Node* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::ScreenToUi(screenPoint));
         return hit && hit->name() == "Preview";
     }
-    // The screen point at the centre of the first picture of the menu's first page (a point of the
-    // upper left quarter while the menu is not there).
-    engine::Vec2 FirstPicture() {
+    // The screen point at the centre of a picture of the menu's first page (a point of the upper
+    // left quarter while the menu is not there).
+    engine::Vec2 FirstPicture() { return Picture(0); }
+    engine::Vec2 Picture(int index) {
         engine::Vec2 fallback{180, 400};
         auto* scene = game_->app().scenes().GetScene("Menu");
         if (!scene) return fallback;
@@ -181,7 +182,7 @@ protected:
         engine::Node* page = pager && pager->list ? pager->list->CellAt(0) : nullptr;
         auto* view = page ? page->GetComponent<game::menu::CategoryVH>() : nullptr;
         auto* grid = view ? view->grid.get() : nullptr;
-        engine::Node* cell = grid && grid->grid ? grid->grid->CellAt(0) : nullptr;
+        engine::Node* cell = grid && grid->grid ? grid->grid->CellAt(index) : nullptr;
         auto* rt = cell ? cell->GetComponent<engine::ui::RectTransform>() : nullptr;
         if (!rt) return fallback;
         engine::Rect r = rt->UiRect();
