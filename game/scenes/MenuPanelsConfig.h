@@ -49,7 +49,7 @@ struct MenuPanelsConfig {
     // Profile and settings buttons on the promo band.
     engine::Vec2 cornerButtonSize{200, 72};
     int cornerButtonFontSize = 28;
-    std::string cornerButtonColor = "#264653CC";
+    std::string cornerButtonColor = "#00000040";
     std::string cornerButtonTextColor = "#FFFFFF";
     std::string profileButtonText = "Profile";
     std::string settingsButtonText = "Settings";
