@@ -89,3 +89,20 @@ TEST(Runner, StopsAtTheFrameLimitAndQuitsThroughPause) {
     EXPECT_TRUE(game.app().quitRequested());
     EXPECT_TRUE(paused);
 }
+
+TEST(Script, TypesTextWithEnterForTheFocusedField) {
+    testsupport::HeadlessGame game;
+    std::string err;
+    auto s = Script::Parse("type Mira K\\n\nframes 1\n", err);
+    ASSERT_TRUE(s) << err;
+    ASSERT_EQ(s->steps()[0].text, "Mira K\n");
+    EXPECT_FALSE(Script::Parse("type\n", err));
+    ScriptRunner runner(std::move(*s));
+    std::string typed;
+    for (int i = 0; i < 5; ++i) {
+        runner.Tick(game.app(), testsupport::HeadlessGame::kFrame);
+        if (!Input::TextInput().empty()) typed = Input::TextInput();
+        game.RunFrames(1);
+    }
+    EXPECT_EQ(typed, "Mira K\n");
+}
