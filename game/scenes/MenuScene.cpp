@@ -37,6 +37,7 @@
 #include "game/menu/MenuCanvasScaler.h"
 #include "game/menu/SafeAreaDetection.h"
 #include "game/menu/SimpleNotchMover.h"
+#include "game/menu/TabsManager.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/scenes/MenuPanelsConfig.h"
 #include "game/scenes/MenuSceneConfig.h"
@@ -359,7 +360,7 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
         auto* notch = moved->AddComponent<SimpleNotchMover>();
         notch->canvas = canvas;
     }
-    (void)panels;
+    if (auto* menuManager = root->GetComponent<MenuManager>()) menuManager->tabsManager = static_cast<engine::Component*>(panels.tabs);
 
     // The feedback prompt, over the whole menu; its countdown lives in the dialogs holder.
     static const configs::AppDataConfig noApp;
