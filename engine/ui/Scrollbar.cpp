@@ -39,7 +39,9 @@ void Scrollbar::OnPointerDown(PointerEventData& e) {
     SetValue(ValueAt(e, grab_));
 }
 
-void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Scrollbar::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 void Scrollbar::OnBeginDrag(PointerEventData&) {}
 
@@ -48,7 +50,9 @@ void Scrollbar::OnDrag(PointerEventData& e) {
     SetValue(ValueAt(e, grab_));
 }
 
-void Scrollbar::OnCloned(const CloneMap& map) { handleRect = map.Remap(handleRect); }
+void Scrollbar::OnCloned(const CloneMap& map) {
+    handleRect = map.Remap(handleRect);
+}
 
 void Scrollbar::Set(float v, bool notify) {
     v = math::Clamp01(v);

@@ -18,7 +18,8 @@ void BannerOffsetFitter::Start() {
 }
 
 void BannerOffsetFitter::OnDestroy() {
-    if (auto* gm = core::GameManager::Instance.get(); gm && hooked_) gm->config.onOffsetChange.Remove(handler_);
+    if (auto* gm = core::GameManager::Instance.get(); gm && hooked_)
+        gm->config.onOffsetChange.Remove(handler_);
 }
 
 void BannerOffsetFitter::Fit(float offsetPx) {

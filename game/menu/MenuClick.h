@@ -6,7 +6,8 @@
 namespace game::menu {
 
 inline void PlayMenuClick() {
-    if (auto* gm = core::GameManager::Instance.get(); gm && gm->soundVibroManager) gm->soundVibroManager->PlayClick();
+    if (auto* gm = core::GameManager::Instance.get(); gm && gm->soundVibroManager)
+        gm->soundVibroManager->PlayClick();
 }
 
 }  // namespace game::menu

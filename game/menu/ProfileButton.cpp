@@ -60,7 +60,8 @@ engine::Routine ProfileButton::CountLikes() {
         auto answered = [done, alive] { return *done || !alive; };
         co_await engine::Wait::Until(answered);
     }
-    if (serverLikes > userLikes) engine::Preferences::SetInt(utils::CommonStrings::LikesCountKey, serverLikes);
+    if (serverLikes > userLikes)
+        engine::Preferences::SetInt(utils::CommonStrings::LikesCountKey, serverLikes);
 }
 
 }  // namespace game::menu

@@ -135,11 +135,13 @@ void ProfileManager::SetAndSaveAvatar(const std::string& path) {
 }
 
 void ProfileManager::InitPlayerName() {
-    if (auto* input = playerName.get()) input->SetTextWithoutNotify(Preferences::GetString(CommonStrings::PlayerName, ""));
+    if (auto* input = playerName.get())
+        input->SetTextWithoutNotify(Preferences::GetString(CommonStrings::PlayerName, ""));
 }
 
 void ProfileManager::UpdateLikesCount() {
-    if (auto* t = likesCountText.get()) t->SetText(std::to_string(Preferences::GetInt(CommonStrings::LikesCountKey, 0)));
+    if (auto* t = likesCountText.get())
+        t->SetText(std::to_string(Preferences::GetInt(CommonStrings::LikesCountKey, 0)));
 }
 
 void ProfileManager::InitMyGalleryItems() {
@@ -151,7 +153,8 @@ void ProfileManager::InitMyGalleryItems() {
             grid->padding.left = kTabletLeftPadding;
         }
     auto* gm = core::GameManager::Instance.get();
-    _startedItems = gm && gm->itemsData ? gm->itemsData->GetStartedItems() : std::vector<model::ColoredItem>{};
+    _startedItems =
+        gm && gm->itemsData ? gm->itemsData->GetStartedItems() : std::vector<model::ColoredItem>{};
     if (_startedItems.empty()) return;
     if (auto* icon = pictureIcon.get()) icon->SetActive(false);
     auto* tmpl = itemCellTemplate.get();

@@ -25,7 +25,8 @@ void ProfileTab::UpdateStateTab(bool state) {
     isActive_ = state;
     const engine::Color c = state ? activeColor : inactiveColor;
     TweenColour(title.get(), c, kSeconds);
-    if (auto* u = underline.get()) TweenColour(u, engine::Color{c.r, c.g, c.b, state ? 1.0f : 0.0f}, kSeconds);
+    if (auto* u = underline.get())
+        TweenColour(u, engine::Color{c.r, c.g, c.b, state ? 1.0f : 0.0f}, kSeconds);
 }
 
 void ProfileTab::SetStateImmediate(bool state) {

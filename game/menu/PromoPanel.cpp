@@ -109,7 +109,8 @@ void PromoPanel::RemovePageByType(model::PromoPageType type) {
 
 void PromoPanel::RemoveAllPagesByType(model::PromoPageType type) {
     for (int i = static_cast<int>(_pages.size()) - 1; i >= 0; --i)
-        if (_pages[static_cast<size_t>(i)] && _pages[static_cast<size_t>(i)]->type == type) RemovePageByIndex(i);
+        if (_pages[static_cast<size_t>(i)] && _pages[static_cast<size_t>(i)]->type == type)
+            RemovePageByIndex(i);
 }
 
 }  // namespace game::menu

@@ -29,10 +29,12 @@ void PromoResizeManager::MoveIfNeeded() {
     if (moved_ || utils::DeviceUtils::IsTablet()) return;
     const engine::Rect safe = engine::Screen::SafeArea();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float notch = (float(engine::Screen::Height()) - (safe.height + safe.y)) / (scale > 0 ? scale : 1.0f);
+    const float notch =
+        (float(engine::Screen::Height()) - (safe.height + safe.y)) / (scale > 0 ? scale : 1.0f);
     if (notch <= 1) return;
     moved_ = true;
-    if (auto* rt = GetComponent<engine::ui::RectTransform>()) rt->SetAnchoredY(rt->anchoredPosition().y - notch);
+    if (auto* rt = GetComponent<engine::ui::RectTransform>())
+        rt->SetAnchoredY(rt->anchoredPosition().y - notch);
 }
 
 }  // namespace game::menu

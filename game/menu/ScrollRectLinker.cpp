@@ -15,13 +15,15 @@ void ScrollRectLinker::OnEnable() {
     auto* pager = categoriesGridAdapter.get();
     auto* list = pager ? pager->list.get() : nullptr;
     engine::ui::ScrollRect* source =
-        list ? (list->scrollRect ? list->scrollRect.get() : list->node()->GetComponent<engine::ui::ScrollRect>())
+        list ? (list->scrollRect ? list->scrollRect.get()
+                                 : list->node()->GetComponent<engine::ui::ScrollRect>())
              : nullptr;
     if (!source) return;
     hooked_ = source;
     engine::Ref<engine::ui::ScrollRect> from(source);
     handler_ = source->onValueChanged.Add([this, from](engine::Vec2) {
-        if (auto* s = from.get(); s && _scrollRect) _scrollRect->SetHorizontalNormalizedPosition(s->horizontalNormalizedPosition());
+        if (auto* s = from.get(); s && _scrollRect)
+            _scrollRect->SetHorizontalNormalizedPosition(s->horizontalNormalizedPosition());
     });
 }
 

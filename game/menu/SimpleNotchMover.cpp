@@ -27,7 +27,8 @@ void SimpleNotchMover::MoveIfNeeded() {
     if (!rt) return;
     const engine::Rect safe = engine::Screen::SafeArea();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;
-    const float inset = (float(engine::Screen::Height()) - (safe.height + safe.y)) / (scale > 0 ? scale : 1.0f);
+    const float inset =
+        (float(engine::Screen::Height()) - (safe.height + safe.y)) / (scale > 0 ? scale : 1.0f);
     rt->SetAnchoredY(rt->anchoredPosition().y - inset);
 }
 

@@ -64,14 +64,16 @@ void TabsManager::OnTabClick(int pageIndex, CategoryTab tab) {
     // Only this scroll's own end clears the mark; a scroll that replaced it ends by the check below.
     const int id = ++tabScrollId_;
     engine::Ref<TabsManager> self(this);
-    list->SmoothScrollTo(pageIndex, kTabScrollSeconds, 0.5f, 0.5f, [self, id] {
+    // The page centred in the view (the list's offset counts units, so none is added).
+    list->SmoothScrollTo(pageIndex, kTabScrollSeconds, 0, 0.5f, [self, id] {
         if (auto* t = self.get(); t && t->tabScrollId_ == id) t->isTabClicked = false;
     });
 }
 
 void TabsManager::LateUpdate() {
     // The handle is one page long.
-    if (auto* bar = tabsScrollbar.get(); bar && PageCount() > 0) bar->SetSize(1.0f / static_cast<float>(PageCount()));
+    if (auto* bar = tabsScrollbar.get(); bar && PageCount() > 0)
+        bar->SetSize(1.0f / static_cast<float>(PageCount()));
     // A tab-driven scroll that was cut short (a drag took over, or another scroll replaced it)
     // never reports its end: the bar goes back to following the pager.
     if (!isTabClicked) return;

@@ -14,7 +14,8 @@ std::string TimerManager::Format(double seconds) {
     const long long whole = static_cast<long long>(std::trunc(seconds));
     const long long s = whole < 0 ? -whole : whole;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld:%02lld", whole < 0 ? "-" : "", s / 3600, (s / 60) % 60, s % 60);
+    std::snprintf(buf, sizeof buf, "%s%02lld:%02lld:%02lld", whole < 0 ? "-" : "", s / 3600, (s / 60) % 60,
+                  s % 60);
     return buf;
 }
 

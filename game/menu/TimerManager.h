@@ -37,7 +37,7 @@ public:
 private:
     void Show(double seconds);
 
-    double _today = 0;     // Unix seconds when the countdown (re)started
+    double _today = 0;      // Unix seconds when the countdown (re)started
     int64_t _tomorrow = 0;  // Unix seconds of the next local midnight
     double _seconds = 0;
     double _updateSecond = 0;

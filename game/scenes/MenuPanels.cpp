@@ -116,8 +116,9 @@ Text* Label(Node* parent, const std::string& text, int size, const std::string& 
     return t;
 }
 
-Button* PillButton(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, const std::string& text,
-                   int fontSize, const std::string& colour, const std::string& textColour) {
+Button* PillButton(const std::string& name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos,
+                   const std::string& text, int fontSize, const std::string& colour,
+                   const std::string& textColour) {
     auto* rt = Box(name, parent, anchor, size, pos);
     Fill(rt->node(), colour, true);
     Label(rt->node(), text, fontSize, textColour, true);
@@ -149,7 +150,8 @@ GridView Grid(const std::string& name, Node* parent, const MenuPanelsConfig& cfg
     grid->constraintCount = cfg.galleryColumns;
     // Full rows centred; a short last row starts at the left like the others.
     grid->childAlignment = TextAnchor::UpperLeft;
-    const float rowWidth = cfg.galleryColumns * cfg.galleryCellSize + (cfg.galleryColumns - 1) * cfg.galleryCellSpacing;
+    const float rowWidth =
+        cfg.galleryColumns * cfg.galleryCellSize + (cfg.galleryColumns - 1) * cfg.galleryCellSpacing;
     grid->padding.left = std::max(0.0f, (width - rowWidth) / 2);
     grid->padding.top = cfg.galleryCellSpacing;
     grid->padding.bottom = cfg.galleryCellSpacing;
@@ -182,14 +184,15 @@ Node* Marker(const std::string& name, Node* parent, const std::string& text, con
     return rt->node();
 }
 
-ProfileTab* Header(const std::string& name, Node* parent, Vec2 anchorMin, Vec2 anchorMax, const std::string& text,
-                   int fontSize, const MenuPanelsConfig& cfg) {
+ProfileTab* Header(const std::string& name, Node* parent, Vec2 anchorMin, Vec2 anchorMax,
+                   const std::string& text, int fontSize, const MenuPanelsConfig& cfg) {
     auto* rt = RectTransform::Create(name, parent);
     rt->SetAnchors(anchorMin, anchorMax);
     rt->SetSizeDelta({0, 0});
     Fill(rt->node(), "#00000000");
     auto* tab = rt->node()->AddComponent<ProfileTab>();
-    tab->title = Label(rt->node(), text, fontSize, cfg.tabInactiveColor, true, TextAnchor::MiddleCenter, "Title");
+    tab->title =
+        Label(rt->node(), text, fontSize, cfg.tabInactiveColor, true, TextAnchor::MiddleCenter, "Title");
     auto* line = RectTransform::Create("Underline", rt->node());
     line->SetAnchors({0.15f, 0}, {0.85f, 0});
     line->SetPivot({0.5f, 0});
@@ -314,7 +317,8 @@ PromoPanel* BuildPromo(Node* band, const MenuPanelsConfig& cfg, float height,
     panel->scroll = snap;
     panel->timeToAutoScrollPages = cfg.timeToAutoScrollPages;
     for (int i = 0; i < pages; ++i) {
-        panel->pageTemplates.emplace_back(PromoTemplate(templates->node(), cfg.promoPages[size_t(i)], cfg, pageSize));
+        panel->pageTemplates.emplace_back(
+            PromoTemplate(templates->node(), cfg.promoPages[size_t(i)], cfg, pageSize));
         auto* dot = Box("Dot", dots->node(), {0, 0.5f}, {cfg.dotSize, cfg.dotSize},
                         {i * (cfg.dotSize + cfg.dotSpacing), 0});
         dot->SetPivot({0, 0.5f});
@@ -347,8 +351,8 @@ TabsManager* BuildTabs(Node* band, const MenuPanelsConfig& cfg, float top, Categ
     ProfileTab* headers[n] = {};
     for (int i = 0; i < n; ++i) {
         const std::string title = i < static_cast<int>(cfg.tabTitles.size()) ? cfg.tabTitles[size_t(i)] : "";
-        headers[i] = Header("Tab " + std::to_string(i), bar->node(), {float(i) / n, 0}, {float(i + 1) / n, 1}, title,
-                            cfg.tabFontSize, cfg);
+        headers[i] = Header("Tab " + std::to_string(i), bar->node(), {float(i) / n, 0}, {float(i + 1) / n, 1},
+                            title, cfg.tabFontSize, cfg);
     }
     tabs->allTab = headers[0];
     tabs->myGalleryTab = headers[1];
@@ -365,8 +369,8 @@ TabsManager* BuildTabs(Node* band, const MenuPanelsConfig& cfg, float top, Categ
         });
 
     // The new-likes pointer, top right of the my-gallery tab.
-    auto* pointer = Box("MyGalleryPointer", headers[1]->node(), {1, 1}, {cfg.pointerSize, cfg.pointerSize},
-                        {-18, -14});
+    auto* pointer =
+        Box("MyGalleryPointer", headers[1]->node(), {1, 1}, {cfg.pointerSize, cfg.pointerSize}, {-18, -14});
     Fill(pointer->node(), cfg.pointerColor, true, false);
     pointer->node()->SetActive(false);
     tabs->myGalleryPointer = pointer->node();
@@ -397,7 +401,8 @@ std::shared_ptr<Texture> DefaultAvatar(const MenuPanelsConfig& cfg) {
     const Color figure{1, 1, 1, 0.85f};
     auto blend = [&](int x, int y, float a) {
         if (a <= 0) return;
-        const Color c{back.r + (figure.r - back.r) * a * figure.a, back.g + (figure.g - back.g) * a * figure.a,
+        const Color c{back.r + (figure.r - back.r) * a * figure.a,
+                      back.g + (figure.g - back.g) * a * figure.a,
                       back.b + (figure.b - back.b) * a * figure.a, 1};
         img.At(x, y) = Color32(c);
     };
@@ -411,7 +416,8 @@ std::shared_ptr<Texture> DefaultAvatar(const MenuPanelsConfig& cfg) {
     return tex;
 }
 
-ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const std::function<float()>& canvasScale) {
+ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg,
+                             const std::function<float()>& canvasScale) {
     auto* screen = RectTransform::Create("Profile", screens);
     screen->Stretch();
     Fill(screen->node(), cfg.profileBackground);
@@ -427,8 +433,8 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     bar->SetSizeDelta({0, cfg.profileBarHeight});
     Fill(bar->node(), "#264653");
     Label(bar->node(), cfg.profileTitle, cfg.settingsFontSize + 8, "#FFFFFF", true);
-    PillButton("Back", bar->node(), {0, 0.5f}, cfg.cornerButtonSize, {24, 0}, cfg.backText, cfg.cornerButtonFontSize,
-               "#FFFFFF33", "#FFFFFF")
+    PillButton("Back", bar->node(), {0, 0.5f}, cfg.cornerButtonSize, {24, 0}, cfg.backText,
+               cfg.cornerButtonFontSize, "#FFFFFF33", "#FFFFFF")
         ->onClick.Add([ref] {
             if (ref) ref->CloseProfile();
         });
@@ -447,8 +453,9 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     auto* raw = mask->node()->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
     profile->avatarRaw = raw;
-    auto* change = PillButton("ChangeAvatar", frame->node(), {0.5f, 0}, {cfg.avatarSize - 40, 60}, {0, -30},
-                              cfg.chooseAvatarText, cfg.cornerButtonFontSize - 4, cfg.buttonColor, cfg.buttonTextColor);
+    auto* change =
+        PillButton("ChangeAvatar", frame->node(), {0.5f, 0}, {cfg.avatarSize - 40, 60}, {0, -30},
+                   cfg.chooseAvatarText, cfg.cornerButtonFontSize - 4, cfg.buttonColor, cfg.buttonTextColor);
 
     const float textLeft = 48 + cfg.avatarSize + 40;
     auto* nameRt = RectTransform::Create("PlayerName", screen->node());
@@ -459,10 +466,10 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     Fill(nameRt->node(), "#00000000");
     auto* input = nameRt->node()->AddComponent<InputField>();
     input->characterLimit = 20;
-    input->textComponent = Label(nameRt->node(), "", cfg.nameFontSize, cfg.nameColor, true, TextAnchor::MiddleLeft);
-    input->placeholder =
-        Label(nameRt->node(), cfg.namePlaceholder, cfg.nameFontSize - 16, cfg.placeholderColor, false,
-              TextAnchor::MiddleLeft, "Placeholder");
+    input->textComponent =
+        Label(nameRt->node(), "", cfg.nameFontSize, cfg.nameColor, true, TextAnchor::MiddleLeft);
+    input->placeholder = Label(nameRt->node(), cfg.namePlaceholder, cfg.nameFontSize - 16,
+                               cfg.placeholderColor, false, TextAnchor::MiddleLeft, "Placeholder");
     profile->playerName = input;
     auto* line = RectTransform::Create("Line", nameRt->node());
     line->SetAnchors({0, 0}, {1, 0});
@@ -498,7 +505,8 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     tabBar->SetAnchoredPosition({0, -tabsTop});
     Fill(tabBar->node(), cfg.tabsColor);
     auto titleOf = [&](size_t i) { return i < cfg.profileTabTitles.size() ? cfg.profileTabTitles[i] : ""; };
-    profile->tabMyGallery = Header("MyGalleryTab", tabBar->node(), {0, 0}, {0.5f, 1}, titleOf(0), cfg.tabFontSize, cfg);
+    profile->tabMyGallery =
+        Header("MyGalleryTab", tabBar->node(), {0, 0}, {0.5f, 1}, titleOf(0), cfg.tabFontSize, cfg);
     profile->tabMyPublications =
         Header("MyPublicationsTab", tabBar->node(), {0.5f, 0}, {1, 1}, titleOf(1), cfg.tabFontSize, cfg);
     profile->tabMyGallery->SetStateImmediate(true);
@@ -521,7 +529,8 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     profile->finishedContent = gallery.content;
     profile->pictureIcon = Marker("PictureIcon", galleryPage->node(), cfg.galleryEmptyText, cfg);
     auto* cellTemplate = PreviewCell("GalleryCell", galleryPage->node(), cfg);
-    cellTemplate->AddComponent<SimpleItemCell>()->rawImage = cellTemplate->Find("Preview")->GetComponent<RawImage>();
+    cellTemplate->AddComponent<SimpleItemCell>()->rawImage =
+        cellTemplate->Find("Preview")->GetComponent<RawImage>();
     profile->itemCellTemplate = cellTemplate;
 
     auto* publicationsPage = RectTransform::Create("MyPublications", pagesContent->node());
@@ -584,8 +593,8 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg, const s
     avatarTemplate->AddComponent<Button>();
     selector->avatarCellTemplate = avatarTemplate;
     engine::Ref<ProfileAvatarSelector> selectorRef(selector);
-    PillButton("Close", card->node(), {0.5f, 0}, cfg.buttonSize, {0, 32}, cfg.closeText, cfg.cornerButtonFontSize,
-               cfg.buttonColor, cfg.buttonTextColor)
+    PillButton("Close", card->node(), {0.5f, 0}, cfg.buttonSize, {0, 32}, cfg.closeText,
+               cfg.cornerButtonFontSize, cfg.buttonColor, cfg.buttonTextColor)
         ->onClick.Add([selectorRef] {
             if (selectorRef) selectorRef->Close();
         });
@@ -618,7 +627,8 @@ SettingsToggle* Switch(Node* row, const MenuPanelsConfig& cfg) {
     auto* off = Box("OffText", track->node(), {1, 0.5f}, {size.x / 2, size.y}, {0, 0});
     toggle->_offText = Label(off->node(), cfg.switchTextOff, int(size.y * 0.34f), cfg.switchTextColor, true);
     // The knob moves between -20 and 80 around a point chosen so both ends sit evenly in the track.
-    const float anchor = (size.x / 2 - (toggle->_activeCirclePosition + toggle->_inactiveCirclePosition) / 2) / size.x;
+    const float anchor =
+        (size.x / 2 - (toggle->_activeCirclePosition + toggle->_inactiveCirclePosition) / 2) / size.x;
     auto* knob = Box("Knob", track->node(), {anchor, 0.5f}, {cfg.knobSize, cfg.knobSize}, {0, 0});
     knob->SetPivot({0.5f, 0.5f});
     Fill(knob->node(), cfg.knobColor, true, false);
@@ -644,14 +654,15 @@ SettingsManager* BuildSettings(Node* screens, const MenuPanelsConfig& cfg,
     card->SetPivot({0.5f, 0.5f});
     Fill(card->node(), cfg.settingsColor);
     auto* title = Box("Title", card->node(), {0.5f, 1}, {cfg.settingsSize.x, 150}, {0, 0});
-    Label(title->node(), cfg.settingsTitle, cfg.settingsFontSize + 10, cfg.buttonColor.empty() ? "#264653" : "#264653",
-          true);
+    Label(title->node(), cfg.settingsTitle, cfg.settingsFontSize + 10,
+          cfg.buttonColor.empty() ? "#264653" : "#264653", true);
 
     const float rowHeight = 150;
     SettingsToggle* toggles[4] = {};
     const std::function<void(SettingsManager&)> clicks[4] = {
         [](SettingsManager& s) { s.OnMusicClick(); }, [](SettingsManager& s) { s.OnSoundClick(); },
-        [](SettingsManager& s) { s.OnNotificationsClick(); }, [](SettingsManager& s) { s.OnMoveCameraClick(); }};
+        [](SettingsManager& s) { s.OnNotificationsClick(); },
+        [](SettingsManager& s) { s.OnMoveCameraClick(); }};
     for (int i = 0; i < 4; ++i) {
         auto* row = RectTransform::Create("Row " + std::to_string(i), card->node());
         row->SetAnchors({0, 1}, {1, 1});
@@ -660,7 +671,8 @@ SettingsManager* BuildSettings(Node* screens, const MenuPanelsConfig& cfg,
         row->SetAnchoredPosition({0, -150 - i * rowHeight});
         auto* label = RectTransform::Create("Label", row->node());
         label->Stretch(48, 0, cfg.switchSize.x + 80, 0);
-        const std::string name = i < static_cast<int>(cfg.settingNames.size()) ? cfg.settingNames[size_t(i)] : "";
+        const std::string name =
+            i < static_cast<int>(cfg.settingNames.size()) ? cfg.settingNames[size_t(i)] : "";
         Label(label->node(), name, cfg.settingsFontSize, "#264653", false, TextAnchor::MiddleLeft);
         toggles[i] = Switch(row->node(), cfg);
         toggles[i]->node()->AddComponent<Button>()->onClick.Add([ref, fn = clicks[i]] {
@@ -686,8 +698,8 @@ SettingsManager* BuildSettings(Node* screens, const MenuPanelsConfig& cfg,
     privacy->node()->AddComponent<Button>()->onClick.Add([ref] {
         if (ref) ref->OnPrivacyPolicyClick();
     });
-    PillButton("Done", card->node(), {0.5f, 0}, cfg.buttonSize, {0, 48}, cfg.doneText, cfg.cornerButtonFontSize + 4,
-               cfg.buttonColor, cfg.buttonTextColor)
+    PillButton("Done", card->node(), {0.5f, 0}, cfg.buttonSize, {0, 48}, cfg.doneText,
+               cfg.cornerButtonFontSize + 4, cfg.buttonColor, cfg.buttonTextColor)
         ->onClick.Add([ref] {
             if (ref) ref->CloseSettings(true);
         });
@@ -701,8 +713,9 @@ float MenuPanels::TopBandHeight(const MenuPanelsConfig& cfg, bool tablet, float 
     return cfg.promoHeight + (tablet ? tabletExtraOffset : 0) + cfg.tabsHeight;
 }
 
-MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdapter* pager, float headerHeight,
-                                    float tabletExtraOffset, std::function<void(const std::string&)> openUrl,
+MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdapter* pager,
+                                    float headerHeight, float tabletExtraOffset,
+                                    std::function<void(const std::string&)> openUrl,
                                     std::function<float()> canvasScale) {
     MenuPanelsConfig cfg;
     Config::Read("MenuPanelsConfig", cfg);
@@ -724,9 +737,9 @@ MenuPanels::Built MenuPanels::Build(Node* top, Node* screens, CategoriesGridAdap
 
     // Profile and settings buttons over the promo band's corners.
     const float inset = cfg.promoMargin + 20;
-    auto* profileButton = PillButton("ProfileButton", band->node(), {0, 1}, cfg.cornerButtonSize, {inset, -inset},
-                                     cfg.profileButtonText, cfg.cornerButtonFontSize, cfg.cornerButtonColor,
-                                     cfg.cornerButtonTextColor);
+    auto* profileButton = PillButton("ProfileButton", band->node(), {0, 1}, cfg.cornerButtonSize,
+                                     {inset, -inset}, cfg.profileButtonText, cfg.cornerButtonFontSize,
+                                     cfg.cornerButtonColor, cfg.cornerButtonTextColor);
     b.profileButton = profileButton->node()->AddComponent<ProfileButton>();
     engine::Ref<ProfileManager> profile(b.profile);
     profileButton->onClick.Add([profile] {

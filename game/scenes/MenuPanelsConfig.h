@@ -20,8 +20,8 @@ struct PromoPageConfig {
     std::string googlePlayAppId;
     std::string instagramUrl;
     std::string tikTokUrl;
-    VELMO_FIELDS(PromoPageConfig, type, title, text, color, textColor, buttonText, googlePlayAppId, instagramUrl,
-                 tikTokUrl)
+    VELMO_FIELDS(PromoPageConfig, type, title, text, color, textColor, buttonText, googlePlayAppId,
+                 instagramUrl, tikTokUrl)
 };
 
 struct MenuPanelsConfig {
@@ -103,7 +103,8 @@ struct MenuPanelsConfig {
     std::string settingsColor = "#FFFFFF";
     std::string settingsTitle = "Settings";
     int settingsFontSize = 38;
-    std::vector<std::string> settingNames{"Music", "Sound", "Notifications", "Move the picture with one finger"};
+    std::vector<std::string> settingNames{"Music", "Sound", "Notifications",
+                                          "Move the picture with one finger"};
     engine::Vec2 switchSize{200, 90};
     float knobSize = 76;
     std::string trackColor = "#B8B8B8";
@@ -120,19 +121,20 @@ struct MenuPanelsConfig {
     engine::Vec2 buttonSize{320, 96};
 
     VELMO_FIELDS(MenuPanelsConfig, whMatch, tabletSideOffset, promoHeight, promoMargin, timeToAutoScrollPages,
-                 promoTitleFontSize, promoTextFontSize, promoButtonFontSize, promoButtonSize, promoButtonColor,
-                 promoButtonTextColor, dotSize, dotSpacing, dotColor, dotOnColor, promoPages, cornerButtonSize,
-                 cornerButtonFontSize, cornerButtonColor, cornerButtonTextColor, profileButtonText,
-                 settingsButtonText, tabsHeight, tabTitles, tabFontSize, tabsColor, tabActiveColor, tabInactiveColor,
-                 tabUnderline, pointerSize, pointerColor, scrollbarHeight, scrollbarColor, scrollbarHandleColor,
-                 profileBackground, profileBarHeight, profileTitle, backText, shareText, avatarSize,
-                 avatarFrameColor, defaultAvatarColor, chooseAvatarText, nameFontSize, namePlaceholder, nameColor,
-                 nameRenameColor, placeholderColor, likesLabel, likesFontSize, likesColor, profileTabTitles,
-                 galleryCellSize, galleryCellSpacing, galleryColumns, galleryCellColor, galleryEmptyText,
-                 publicationsEmptyText, avatarSelectorTitle, avatarSelectorEmptyText, closeText, backdropColor,
-                 settingsSize, settingsColor, settingsTitle, settingsFontSize, settingNames, switchSize, knobSize,
-                 trackColor, switchOnColor, knobColor, switchTextOn, switchTextOff, switchTextColor, privacyText,
-                 linkColor, doneText, buttonColor, buttonTextColor, buttonSize)
+                 promoTitleFontSize, promoTextFontSize, promoButtonFontSize, promoButtonSize,
+                 promoButtonColor, promoButtonTextColor, dotSize, dotSpacing, dotColor, dotOnColor,
+                 promoPages, cornerButtonSize, cornerButtonFontSize, cornerButtonColor, cornerButtonTextColor,
+                 profileButtonText, settingsButtonText, tabsHeight, tabTitles, tabFontSize, tabsColor,
+                 tabActiveColor, tabInactiveColor, tabUnderline, pointerSize, pointerColor, scrollbarHeight,
+                 scrollbarColor, scrollbarHandleColor, profileBackground, profileBarHeight, profileTitle,
+                 backText, shareText, avatarSize, avatarFrameColor, defaultAvatarColor, chooseAvatarText,
+                 nameFontSize, namePlaceholder, nameColor, nameRenameColor, placeholderColor, likesLabel,
+                 likesFontSize, likesColor, profileTabTitles, galleryCellSize, galleryCellSpacing,
+                 galleryColumns, galleryCellColor, galleryEmptyText, publicationsEmptyText,
+                 avatarSelectorTitle, avatarSelectorEmptyText, closeText, backdropColor, settingsSize,
+                 settingsColor, settingsTitle, settingsFontSize, settingNames, switchSize, knobSize,
+                 trackColor, switchOnColor, knobColor, switchTextOn, switchTextOff, switchTextColor,
+                 privacyText, linkColor, doneText, buttonColor, buttonTextColor, buttonSize)
 };
 
 }  // namespace game::scenes

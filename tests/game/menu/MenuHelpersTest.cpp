@@ -76,11 +76,27 @@ TEST_F(MenuHelpersTest, TabBandsOfThePagerPosition) {
     };
     const Case cases[] = {
         // Four pages: the bands as laid out, the edges keep the marks.
-        {4, 0.1f, 0}, {4, 0.3f, 1}, {4, 0.25f, 1}, {4, 0.5f, 1}, {4, 0.6f, 2}, {4, 0.75f, 2}, {4, 0.8f, 3},
-        {4, 0.0f, 0}, {4, 1.0f / 3, 1}, {4, 2.0f / 3, 2}, {4, 1.0f, 3},
+        {4, 0.1f, 0},
+        {4, 0.3f, 1},
+        {4, 0.25f, 1},
+        {4, 0.5f, 1},
+        {4, 0.6f, 2},
+        {4, 0.75f, 2},
+        {4, 0.8f, 3},
+        {4, 0.0f, 0},
+        {4, 1.0f / 3, 1},
+        {4, 2.0f / 3, 2},
+        {4, 1.0f, 3},
         // Nine pages: each of the first four pages in its own tab's band; past the offline page, none.
-        {9, 0.0f, 0}, {9, 1.0f / 8, 1}, {9, 2.0f / 8, 2}, {9, 3.0f / 8, 3}, {9, 4.0f / 8, -1}, {9, 1.0f, -1},
-        {9, 2.0f / 8, 2}, {9, 3.4f / 8, 3}, {9, 3.6f / 8, -1},
+        {9, 0.0f, 0},
+        {9, 1.0f / 8, 1},
+        {9, 2.0f / 8, 2},
+        {9, 3.0f / 8, 3},
+        {9, 4.0f / 8, -1},
+        {9, 1.0f, -1},
+        {9, 2.0f / 8, 2},
+        {9, 3.4f / 8, 3},
+        {9, 3.6f / 8, -1},
     };
     std::unique_ptr<Bar> bar;
     int pages = 0;

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/ImageFile.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -31,7 +32,6 @@
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
-#include "engine/platform/ImageFile.h"
 #include "game/menu/ProfileAvatarCell.h"
 #include "game/menu/ProfileAvatarSelector.h"
 #include "game/menu/ProfileManager.h"
@@ -448,7 +448,8 @@ TEST_F(MenuPanels, TheProfileRenamesShowsTheGalleryAndMakesPublicationsInBatches
     for (size_t i = 0; i < pics.size(); ++i) {
         gm->itemsData->SetFreeModeProgressItem(pics[i].first, pics[i].second, 100);
         gm->itemsData->SetItemWasFinished(pics[i].first, pics[i].second);
-        const std::string path = *game::utils::Pathes::GetPathToPreviewFreeMode(pics[i].first, pics[i].second);
+        const std::string path =
+            *game::utils::Pathes::GetPathToPreviewFreeMode(pics[i].first, pics[i].second);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         if (i == 1) {
             std::ofstream(path) << "not a png";
@@ -460,9 +461,9 @@ TEST_F(MenuPanels, TheProfileRenamesShowsTheGalleryAndMakesPublicationsInBatches
     // 25 publications of the first picture's preview.
     gm->publishedImagesData.files.clear();
     for (int i = 0; i < 25; ++i)
-        gm->publishedImagesData.files.push_back(
-            {"http://host/data/uploader/files/" + std::to_string(pics[0].first) + "_" + pics[0].second + "/u" +
-             std::to_string(i) + ".png"});
+        gm->publishedImagesData.files.push_back({"http://host/data/uploader/files/" +
+                                                 std::to_string(pics[0].first) + "_" + pics[0].second + "/u" +
+                                                 std::to_string(i) + ".png"});
 
     Tap(Named("ProfileButton"));
     auto* profile = InMenu<ProfileManager>();
@@ -539,11 +540,14 @@ TEST_F(MenuPanels, TheProfileRenamesShowsTheGalleryAndMakesPublicationsInBatches
 TEST_F(MenuPanels, TheProfileButtonAddsUpThePublicationsLikesAndNeverLowersTheTotal) {
     const std::string own = "classic-coloring-velmo-dorsel-data";
     const std::string user = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
-    support::FakeCommunityService service(":memory:", "Get123Key9", "Post45Key8", [this] { return host.Url(); });
+    support::FakeCommunityService service(":memory:", "Get123Key9", "Post45Key8",
+                                          [this] { return host.Url(); });
     ASSERT_TRUE(service.Ok());
     service.MountOn(host);
     engine::OrderedJson o;
-    o["CommunityConfig"] = {{"getKey", "Get123Key9"}, {"postKey", "Post45Key8"}, {"allowLoopbackHttp", true},
+    o["CommunityConfig"] = {{"getKey", "Get123Key9"},
+                            {"postKey", "Post45Key8"},
+                            {"allowLoopbackHttp", true},
                             {"likerTimeout", 1}};
     ASSERT_TRUE(engine::Config::Merge(o));
     service.AddPicture(own, "1_1_color", user, "png", 3, 0);
