@@ -23,6 +23,7 @@
 #include "game/common/NativeBackObjectUI.h"
 #include "game/common/SnapScroller/ClampedHorizontalScrollSnap.h"
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
+#include "game/community/PublishedItem.h"
 #include "game/menu/BannerOffsetFitter.h"
 #include "game/menu/CategoriesGridAdapter.h"
 #include "game/menu/LocalImageDownloader.h"
@@ -540,21 +541,25 @@ ProfileManager* BuildProfile(Node* screens, const MenuPanelsConfig& cfg,
     list->content = published.content;
     list->scroll = published.scroll;
     list->noPicturesIcon = Marker("NoPicturesIcon", publicationsPage->node(), cfg.publicationsEmptyText, cfg);
-    list->publishedItemTemplate = PreviewCell("PublishedCell", publicationsPage->node(), cfg);
-    // A publication shows the player's own preview of that picture.
+    // The publication cell: the published picture as the service has it, with its likes. The cell
+    // component goes on each copy, wired to that copy's parts.
+    Node* publishedCell = PreviewCell("PublishedCell", publicationsPage->node(), cfg);
+    auto* overlay = RectTransform::Create("OverlayImage", publishedCell);
+    overlay->Stretch(8, 8, 8, 8);
+    Fill(overlay->node(), "#E3DED3", false, false);
+    auto* error = RectTransform::Create("LoadErrorIcon", publishedCell);
+    error->Stretch();
+    Label(error->node(), "!", cfg.likesFontSize + 20, cfg.placeholderColor, true);
+    error->node()->SetActive(false);
+    publishedCell->AddComponent<Button>();
+    list->publishedItemTemplate = publishedCell;
     list->initItem = [](Node* cell, const model::PublishedImage& record) {
-        const std::string id = record.GetPictureId();
-        const size_t cut = id.find('_');
-        auto* raw = cell->Find("Preview") ? cell->Find("Preview")->GetComponent<RawImage>() : nullptr;
-        if (cut == std::string::npos || !raw) return;
-        int collection = 0;
-        try {
-            collection = std::stoi(id.substr(0, cut));
-        } catch (...) {
-            return;
-        }
-        if (auto path = utils::Pathes::GetPathToPreviewFreeMode(collection, id.substr(cut + 1)))
-            SimpleItemCell::ShowFile(raw, *path);
+        auto* item = cell->AddComponent<community::PublishedItem>();
+        item->image = cell->Find("Preview")->GetComponent<RawImage>();
+        item->overlayImage = cell->Find("OverlayImage")->GetComponent<ui::Image>();
+        item->loadErrorIcon = cell->Find("LoadErrorIcon");
+        item->button = cell->GetComponent<Button>();
+        item->Init(record, {});
     };
     engine::Ref<GridLayoutGroup> publishedGrid(published.content->GetComponent<GridLayoutGroup>());
     list->applyTabletLayout = [publishedGrid] {

@@ -28,7 +28,7 @@ public:
         // Opens a web or store address (privacy policy, promo pages); empty: the device's opener.
         std::function<void(const std::string&)> openUrl;
     };
-    // Category names from the catalogue's category list; no community dialog yet.
+    // Category names from the catalogue's category list; the scene's own community dialog.
     static Handlers Game();
 
     static void Build(engine::Scene& scene);

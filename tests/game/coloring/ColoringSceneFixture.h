@@ -66,6 +66,8 @@ inline Vec2 Centre(const Square& q) {
 class ColoringSceneTest : public ::testing::Test {
 protected:
     static constexpr const char* kPlate = "#202020";
+    // Frames are drawn unless a test reads no pixels.
+    bool render_ = true;
 
     void SetUp() override { NewProcess(); }
     void TearDown() override { EndProcess(); }
@@ -74,7 +76,7 @@ protected:
         game::core::GameSessionData::Reset();
         game::dialogs::DialogHooks::Reset();
         game::dialogs::ExitDialog::runSceneBackButton = nullptr;
-        game_ = std::make_unique<testsupport::HeadlessGame>(true);
+        game_ = std::make_unique<testsupport::HeadlessGame>(render_);
         engine::Screen::SetSize(720, 1280);
         contentDir_ = game_->dataDir() + "/builtin";
         std::filesystem::create_directories(contentDir_ + "/1");
