@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/model/ItemToSave.h"
 #include "game/utils/Pathes.h"
 
