@@ -150,10 +150,11 @@ Node* BuildCellTemplate(Node* parent, const MenuSceneConfig& cfg) {
     return root->node();
 }
 
-// A centred button with a label and a canvas group for its fade, hidden.
-void GridButton(const std::string& name, Node* parent, const std::string& text, float y,
+// A centred button with a label and a canvas group for its fade, hidden; y is from the anchor's height
+// (1 the grid's top, 0.5 its middle).
+void GridButton(const std::string& name, Node* parent, const std::string& text, float anchorY, float y,
                 const MenuSceneConfig& cfg) {
-    auto* rt = Box(name, parent, {0.5f, 1}, cfg.buttonSize, {0, y});
+    auto* rt = Box(name, parent, {0.5f, anchorY}, cfg.buttonSize, {0, y});
     rt->node()->AddComponent<ui::Image>()->SetColor(C(cfg.buttonColor));
     rt->node()->AddComponent<Button>();
     rt->node()->AddComponent<CanvasGroup>()->SetAlpha(0);
@@ -214,8 +215,9 @@ Node* BuildPage(Node* parent, const MenuSceneConfig& cfg) {
     grid->axis = VirtualGrid::Axis::Vertical;
     grid->cellTemplate = BuildCellTemplate(gridRect->node(), cfg);
 
-    GridButton("RefreshButton", gridRect->node(), cfg.refreshText, -16, cfg);
-    GridButton("DownloadButton", gridRect->node(), cfg.downloadText, -340, cfg);
+    GridButton("RefreshButton", gridRect->node(), cfg.refreshText, 1, -16, cfg);
+    // Under the empty-community marker (which sits above the middle), whatever the grid's height.
+    GridButton("DownloadButton", gridRect->node(), cfg.downloadText, 0.5f, -cfg.buttonSize.y, cfg);
     auto* icon = Box("RefreshingCommunityIcon", gridRect->node(), {0.5f, 1}, {80, 80}, {0, -16});
     auto* iconImage = icon->node()->AddComponent<ui::Image>();
     iconImage->SetColor(C(cfg.buttonColor));

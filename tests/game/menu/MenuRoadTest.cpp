@@ -6,6 +6,7 @@
 #include "MenuFixture.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
@@ -206,4 +207,47 @@ TEST_F(MenuRoad, TheFeedbackPromptOpensOnceTwoPicturesAreStarted) {
     PumpSeconds(3);
     ASSERT_TRUE(feedback->isActive);
     EXPECT_EQ(engine::Preferences::GetInt(game::utils::CommonStrings::STARTED_ITEMS_ON_FEEDBACK_KEY, 0), 2);
+}
+
+// The header's arrows turn the pages one by one, like a swipe.
+TEST_F(MenuRoad, TheHeaderArrowsTurnThePages) {
+    OpenMenu();
+    auto* pager = Pager();
+    ASSERT_EQ(pager->CurrentPage(), 0);
+    engine::Node* header = nullptr;
+    for (auto* root : headless().app().scenes().GetScene("Menu")->Roots())
+        if (!header) header = root->Find("Header");
+    ASSERT_TRUE(header);
+    auto centre = [&](const char* name) {
+        auto* rt = header->Find(name)->GetComponent<engine::ui::RectTransform>();
+        engine::Rect r = rt->UiRect();
+        return engine::Vec2{r.x + r.width / 2, float(engine::Screen::Height()) - (r.y + r.height / 2)};
+    };
+    TapAt(centre("Next"));
+    PumpSeconds(0.8);
+    EXPECT_EQ(pager->CurrentPage(), 1);
+    TapAt(centre("Previous"));
+    PumpSeconds(0.8);
+    EXPECT_EQ(pager->CurrentPage(), 0);
+}
+
+// Without a community listing the community page says so and offers a retry button below the words,
+// not over them.
+TEST_F(MenuRoad, TheCommunityRetryButtonStaysClearOfItsMessage) {
+    OpenMenu();
+    auto* pager = Pager();
+    int page = -1;
+    for (size_t i = 0; i < pager->Data.size(); ++i)
+        if (pager->Data[i].categoryData.isCommunity) page = int(i);
+    ASSERT_GE(page, 0);
+    pager->list->SmoothScrollTo(page, 0.1f);
+    PumpSeconds(0.5);
+    auto* view = PageView(page);
+    ASSERT_TRUE(view && view->downloadButton.get());
+    auto* button = view->downloadButton->node();
+    ASSERT_TRUE(Pump([&] { return button->activeInHierarchy() && Grid(page)->noPicturesIcon->activeInHierarchy(); }));
+    engine::Rect b = button->GetComponent<engine::ui::RectTransform>()->UiRect();
+    engine::Rect m = Grid(page)->noPicturesIcon->GetComponent<engine::ui::RectTransform>()->UiRect();
+    EXPECT_LE(b.y + b.height, m.y) << "the button's top must be under the message's bottom";
+    EXPECT_GE(b.y, view->node()->GetComponent<engine::ui::RectTransform>()->UiRect().y) << "on the page";
 }
