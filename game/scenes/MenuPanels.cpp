@@ -213,13 +213,28 @@ Node* PromoTemplate(Node* parent, const PromoPageConfig& page, const MenuPanelsC
     auto* rt = RectTransform::Create("PromoPage " + page.type, parent);
     rt->SetSizeDelta(size);
     Fill(rt->node(), page.color, true);
-    // Under the profile and settings buttons, which sit on the band's top corners.
-    const float titleTop = cfg.cornerButtonSize.y + 36;
+    // Under the profile and settings buttons, which sit on the band's top corners (20 below the page's
+    // top). On a band too short for title, text and button one under the other (tablets), the title
+    // goes between the corner buttons instead.
     const float titleHeight = cfg.promoTitleFontSize * 1.5f;
-    auto* title = Box("Title", rt->node(), {0.5f, 1}, {size.x - 80, titleHeight}, {0, -titleTop});
-    Label(title->node(), page.title, cfg.promoTitleFontSize, page.textColor, true);
-    auto* text = Box("Text", rt->node(), {0.5f, 1}, {size.x - 120, cfg.promoTextFontSize * 2.8f},
-                     {0, -titleTop - titleHeight});
+    const float textHeight = cfg.promoTextFontSize * 2.8f;
+    const float cornerTop = 20;
+    float titleTop = cfg.cornerButtonSize.y + 36;
+    float titleInset = 80;
+    int titleFontSize = cfg.promoTitleFontSize;
+    if (titleTop + titleHeight + textHeight > size.y - 48 - cfg.promoButtonSize.y) {
+        titleTop = cornerTop + (cfg.cornerButtonSize.y - titleHeight) / 2;
+        titleInset = 2 * (cornerTop + cfg.cornerButtonSize.x + 16);
+        titleFontSize = cfg.promoTitleFontSizeShort;
+    }
+    // As wide as the page is shown, less the inset: the pages take the band's width.
+    auto* title = RectTransform::Create("Title", rt->node());
+    title->SetAnchors({0, 1}, {1, 1});
+    title->SetPivot({0.5f, 1});
+    title->SetSizeDelta({-titleInset, titleHeight});
+    title->SetAnchoredPosition({0, -titleTop});
+    Label(title->node(), page.title, titleFontSize, page.textColor, true);
+    auto* text = Box("Text", rt->node(), {0.5f, 1}, {size.x - 120, textHeight}, {0, -titleTop - titleHeight});
     Label(text->node(), page.text, cfg.promoTextFontSize, page.textColor, false);
     PromoPageBase* component = nullptr;
     if (page.type == "Rate") {

@@ -35,6 +35,8 @@ struct MenuPanelsConfig {
     float promoMargin = 24;
     float timeToAutoScrollPages = 5;
     int promoTitleFontSize = 48;
+    // The title's size on a band too short to put it under the corner buttons: it goes between them.
+    int promoTitleFontSizeShort = 38;
     int promoTextFontSize = 30;
     int promoButtonFontSize = 30;
     engine::Vec2 promoButtonSize{300, 84};
@@ -121,7 +123,7 @@ struct MenuPanelsConfig {
     engine::Vec2 buttonSize{320, 96};
 
     VELMO_FIELDS(MenuPanelsConfig, whMatch, tabletSideOffset, promoHeight, promoMargin, timeToAutoScrollPages,
-                 promoTitleFontSize, promoTextFontSize, promoButtonFontSize, promoButtonSize,
+                 promoTitleFontSize, promoTitleFontSizeShort, promoTextFontSize, promoButtonFontSize, promoButtonSize,
                  promoButtonColor, promoButtonTextColor, dotSize, dotSpacing, dotColor, dotOnColor,
                  promoPages, cornerButtonSize, cornerButtonFontSize, cornerButtonColor, cornerButtonTextColor,
                  profileButtonText, settingsButtonText, tabsHeight, tabTitles, tabFontSize, tabsColor,

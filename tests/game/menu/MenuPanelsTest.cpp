@@ -579,3 +579,45 @@ TEST_F(MenuPanels, TheProfileButtonAddsUpThePublicationsLikesAndNeverLowersTheTo
     PumpSeconds(1);
     EXPECT_EQ(engine::Preferences::GetInt(CommonStrings::LikesCountKey, 0), 12);
 }
+
+// On a tablet the promo band is shorter: each page's title, text and button still stand apart, and the
+// title stays clear of the profile and settings buttons.
+TEST_F(MenuPanels, PromoPagesKeepTitleTextAndButtonApartOnPhonesAndTablets) {
+    struct Case {
+        int w, h;
+        const char* name;
+    };
+    for (const Case c : {Case{1080, 1920, "phone"}, Case{1536, 2048, "tablet"}}) {
+        SCOPED_TRACE(c.name);
+        engine::Screen::SetSize(c.w, c.h);
+        OpenMenu();
+        auto* promo = InMenu<PromoPanel>();
+        ASSERT_TRUE(promo);
+        auto rect = [](engine::Node* n) { return n->GetComponent<engine::ui::RectTransform>()->UiRect(); };
+        auto apart = [](engine::Rect a, engine::Rect b) {
+            return a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        };
+        const engine::Rect profile = rect(Named("ProfileButton")), settings = rect(Named("SettingsButton"));
+        for (auto& page : promo->_pages) {
+            promo->scroll->GoToScreen(int(&page - &promo->_pages[0]));
+            PumpSeconds(1);
+            engine::Node* n = page->node();
+            const engine::Rect title = rect(n->Find("Title")), text = rect(n->Find("Text"));
+            EXPECT_TRUE(apart(title, text));
+            // The title's words, centred in their box, on one line and clear of the corner buttons.
+            auto* words = n->Find("Title")->GetComponentInChildren<engine::ui::Text>();
+            const float scale = title.width / n->Find("Title")->GetComponent<engine::ui::RectTransform>()->rect().width;
+            const float wordsWidth = words->PreferredWidth() * scale;
+            EXPECT_LE(wordsWidth, title.width) << "the title fits on its one line";
+            const engine::Rect drawn{title.x + (title.width - wordsWidth) / 2, title.y, wordsWidth, title.height};
+            EXPECT_TRUE(apart(drawn, profile) && apart(drawn, settings));
+            for (const char* b : {"Button", "Instagram", "TikTok"})
+                if (engine::Node* button = n->Find(b)) {
+                    EXPECT_TRUE(apart(rect(button), text)) << b;
+                    EXPECT_TRUE(apart(rect(button), title)) << b;
+                }
+        }
+        Restart();
+    }
+    engine::Screen::SetSize(720, 1280);
+}
