@@ -350,7 +350,9 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     const float noneWidth = galleryWidth - cell - 2 * cfg.cellSpacing;
     auto* none = SceneUi::Box("NoPicturesIcon", p, {1, 1}, {noneWidth, cell}, {-20, galleryTop}, {1, 1});
     none->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
-    auto* t1 = SceneUi::Box("Text1", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, 40});
+    // Two lines' room above the second text: the message wraps in the narrow box.
+    const float t1Height = cfg.fontSize * 2.6f;
+    auto* t1 = SceneUi::Box("Text1", none->node(), {0.5f, 0.5f}, {noneWidth - 40, t1Height}, {0, t1Height / 2 - 5});
     d->noPicturesText1 = SceneUi::FillLabel(t1->node(), "", cfg.fontSize, text, true);
     auto* t2 = SceneUi::Box("Text2", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, -40});
     d->noPicturesText2 = SceneUi::FillLabel(t2->node(), "", cfg.smallFontSize, muted, false);
