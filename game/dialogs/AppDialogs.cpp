@@ -248,9 +248,8 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
     }
     // A second start scene builds its own dialogs and then destroys itself: downloads stay with the
     // dialog of the first as long as that one lives.
-    static engine::Ref<DownloadingBundleDialog> hooked;
-    if (!remote::ContentPackUtils::downloadDialog || !hooked) {
-        hooked = w.download;
+    if (!remote::ContentPackUtils::downloadDialog || !remote::ContentPackUtils::downloadDialogOwner) {
+        remote::ContentPackUtils::downloadDialogOwner = w.download;
         engine::Ref<DownloadingBundleDialog> download(w.download);
         remote::ContentPackUtils::downloadDialog = [download](const std::string& path, bool notLoaded,
                                                               std::function<void()> onLoaded) {
