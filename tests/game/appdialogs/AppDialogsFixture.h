@@ -21,6 +21,7 @@
 #include "game/core/Ads/AdsManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/AppDialogs.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackUtils.h"
 
@@ -49,9 +50,7 @@ public:
 class AppDialogsFixture : public ::testing::Test {
 protected:
     AppDialogsFixture() {
-        game::core::GameSessionData::Reset();
-        game::dialogs::DialogHooks::Reset();
-        game::common::NativeBackController::ResetRegistrations();
+        game::scenes::GameProcessState::Reset();
         scripted = engine::Services::UseScripted();
         game::dialogs::DialogHooks::playClick = [this] { ++clicks; };
 
@@ -72,13 +71,7 @@ protected:
         };
     }
     void SetUp() override { game.RunFrames(1); }
-    ~AppDialogsFixture() override {
-        game::common::NativeBackController::ResetRegistrations();
-        game::dialogs::DialogHooks::Reset();
-        game::remote::ContentPackUtils::downloadDialog = nullptr;
-        engine::Services::Reset();
-        game::core::GameSessionData::Reset();
-    }
+    ~AppDialogsFixture() override { game::scenes::GameProcessState::Reset(); }
 
     void Back() {
         engine::Input::KeyDown(engine::Key::Back);
