@@ -20,7 +20,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/Ads/AdsManager.h"
 #include "game/core/GameSessionData.h"
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
 #include "game/scenes/GameProcessState.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackUtils.h"
@@ -64,8 +64,8 @@ protected:
         auto* overlayRt = engine::ui::RectTransform::Create("SceneTransition", canvas->node());
         overlayRt->node()->AddComponent<engine::ui::CanvasGroup>();
         ui->sceneTransition = overlayRt->node()->AddComponent<game::common::SceneTransitionManager>();
-        dialogs = game::dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, ads, &config);
-        game::dialogs::AppDialogs::RegisterBackKeys();
+        dialogs = game::scenes::AppDialogs::BuildAppWide(canvas->node(), ui, ads, &config);
+        game::scenes::AppDialogs::RegisterBackKeys();
         back->showExitDialog = [this] {
             if (auto* e = ui->exitDialog.get()) e->ShowDialog();
         };
@@ -90,6 +90,6 @@ protected:
     game::common::NativeBackController* back = nullptr;
     ScriptedAds* ads = nullptr;
     game::common::CommonUiManager* ui = nullptr;
-    game::dialogs::AppDialogs::AppWide dialogs;
+    game::scenes::AppDialogs::AppWide dialogs;
     int clicks = 0;
 };

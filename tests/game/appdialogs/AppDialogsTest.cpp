@@ -25,7 +25,7 @@
 
 using game::common::UIObjectType;
 using game::core::RewardedAdType;
-using game::dialogs::AppDialogs;
+using game::scenes::AppDialogs;
 using game::dialogs::DialogManager;
 
 namespace {

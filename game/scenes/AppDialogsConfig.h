@@ -4,7 +4,7 @@
 
 #include "engine/platform/Fields.h"
 
-namespace game::dialogs {
+namespace game::scenes {
 
 struct AppDialogsConfig {
     std::string backdropColor = "#000000FF";
@@ -36,4 +36,4 @@ struct AppDialogsConfig {
     bool LoadAssets();
 };
 
-}  // namespace game::dialogs
+}  // namespace game::scenes

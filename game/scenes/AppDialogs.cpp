@@ -1,4 +1,4 @@
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "game/common/NativeBackController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/core/Ads/AdsManager.h"
-#include "game/dialogs/AppDialogsConfig.h"
+#include "game/scenes/AppDialogsConfig.h"
 #include "game/dialogs/ColorSelectorDialog.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/dialogs/ExitDialog.h"
@@ -27,9 +27,10 @@
 #include "game/remote/ContentPackUtils.h"
 #include "game/utils/CommonUtils.h"
 
-namespace game::dialogs {
+namespace game::scenes {
 
 using common::UIObjectType;
+using namespace game::dialogs;
 using engine::Node;
 using engine::Vec2;
 using namespace engine::ui;
@@ -327,4 +328,4 @@ void AppDialogs::RegisterBackKeys() {
     NativeBackController::RegisterWindow<ExitDialog>(UIObjectType::Dialog_Exit, close);
 }
 
-}  // namespace game::dialogs
+}  // namespace game::scenes
