@@ -15,7 +15,6 @@
 #include "game/common/NativeBackController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/core/Ads/AdsManager.h"
-#include "game/scenes/AppDialogsConfig.h"
 #include "game/dialogs/ColorSelectorDialog.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/dialogs/ExitDialog.h"
@@ -26,6 +25,7 @@
 #include "game/dialogs/SaveProgressDialog.h"
 #include "game/dialogs/SystemSettingsDialog.h"
 #include "game/remote/ContentPackUtils.h"
+#include "game/scenes/AppDialogsConfig.h"
 #include "game/utils/CommonUtils.h"
 
 namespace game::scenes {
@@ -42,7 +42,8 @@ engine::Color Parse(const std::string& html) {
     return utils::CommonUtils::ParseHtmlToColor32(html).ToColor();
 }
 
-// Read at each build, so a configuration loaded or overridden later (another --config, a test) is the one used.
+// Read at each build, so a configuration loaded or overridden later (another --config, a test) is the one
+// used.
 AppDialogsConfig Cfg() {
     AppDialogsConfig c;
     c.LoadAssets();
@@ -117,7 +118,8 @@ struct TwoButtons {
 // Message at the top of the panel, a confirming button (onYes) and a closing one at the bottom.
 template <class D>
 TwoButtons<D> TwoButtonDialog(const AppDialogsConfig& c, const char* name, Node* parent, UIObjectType type,
-                              const char* text, const char* yes, const char* no, std::function<void(D&)> onYes) {
+                              const char* text, const char* yes, const char* no,
+                              std::function<void(D&)> onYes) {
     TwoButtons<D> out;
     out.dialog = Frame<D>(c, name, parent, type, out.panel);
     const float h = out.panel->sizeDelta().y;
@@ -185,7 +187,8 @@ DownloadingBundleDialog* BuildDownload(const AppDialogsConfig& c, Node* parent) 
     failed->node()->SetActive(false);
 
     const float inset = c.closeInset;
-    auto* close = Box("Close", panel->node(), {c.closeSize, c.closeSize}, {c.panelWidth / 2 - inset, h / 2 - inset});
+    auto* close =
+        Box("Close", panel->node(), {c.closeSize, c.closeSize}, {c.panelWidth / 2 - inset, h / 2 - inset});
     close->node()->AddComponent<Image>()->SetColor(Parse(c.secondaryButtonColor));
     auto* closeButton = close->node()->AddComponent<Button>();
     Label("X", close->node(), nullptr, c.buttonFontSize, Parse(c.buttonTextColor), {c.closeSize, c.closeSize},
@@ -200,8 +203,9 @@ DownloadingBundleDialog* BuildDownload(const AppDialogsConfig& c, Node* parent) 
 
 RewardedVideoNotLoaded* BuildNotLoaded(const AppDialogsConfig& c, Node* parent) {
     RectTransform* panel = nullptr;
-    auto* d = Frame<RewardedVideoNotLoaded>(c, "RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
-                                            panel, RewardedVideoNotLoaded::kPopupHeight);
+    auto* d =
+        Frame<RewardedVideoNotLoaded>(c, "RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
+                                      panel, RewardedVideoNotLoaded::kPopupHeight);
     panel->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     d->popupRect = panel;
     d->offlinePopupHeight = c.offlinePopupHeight;
@@ -219,8 +223,8 @@ RewardedVideoNotLoaded* BuildNotLoaded(const AppDialogsConfig& c, Node* parent) 
     row->SetSizeDelta({c.panelWidth, c.buttonHeight});
     row->SetAnchoredPosition({0, c.buttonHeight});
     const float x = c.buttonWidth / 2 + c.buttonSpacing;
-    MakeButton<RewardedVideoNotLoaded>(c, "Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, x, 0, d,
-                                       RightButtonKeepOpen<RewardedVideoNotLoaded>);
+    MakeButton<RewardedVideoNotLoaded>(c, "Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, x, 0,
+                                       d, RightButtonKeepOpen<RewardedVideoNotLoaded>);
     MakeButton<RewardedVideoNotLoaded>(c, "Close", row->node(), "Dialogs/Close", false, -x, 0, d,
                                        [](RewardedVideoNotLoaded& x) { x.CloseDialog(); });
     return d;
@@ -244,8 +248,8 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
     w.rewardedNotLoaded = Finish(BuildNotLoaded(c, parent));
     w.rewardedClosed = Finish(TwoButtonDialog<RewardedVideoClosedDialog>(
                                   c, "RewardedVideoClosedDialog", parent, UIObjectType::Dialog_RvClosed,
-                                  "Dialogs/RewardedClosed/Text", "Dialogs/RewardedClosed/WatchAgain", "Dialogs/Close",
-                                  RightButtonKeepOpen<RewardedVideoClosedDialog>)
+                                  "Dialogs/RewardedClosed/Text", "Dialogs/RewardedClosed/WatchAgain",
+                                  "Dialogs/Close", RightButtonKeepOpen<RewardedVideoClosedDialog>)
                                   .dialog);
     // Yes leaves: the dialog's own handler, not the plain right-button one.
     auto exit = TwoButtonDialog<ExitDialog>(c, "ExitDialog", parent, UIObjectType::Dialog_Exit, nullptr,
@@ -281,17 +285,17 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
 RestartDialog* AppDialogs::BuildRestartDialog(Node* parent) {
     engine::ConstructionScope scope;
     return Finish(TwoButtonDialog<RestartDialog>(Cfg(), "RestartDialog", parent, UIObjectType::Dialog_Restart,
-                                                 "Dialogs/Restart/Text", "Dialogs/Restart/Yes", "Dialogs/Close",
-                                                 RightButton<RestartDialog>)
+                                                 "Dialogs/Restart/Text", "Dialogs/Restart/Yes",
+                                                 "Dialogs/Close", RightButton<RestartDialog>)
                       .dialog);
 }
 
 SystemSettingsDialog* AppDialogs::BuildSystemSettingsDialog(Node* parent) {
     engine::ConstructionScope scope;
-    auto* d = TwoButtonDialog<SystemSettingsDialog>(Cfg(), "SystemSettingsDialog", parent,
-                                                    UIObjectType::Dialog_SystemSettings, "Dialogs/SystemSettings/Text",
-                                                    "Dialogs/SystemSettings/Open", "Dialogs/Close",
-                                                    RightButtonKeepOpen<SystemSettingsDialog>)
+    auto* d = TwoButtonDialog<SystemSettingsDialog>(
+                  Cfg(), "SystemSettingsDialog", parent, UIObjectType::Dialog_SystemSettings,
+                  "Dialogs/SystemSettings/Text", "Dialogs/SystemSettings/Open", "Dialogs/Close",
+                  RightButtonKeepOpen<SystemSettingsDialog>)
                   .dialog;
     engine::Ref<SystemSettingsDialog> ref(d);
     d->onRightButtonClick.Add([ref] {
@@ -303,10 +307,10 @@ SystemSettingsDialog* AppDialogs::BuildSystemSettingsDialog(Node* parent) {
 MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, common::CommonUiManager* ui,
                                                               engine::Ref<core::AdsManager> ads) {
     engine::ConstructionScope scope;
-    auto* d = TwoButtonDialog<MorePublicationsPopup>(Cfg(), "MorePublicationsPopup", parent,
-                                                     UIObjectType::Dialog_MorePublications,
-                                                     "Dialogs/MorePublications/Text", "Dialogs/MorePublications/Watch",
-                                                     "Dialogs/Close", RightButtonKeepOpen<MorePublicationsPopup>)
+    auto* d = TwoButtonDialog<MorePublicationsPopup>(
+                  Cfg(), "MorePublicationsPopup", parent, UIObjectType::Dialog_MorePublications,
+                  "Dialogs/MorePublications/Text", "Dialogs/MorePublications/Watch", "Dialogs/Close",
+                  RightButtonKeepOpen<MorePublicationsPopup>)
                   .dialog;
     d->ads = ads;
     d->ui = ui;
@@ -323,16 +327,18 @@ MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, comm
 SaveProgressDialog* AppDialogs::BuildSaveProgressDialog(Node* parent) {
     const AppDialogsConfig c = Cfg();
     engine::ConstructionScope scope;
-    auto built = TwoButtonDialog<SaveProgressDialog>(c, "SaveProgressDialog", parent, UIObjectType::None,
-                                                     "Dialogs/SaveProgress/Title", "Dialogs/SaveProgress/Save",
-                                                     "Dialogs/Close", RightButton<SaveProgressDialog>);
+    auto built = TwoButtonDialog<SaveProgressDialog>(
+        c, "SaveProgressDialog", parent, UIObjectType::None, "Dialogs/SaveProgress/Title",
+        "Dialogs/SaveProgress/Save", "Dialogs/Close", RightButton<SaveProgressDialog>);
     SaveProgressDialog* d = built.dialog;
     Node* panel = built.panel->node();
     // Two square previews side by side, the title above them.
     const float side = (c.panelWidth - c.previewMargin) / 2;
     const float x = side / 2 + c.buttonSpacing;
-    d->previewByNumbers = Box("PreviewByNumbers", panel, {side, side}, {-x, 0})->node()->AddComponent<RawImage>();
-    d->previewFreeMode = Box("PreviewFreeMode", panel, {side, side}, {x, 0})->node()->AddComponent<RawImage>();
+    d->previewByNumbers =
+        Box("PreviewByNumbers", panel, {side, side}, {-x, 0})->node()->AddComponent<RawImage>();
+    d->previewFreeMode =
+        Box("PreviewFreeMode", panel, {side, side}, {x, 0})->node()->AddComponent<RawImage>();
     built.text->node()->GetComponent<RectTransform>()->SetAnchoredPosition({0, side / 2 + c.previewTitleGap});
     return Finish(d);
 }

@@ -16,7 +16,7 @@ TEST(Event, AddAndRemoveDuringRaise) {
     EventHandlerId second = 0;
     ev.Add([&](int v) {
         calls.push_back("a" + std::to_string(v));
-        ev.Remove(second);                                        // removed before it runs
+        ev.Remove(second);                                                 // removed before it runs
         ev.Add([&](int w) { calls.push_back("c" + std::to_string(w)); });  // runs from the next raise
     });
     second = ev.Add([&](int v) { calls.push_back("b" + std::to_string(v)); });
@@ -31,7 +31,7 @@ TEST(Event, AddAndRemoveDuringRaise) {
 // Listeners stay with the object that added them: a copy starts empty, copy-assigning keeps the
 // target's own listeners, and only a move carries listeners over.
 TEST(Event, CopiesAndMovesKeepListenersWithTheirOwner) {
-    using Op = std::function<void(std::optional<Event<>>& target, Event<>& source)>;
+    using Op = std::function<void(std::optional<Event<>> & target, Event<> & source)>;
     struct Case {
         const char* name;
         Op op;
