@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -36,6 +37,13 @@ const char* PrepareOptions::Usage() {
            "  palette show            print the palette: number, colour, id, black, layers, weight\n"
            "  palette move FROM TO    move palette number FROM to number TO (the ones between shift)\n"
            "  palette black N         flip whether palette number N is drawn black\n"
+           "  preview [--white] [--no-fronts] [--with-numbers]\n"
+           "                          render the picture's preview PNG: the regions in their colours on\n"
+           "                          the line art; --white gives every layer white (with --no-fronts the\n"
+           "                          uncoloured picture), --with-numbers shows the number labels\n"
+           "  catalogue               write the picture's entry into the catalogue XML (at the top) or\n"
+           "                          into its collection of the collections file\n"
+           "  prepare                 numbers, preview and catalogue, in that order"
            "\n"
            "options:\n"
            "  --picture PATH          the SVG picture (required)\n"
@@ -43,6 +51,20 @@ const char* PrepareOptions::Usage() {
            "  --palette PATH          the palette file (default: <picture folder>/<name>.palette.json)\n"
            "  --prefs PATH            the tool's preferences (default:\n"
            "                          $XDG_CONFIG_HOME/velmodorsel-prepare/prefs.json)\n"
+           "  --collection \"ID NAME\"  the picture's collection: its id (the picture's folder) and its name\n"
+           "                          (the category title); required for preview, catalogue and prepare\n"
+           "  --items-type categories|collections\n"
+           "                          the catalogue XML the game reads (default), or a collections file\n"
+           "  --items-file PATH       the catalogue file; .xml or .json is added when missing\n"
+           "  --auto-naming --items-folder DIR\n"
+           "                          instead: one catalogue file per picture in DIR, named after it\n"
+           "  --keep-flags            a re-saved catalogue entry keeps its type, offline and new flags\n"
+           "  --preview-out PATH      the preview PNG (default: <picture folder>/Previews/<ID>/<name>.png)\n"
+           "  --preview-size WxH      the preview's size in pixels (default 512x512)\n"
+           "  --preview-center X,Y    the preview camera's centre in world units (default 0,0)\n"
+           "  --preview-ortho S       half the preview's height in world units (default: half the\n"
+           "                          picture's smaller side)\n"
+           "  --background RRGGBB     the preview's background (default white)\n"
            "  --help                  this text\n"
            "\n"
            "exit codes: 0 ok, 1 usage, 2 unreadable or invalid input, 3 write failed";
@@ -72,6 +94,65 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
             if (!value(o.prefs)) return std::nullopt;
         } else if (a == "--recompute") {
             o.recompute = true;
+        } else if (a == "--collection") {
+            if (!value(o.collection)) return std::nullopt;
+        } else if (a == "--items-type") {
+            if (!value(o.itemsType)) return std::nullopt;
+            if (o.itemsType != "categories" && o.itemsType != "collections") {
+                error = "--items-type is categories or collections";
+                return std::nullopt;
+            }
+        } else if (a == "--items-file") {
+            if (!value(o.itemsFile)) return std::nullopt;
+        } else if (a == "--items-folder") {
+            if (!value(o.itemsFolder)) return std::nullopt;
+        } else if (a == "--auto-naming") {
+            o.autoNaming = true;
+        } else if (a == "--keep-flags") {
+            o.keepFlags = true;
+        } else if (a == "--preview-out") {
+            if (!value(o.previewOut)) return std::nullopt;
+        } else if (a == "--preview-size") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), o.previewWidth) ||
+                !ParseInt(v.substr(x + 1), o.previewHeight) || o.previewWidth <= 0 || o.previewHeight <= 0 ||
+                o.previewWidth > 8192 || o.previewHeight > 8192) {
+                error = "--preview-size is WIDTHxHEIGHT in pixels, up to 8192x8192";
+                return std::nullopt;
+            }
+        } else if (a == "--preview-center") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const auto comma = v.find(',');
+            if (comma == std::string::npos || !ParseFloat(v.substr(0, comma), o.centerX) ||
+                !ParseFloat(v.substr(comma + 1), o.centerY)) {
+                error = "--preview-center is X,Y in world units";
+                return std::nullopt;
+            }
+            o.hasCenter = true;
+        } else if (a == "--preview-ortho") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            if (!ParseFloat(v, o.ortho) || !(o.ortho > 0)) {
+                error = "--preview-ortho is a size above 0";
+                return std::nullopt;
+            }
+        } else if (a == "--background") {
+            if (!value(o.background)) return std::nullopt;
+            std::string hex = o.background[0] == '#' ? o.background.substr(1) : o.background;
+            if (hex.size() != 6 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+                error = "--background is RRGGBB";
+                return std::nullopt;
+            }
+            o.background = "#" + hex;
+        } else if (a == "--white") {
+            o.white = true;
+        } else if (a == "--no-fronts") {
+            o.noFronts = true;
+        } else if (a == "--with-numbers") {
+            o.withNumbers = true;
         } else if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(static_cast<unsigned char>(a[1])))) {
             error = "unknown option " + a;
             return std::nullopt;
@@ -88,7 +169,8 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
     const bool known = (c[0] == "numbers" && c.size() == 1) ||
                        (c[0] == "palette" && c.size() == 2 && c[1] == "show") ||
                        (c[0] == "palette" && c.size() == 4 && c[1] == "move") ||
-                       (c[0] == "palette" && c.size() == 3 && c[1] == "black");
+                       (c[0] == "palette" && c.size() == 3 && c[1] == "black") ||
+                       (c.size() == 1 && (c[0] == "preview" || c[0] == "catalogue" || c[0] == "prepare"));
     if (!known) {
         std::string words;
         for (const auto& w : c) words += (words.empty() ? "" : " ") + w;
@@ -103,7 +185,32 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
         error = "--picture is required";
         return std::nullopt;
     }
+    const bool previews = c[0] == "preview" || c[0] == "prepare";
+    const bool catalogues = c[0] == "catalogue" || c[0] == "prepare";
+    if ((o.white || o.noFronts || o.withNumbers) && !previews) {
+        error = "--white, --no-fronts and --with-numbers go with preview and prepare";
+        return std::nullopt;
+    }
+    if ((previews || catalogues) && o.collection.empty()) {
+        error = "--collection \"ID NAME\" is required for " + c[0];
+        return std::nullopt;
+    }
+    if (catalogues && (o.autoNaming ? o.itemsFolder.empty() : o.itemsFile.empty())) {
+        error = o.autoNaming ? "--auto-naming needs --items-folder" : "--items-file (or --auto-naming) is required for " + c[0];
+        return std::nullopt;
+    }
     return o;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+    const char* end = text.data() + text.size();
+    auto [p, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && p == end && !text.empty() && std::isfinite(out);
+}
+
+int PrepareOptions::CollectionId() const {
+    int id = 0;
+    return ParseInt(collection.substr(0, collection.find(' ')), id) ? id : 0;
 }
 
 std::string PrepareOptions::AssetName() const { return std::filesystem::path(picture).stem().string(); }
@@ -114,6 +221,8 @@ void PrepareOptions::ResolvePaths() {
     if (numbers.empty()) numbers = (folder / (asset + ".numbers.json")).string();
     if (palette.empty()) palette = (folder / (asset + ".palette.json")).string();
     if (prefs.empty()) prefs = ConfigFolder() + "/prefs.json";
+    if (previewOut.empty())
+        previewOut = (folder / "Previews" / std::to_string(CollectionId()) / (asset + ".png")).string();
 }
 
 }  // namespace prepare

@@ -13,18 +13,37 @@ struct PrepareOptions {
     std::string prefs;    // default: the tool's own folder under the user's config folder
     bool help = false;
     bool recompute = false;
-    std::vector<std::string> command;  // "numbers", or "palette" with its words
+    // The catalogue entry: the collection "ID NAME" and the file it goes into.
+    std::string collection;
+    std::string itemsType = "categories";  // or "collections"
+    std::string itemsFile;                 // without extension (".xml" or ".json" is added)
+    std::string itemsFolder;
+    bool autoNaming = false;
+    bool keepFlags = false;
+    // The preview: where it goes, its size, framing and background, and what it shows.
+    std::string previewOut;  // default: <picture folder>/Previews/<ID>/<asset>.png
+    int previewWidth = 0, previewHeight = 0;
+    bool hasCenter = false;
+    float centerX = 0, centerY = 0;
+    float ortho = 0;  // 0: half the picture's smaller side
+    std::string background;
+    bool white = false, noFronts = false, withNumbers = false;
+    std::vector<std::string> command;  // "numbers", "palette" with its words, "preview", "catalogue", "prepare"
 
     // Nothing (and error set) on an unknown option, a missing value or an unknown command.
     static std::optional<PrepareOptions> Parse(const std::vector<std::string>& args, std::string& error);
     static const char* Usage();
     // The asset name: the picture's file name without its folders and last extension.
     std::string AssetName() const;
-    // Fills the defaults of numbers, palette and prefs.
+    // The collection's id: the first word of collection as a whole number, else 0.
+    int CollectionId() const;
+    // Fills the defaults of numbers, palette, prefs and the preview's path.
     void ResolvePaths();
 };
 
 // A whole decimal integer, nothing else.
 bool ParseInt(const std::string& text, int& out);
+// A whole finite decimal number, nothing else.
+bool ParseFloat(const std::string& text, float& out);
 
 }  // namespace prepare

@@ -15,6 +15,15 @@
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersFiles.h"
 #include "game/prep/PreprocessingManager.h"
+#include "engine/core/App.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Config.h"
+#include "engine/render/Camera.h"
+#include "game/prep/NumbersManager.h"
+#include "game/prep/PreprocessingItemsData.h"
+#include "game/prep/PreprocessingPreviewManager.h"
+#include "game/prep/PreprocessingSurroundManager.h"
+#include "game/scenes/PreprocessingScene.h"
 
 namespace {
 
@@ -99,6 +108,94 @@ int RunNumbers(game::prep::PreprocessingManager& tool) {
     return kOk;
 }
 
+// The catalogue named by the options, read; nothing when it cannot be used (logged).
+std::shared_ptr<game::prep::PreprocessingItemsData> LoadItems(const prepare::PrepareOptions& o, int& code) {
+    auto items = std::make_shared<game::prep::PreprocessingItemsData>();
+    items->itemsDataType = o.itemsType == "collections" ? game::prep::ItemsDataType::Collections
+                                                        : game::prep::ItemsDataType::Categories;
+    items->useAutoNaming = o.autoNaming;
+    items->pathToItemsFolder = o.itemsFolder;
+    std::string file = o.itemsFile;
+    const std::string ext = items->Extension();
+    if (file.size() > ext.size() && file.compare(file.size() - ext.size(), ext.size(), ext) == 0)
+        file.resize(file.size() - ext.size());
+    items->pathToItemsFile = file;
+    const PrepResult r = items->Load();
+    if (r != PrepResult::Ok) {
+        std::fprintf(stderr, "velmodorsel-prepare: the catalogue %s cannot be used; nothing was written\n",
+                     items->PathWithExtension(o.AssetName()).c_str());
+        code = ExitCode(r);
+        return nullptr;
+    }
+    return items;
+}
+
+// preview, catalogue and prepare: the tool's scene around the picture, headless.
+int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
+    const std::string& command = o.command[0];
+    const bool numbers = command == "prepare", preview = command == "preview" || command == "prepare",
+               catalogue = command == "catalogue" || command == "prepare";
+    // Every input is read before anything is written.
+    int code = kOk;
+    std::shared_ptr<game::prep::PreprocessingItemsData> items;
+    if (catalogue && !(items = LoadItems(o, code))) return code;
+
+    engine::Config::Load();
+    engine::App app;
+    if (!numbers && !preview) {
+        // The entry alone needs no picture view.
+        auto* surround = engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
+        surround->saveOnDisable = false;
+        surround->keepFlags = o.keepFlags;
+        surround->itemsData = items;
+        surround->Init(o.collection, o.AssetName(), nullptr);
+        const PrepResult r = surround->SaveItem();
+        if (r != PrepResult::Ok) return ExitCode(r);
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), surround->item().collectionId,
+                    items->PathWithExtension(o.AssetName()).c_str());
+        return kOk;
+    }
+    game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
+    if (const auto r = tool.InitNumbersData(o.recompute); r != PrepResult::Ok) return ExitCode(r);
+    game::scenes::PreprocessingScene::Options sceneOptions;
+    sceneOptions.previewWidth = o.previewWidth;
+    sceneOptions.previewHeight = o.previewHeight;
+    sceneOptions.background = o.background;
+    auto scene = game::scenes::PreprocessingScene::Build(tool, sceneOptions);
+    scene.surround->saveOnDisable = false;
+    scene.surround->keepFlags = o.keepFlags;
+    scene.surround->itemsData = items;
+    tool.previewPath = o.previewOut;
+    tool.Init();
+    scene.surround->Init(o.collection, o.AssetName(), &tool);
+
+    if (numbers) {
+        if (!tool.SaveNumbers()) return kWriteFailed;
+        RunNumbers(tool);
+    }
+    if (preview) {
+        if (o.white) tool.PrepareForPreview();
+        if (o.noFronts) tool.ToggleFront();
+        // The labels show only when asked for; a zero criterion shows every placed label.
+        scene.numbers->node()->SetActive(o.withNumbers);
+        if (o.withNumbers) scene.numbers->UpdateNumbersVisible(0.0f);
+        if (o.hasCenter) {
+            const float depth = scene.preview->node()->localPosition().z;
+            scene.preview->node()->SetLocalPosition({o.centerX, o.centerY, depth});
+        }
+        if (o.ortho > 0) scene.preview->SetOrthographicSize(o.ortho);
+        if (!tool.MakePreview()) return kWriteFailed;
+        std::printf("preview written to %s\n", tool.GetPathToPreview().c_str());
+    }
+    if (catalogue) {
+        const PrepResult r = scene.surround->SaveItem();
+        if (r != PrepResult::Ok) return ExitCode(r);
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), scene.surround->item().collectionId,
+                    items->PathWithExtension(o.AssetName()).c_str());
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +223,7 @@ int main(int argc, char** argv) {
     if (const int r = ImportPicture(o.picture, picture); r != kOk) return r;
     const auto& c = o.command;
     if (c[0] == "palette" && c[1] == "show") return ShowPalette(o, picture);
+    if (c[0] == "preview" || c[0] == "catalogue" || c[0] == "prepare") return RunScene(o, std::move(picture));
 
     int from = 0, to = 0;
     if (c[0] == "palette") {

@@ -5,6 +5,8 @@ namespace game::coloring {
 struct ColoringUtils {
     // A long tap of three seconds or more was held today (set by LongtapStopwatch).
     static inline bool longTapLoggedToday = false;
+    // The configuration's device class (decided at start-up); the screen's own when no game runs.
+    static bool IsTablet();
 };
 
 }  // namespace game::coloring

@@ -20,6 +20,7 @@
 #include "game/coloring/ColoringSurroundManager.h"
 #include "game/coloring/ColoringPalette.h"
 #include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/GeneralUiManager.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/ICameraUiBounds.h"
 #include "game/coloring/PaintTexturesManager.h"
@@ -78,9 +79,21 @@ void GeneralColoringManager::SubscribeColoringButtons() {
         cam->updateZoomButton.Add([self](bool zoomed) {
             if (auto* m = self.get()) m->ShowTutorialOnZoomed(zoomed);
         });
+    // The zoom-out button shows while the picture is zoomed in and zooms it out again.
+    cam->updateZoomButton.Add([self](bool zoomed) {
+        auto* m = self.get();
+        if (auto* ui = m ? m->uiManager.get() : nullptr) ui->SetZoomButtonActive(zoomed);
+    });
     cam->onTap.Add([self](engine::Vec2 world, float offset) {
         if (auto* m = self.get()) m->OnTap(world, offset);
     });
+    if (auto* ui = uiManager.get())
+        ui->SubscribeZoomOutButton([self] {
+            auto* m = self.get();
+            if (!m) return;
+            m->PlayClick();
+            if (auto* c = m->touchCamera.get()) c->DoZoomOut();
+        });
 }
 
 void GeneralColoringManager::ShowTutorialOnZoomed(bool zoomed) {
@@ -312,6 +325,7 @@ void GeneralColoringManager::PlayClick() {
 
 void GeneralColoringManager::FinishLevel() {
     StopColoring();
+    if (auto* ui = uiManager.get()) ui->SetZoomButtonActive(false);
     if (auto* p = palette.get()) p->HideUi();
     auto* finish = finishScreenManager.get();
     if (finish) StartRoutine(finish->ShowFinishCanvas());

@@ -41,6 +41,7 @@ class ICameraUiBounds;
 class ColoringPalette;
 class PreviewManager;
 class FinishScreenManager;
+class GeneralUiManager;
 
 class GeneralColoringManager : public engine::Component {
 public:
@@ -62,6 +63,8 @@ public:
     engine::Ref<PreviewManager> previewManager;
     engine::Ref<FinishScreenManager> finishScreenManager;
     engine::Ref<ColoringPalette> palette;
+    // The scene UI: the zoom-out button follows the camera's zoom through it.
+    engine::Ref<GeneralUiManager> uiManager;
     // The back plate behind the regions (the line art) and what else surrounds the picture.
     engine::Ref<ColoringSurroundManager> surroundManager;
     // Paint splashes thrown from a fill's tap.

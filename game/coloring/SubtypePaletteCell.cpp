@@ -3,8 +3,10 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/coloring/ColoringUtils.h"
 
 namespace game::coloring {
 
@@ -13,6 +15,19 @@ void SubtypePaletteCell::Awake() {
         _initImageSize = r->sizeDelta();
         centreX_ = r->anchoredPosition().x;
     }
+}
+
+void SubtypePaletteCell::Start() {
+    if (!ColoringUtils::IsTablet()) return;
+    engine::ui::Text* label = _textOutline ? _textOutline.get() : _text.get();
+    if (label) label->node()->SetLocalScale({tabletLabelScaleX, 1, 1});
+    if (!isTexture) return;
+    if (auto* r = _rectImage.get())
+        for (engine::Node* child : r->node()->Children())
+            if (auto* img = child->GetComponentInChildren<engine::ui::Image>(true)) {
+                img->node()->SetLocalScale({1, tabletTextureScaleY, 1});
+                break;
+            }
 }
 
 void SubtypePaletteCell::OnDestroy() {

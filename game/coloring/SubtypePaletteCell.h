@@ -36,8 +36,13 @@ public:
     float wideSelectGrow = 100;
     float sideStep = 100;
     float wideSideStep = 50;
+    // On a tablet, where the strips are stretched sideways, the label is narrowed back and a
+    // pattern cell's picture is made taller to keep their shapes.
+    float tabletLabelScaleX = 0.75f;
+    float tabletTextureScaleY = 1.5f;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
     void AddListenerOnClick(std::function<void(int)> action, std::function<void()> clickSound);

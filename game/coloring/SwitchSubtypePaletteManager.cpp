@@ -3,6 +3,7 @@
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "game/coloring/ColoringUtils.h"
 #include "game/coloring/FreeModePalette.h"
 #include "game/coloring/SubtypePaletteSwitcher.h"
 
@@ -13,6 +14,7 @@ void SwitchSubtypePaletteManager::Start() {
     if (auto* s = gradientSwitcher.get()) s->myType = PaletteType::Gradient;
     if (auto* s = artSwitcher.get()) s->myType = PaletteType::Art;
     if (auto* s = textureSwitcher.get()) s->myType = PaletteType::Texture;
+    if (ColoringUtils::IsTablet()) node()->SetLocalScale({tabletScaleX, 1, 1});
 }
 
 SubtypePaletteSwitcher* SwitchSubtypePaletteManager::SwitcherOf(PaletteType type) const {

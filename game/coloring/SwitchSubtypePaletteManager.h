@@ -29,6 +29,8 @@ public:
     engine::Ref<SubtypePaletteSwitcher> textureSwitcher;
     PaletteType curTypeActive = PaletteType::Base;
     float timeToSwitch = 0.25f;
+    // On a tablet the strips are stretched sideways by this much: the cells stand further apart.
+    float tabletScaleX = 1.5f;
 
     void Start() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 // The kind tab bar: My Colors, Base, Gradient and Art (the Texture kind has no tab and hides the bar).
+// On a phone the bar's row widens while My Colors is chosen, to make room for that tab's label; on a
+// tablet the row keeps its width and is padded at the sides.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -7,6 +9,7 @@
 
 namespace engine::ui {
 class CanvasGroup;
+class HorizontalLayoutGroup;
 class RectTransform;
 }  // namespace engine::ui
 
@@ -22,7 +25,16 @@ public:
     engine::Ref<TypePaletteButton> gradientTypeButton;
     engine::Ref<TypePaletteButton> artTypeButton;
     engine::Ref<engine::ui::RectTransform> content;
+    // The row's layout; content's own when unset.
+    engine::Ref<engine::ui::HorizontalLayoutGroup> horizontalLayout;
     float timeToSwitch = 0.25f;
+    // How much wider than its place the row grows on a phone while My Colors is chosen.
+    float myColorsContentWidth = 240;
+    // The row's side padding on a wide and on a slim tablet.
+    float wideTabletPadding = 150;
+    float slimTabletPadding = 50;
+
+    void Start() override;
 
     void SwitchTypeButton(PaletteType type);
     void ShowOrHidePanel(bool show, float duration);
@@ -31,6 +43,7 @@ public:
 
 private:
     void DeselectAllTypeButtons();
+    void ResizeContent(float width);
     engine::Routine SwitchTypeButtonCo(PaletteType type);
 };
 

@@ -3,6 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageFile.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "game/geometry/ColoringConsts.h"
+#include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/ChangePaletteColorManager.h"
@@ -10,6 +17,8 @@
 #include "game/prep/NumbersFiles.h"
 #include "game/prep/NumbersManager.h"
 #include "game/prep/NumbersSwapManager.h"
+#include "game/prep/PreprocessingPreviewManager.h"
+#include "game/prep/PreprocessingSurroundManager.h"
 
 namespace game::prep {
 
@@ -92,6 +101,7 @@ void PreprocessingManager::Init() {
         fronts_->Init(picture_, std::nullopt);
     }
     if (numbers_) numbers_->Init(_numbersData, *data_);
+    InitScene();
     SetInitValues();
     if (SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place) && numbers_) {
         numbers_->RemoveAllNumbers();
@@ -186,6 +196,70 @@ PrepResult PreprocessingManager::ChangeColor(int number, bool& refused) {
     return EditPalette([](ByNumbersPaletteColors& info, int n, int, int) {
         return ChangePaletteColorManager::ChangeColor(info, n);
     }, number, 0, refused);
+}
+
+void PreprocessingManager::AttachScene(geometry::SVGLayersColorsModifier* colors, PreprocessingPreviewManager* preview,
+                                       PreprocessingSurroundManager* surround, engine::Node* frontsRoot) {
+    colors_ = colors;
+    preview_ = preview;
+    surround_ = surround;
+    frontsRoot_ = frontsRoot;
+}
+
+void PreprocessingManager::InitScene() {
+    // Every layer white underneath; the fronts carry each layer's own colour over it.
+    if (colors_) {
+        colors_->InitColors();
+        colors_->SetEnabled(true);
+    }
+    if (fronts_) {
+        const auto fills = SvgUtils::GetColors32(picture_.layers);
+        for (size_t i = 0; i < fronts_->FrontMeshes.size() && i < fills.size(); ++i)
+            if (auto& m = fronts_->FrontMeshes[i].Material) {
+                m->SetColor(coloring::FrontMeshesManager::GradientColor1Id(), fills[i].ToColor());
+                m->SetColor(coloring::FrontMeshesManager::GradientColor2Id(), fills[i].ToColor());
+            }
+    }
+    const engine::Vec2 size = imageSize();
+    if (preview_) preview_->InitCamera(size.x, size.y, 0);
+    if (surround_) surround_->SetSize(size);
+    if (frontsRoot_) frontsRoot_->SetActive(showFront);
+}
+
+bool PreprocessingManager::MakePreview() {
+    engine::Log::Info("Making preview");
+    if (previewPath.empty()) {
+        engine::Log::Error("[Prepare] Preview not written: no preview path given");
+        return false;
+    }
+    if (!preview_ || !preview_->previewRT) {
+        engine::Log::Error("[Prepare] Preview not written: the scene has no preview camera");
+        return false;
+    }
+    if (fronts_) fronts_->RemoveCurrentHighlight();
+    const bool rendered = preview_->MakePreview();
+    if (data_ && fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
+    if (!rendered) return false;
+    if (const std::string folder = engine::Files::Parent(previewPath); !folder.empty())
+        engine::Files::CreateFolder(folder);
+    std::string error;
+    if (!engine::ImageFile::SavePng(preview_->previewRT->Target(), previewPath, false, false, &error)) {
+        engine::Log::Error("[Prepare] Preview not written: " + error);
+        return false;
+    }
+    return true;
+}
+
+void PreprocessingManager::PrepareForPreview() {
+    if (fronts_) fronts_->RemoveCurrentHighlight();
+    if (colors_)
+        colors_->SetColors32AndUpdate(
+            std::vector<engine::Color32>(picture_.layers.size(), geometry::ColoringConsts::WhiteColor32));
+}
+
+void PreprocessingManager::ToggleFront() {
+    showFront = !showFront;
+    if (frontsRoot_) frontsRoot_->SetActive(showFront);
 }
 
 }  // namespace game::prep

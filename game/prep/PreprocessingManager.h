@@ -11,10 +11,19 @@
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersData.h"
 
+namespace engine {
+class Node;
+}
+namespace game::geometry {
+class SVGLayersColorsModifier;
+}
+
 namespace game::prep {
 
 class ByNumbersFrontMeshesManager;
 class NumbersManager;
+class PreprocessingPreviewManager;
+class PreprocessingSurroundManager;
 
 enum class PrepResult { Ok, InvalidInput, WriteFailed };
 
@@ -48,6 +57,22 @@ public:
     PrepResult SwapColors(int from, int to, bool& refused);
     PrepResult ChangeColor(int number, bool& refused);
 
+    // The rest of the scene: the picture's colours, the preview rig, the surround and the fronts'
+    // root (each may be absent). Init then frames the preview camera on the picture and sizes the
+    // back plate.
+    void AttachScene(geometry::SVGLayersColorsModifier* colors, PreprocessingPreviewManager* preview,
+                     PreprocessingSurroundManager* surround, engine::Node* frontsRoot);
+    // Where MakePreview writes; "" refuses the write.
+    std::string previewPath;
+    const std::string& GetPathToPreview() const { return previewPath; }
+    // Renders the preview camera without the highlight and writes it as an RGB PNG.
+    bool MakePreview();
+    // No highlight, every layer opaque white.
+    void PrepareForPreview();
+    void ToggleFront();
+    bool showFront = true;
+    engine::Vec2 imageSize() const { return {picture_.canvas.width, picture_.canvas.height}; }
+
     // The distinct first-shape fills of the layers, all four channels compared.
     static int GetUniqueColorsCount(const std::vector<engine::VectorLayer>& layers);
 
@@ -71,6 +96,11 @@ private:
     std::unique_ptr<ByNumbersData> data_;
     ByNumbersFrontMeshesManager* fronts_ = nullptr;
     NumbersManager* numbers_ = nullptr;
+    void InitScene();
+    geometry::SVGLayersColorsModifier* colors_ = nullptr;
+    PreprocessingPreviewManager* preview_ = nullptr;
+    PreprocessingSurroundManager* surround_ = nullptr;
+    engine::Node* frontsRoot_ = nullptr;
 };
 
 }  // namespace game::prep

@@ -177,6 +177,16 @@ BackButton* BuildBackButton(const ColoringSceneConfig& cfg, Node* canvas, Genera
     return back;
 }
 
+// Hidden until the camera reports a zoomed-in picture.
+ui::Button* BuildZoomOutButton(const ColoringSceneConfig& cfg, Node* canvas, float panelHeight) {
+    auto* button = TextButton("ZoomOutButton", canvas, {1, 0}, {cfg.zoomOutWidth, cfg.zoomOutHeight},
+                              {-cfg.zoomOutMargin, panelHeight + cfg.zoomOutMargin}, "", cfg.backFontSize,
+                              cfg.zoomOutColor, cfg.backTextColor);
+    if (auto* label = button->node()->GetComponentInChildren<ui::Text>()) label->SetTerm(cfg.zoomOutTerm);
+    button->node()->SetActive(false);
+    return button;
+}
+
 Tutorial* BuildTutorial(const ColoringSceneConfig& cfg, Node* canvas, CustomTouchCamera* camera) {
     auto* dim = SceneUi::CreatePanel("Tutorial", canvas, SceneUi::ParseColor(cfg.tutorialDim));
     Node* n = dim->node();
@@ -391,6 +401,8 @@ void ColoringScene::Build(Scene&) {
     };
     BuildColorTools(canvas->node(), paletteUi, freeMode, manager, uiBounds);
     manager->backButton = BuildBackButton(cfg, canvas->node(), manager);
+    paletteUi.generalUi->zoomOutButton = BuildZoomOutButton(cfg, canvas->node(), paletteCfg.PanelHeight());
+    manager->uiManager = paletteUi.generalUi;
     manager->tutorial = BuildTutorial(cfg, canvas->node(), touchCamera);
     Tutorial::RegisterBackKey();
     // The palette's brush colour and size go to the painter.

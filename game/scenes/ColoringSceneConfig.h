@@ -53,6 +53,13 @@ struct ColoringSceneConfig {
     std::string backColor = "#4A4E69E0";
     std::string backTextColor = "#FFFFFF";
 
+    // The zoom-out button, at the right just above the bottom panel; shown while zoomed in.
+    std::string zoomOutTerm = "Coloring/ZoomOut";
+    float zoomOutWidth = 150;
+    float zoomOutHeight = 52;
+    float zoomOutMargin = 12;
+    std::string zoomOutColor = "#4A4E69E0";
+
     // The first-zoom tutorial overlay.
     std::string tutorialText = "Pinch with two fingers to move and zoom";
     std::string tutorialButtonText = "Got it";
@@ -75,7 +82,8 @@ struct ColoringSceneConfig {
     VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
                  cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, splash,
                  splashDepth, splashPoolCapacity, splashScale, backText, backWidth, backHeight, backMargin,
-                 backFontSize, backColor, backTextColor, tutorialText, tutorialButtonText, tutorialDim,
+                 backFontSize, backColor, backTextColor, zoomOutTerm, zoomOutWidth, zoomOutHeight,
+                 zoomOutMargin, zoomOutColor, tutorialText, tutorialButtonText, tutorialDim,
                  tutorialTextColor, tutorialFontSize, tutorialButtonWidth, tutorialButtonHeight,
                  dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
                  textureTiling, previewSize, previewBackground)

@@ -48,6 +48,24 @@ struct FreeModePaletteConfig {
     std::string tabSelectedColor = "#FFD166";
     std::string tabDeselectedColor = "#9F9F9F";
     std::vector<std::string> tabTerms{"Palette/MyColors", "Palette/Base", "Palette/Gradient", "Palette/Art"};
+    float tabSpacing = 4;
+    // The My Colors tab on a phone: only its icon (a two-colour disc) until it is chosen.
+    float tabIconSize = 34;
+    float tabIconWidth = 72;
+    std::string tabIconColorFrom = "#F4A261";
+    std::string tabIconColorTo = "#9D4EDD";
+    // On a phone the row grows by this while My Colors is chosen (it stands inset by half of it on
+    // each side otherwise); the tab widens to its label's width times the factor.
+    float myColorsContentWidth = 240;
+    float phoneSelectedWidthFactor = 1.5f;
+    // On a tablet: the My Colors tab's width from its label, and the row's side padding.
+    float tabletWidthFactor = 1.35f;
+    float wideTabletPadding = 150;
+    float slimTabletPadding = 50;
+    // On a tablet the strips stretch sideways; their labels and pattern pictures are scaled back.
+    float stripsTabletScaleX = 1.5f;
+    float cellTabletLabelScaleX = 0.75f;
+    float cellTabletTextureScaleY = 1.5f;
 
     float toolWidth = 108;
     float toolSpacing = 8;
@@ -74,7 +92,10 @@ struct FreeModePaletteConfig {
                  lineColor, swatchSize, swatchSpacing, centerOuterSize, centerInnerSize, centerOuterColor,
                  centerInnerColor, referenceWidth, cellWidth, stripSnapSpeed, cellImageWidth, cellImageHeight, cellSelectGrow, cellWideSelectGrow,
                  cellSideStep, cellWideSideStep, cellFontSize, cellTextColor, cellOutlineColor, cellOutlineWidth,
-                 tabFontSize, tabSelectedColor, tabDeselectedColor, tabTerms, toolWidth, toolSpacing, toolFontSize,
+                 tabFontSize, tabSelectedColor, tabDeselectedColor, tabTerms, tabSpacing, tabIconSize,
+                 tabIconWidth, tabIconColorFrom, tabIconColorTo, myColorsContentWidth, phoneSelectedWidthFactor,
+                 tabletWidthFactor, wideTabletPadding, slimTabletPadding, stripsTabletScaleX,
+                 cellTabletLabelScaleX, cellTabletTextureScaleY, toolWidth, toolSpacing, toolFontSize,
                  toolColor, toolActiveColor, toolTextColor, toolTerms, sizeButton, sizeSpacing, sizePanelColor,
                  sizeDotColor, sizeActiveColor, phoneMatch, tabletMatch)
 

@@ -1,5 +1,6 @@
 #include "game/scenes/FreeModePaletteUi.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,13 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiShaders.h"
+#include "game/coloring/ColoringUtils.h"
 #include "game/coloring/DeviceCanvasScaler.h"
 #include "game/coloring/FreeModePalette.h"
 #include "game/coloring/FreeModePaletteButton.h"
@@ -161,7 +165,15 @@ void MakeCells(RectTransform* stripContent, PaletteType type, const std::vector<
         const auto& colors = pages[p].colors;
         const GradientColor shown = colors.empty() ? GradientColor::White() : colors[colors.size() / 2];
         if (shown.isTexture()) {
-            img->SetTexture(shown.texturePreview ? shown.texturePreview->texture : nullptr);
+            // The pattern is a picture inside the pill, which clips it: a tablet makes it taller.
+            img->SetColor({0, 0, 0, 0});
+            pill->node()->AddComponent<RectMask>();
+            auto* patternRt = RectTransform::Create("Pattern", pill->node());
+            patternRt->Stretch();
+            auto* pattern = patternRt->node()->AddComponent<ui::Image>();
+            pattern->SetTexture(shown.texturePreview ? shown.texturePreview->texture : nullptr);
+            pattern->SetMask(circle);
+            pattern->SetRaycastTarget(false);
         } else {
             img->SetTexture(circle);
             auto m = std::make_shared<Material>(*gradient);
@@ -186,6 +198,8 @@ void MakeCells(RectTransform* stripContent, PaletteType type, const std::vector<
         cell->wideSelectGrow = cfg.cellWideSelectGrow;
         cell->sideStep = cfg.cellSideStep;
         cell->wideSideStep = cfg.cellWideSideStep;
+        cell->tabletLabelScaleX = cfg.cellTabletLabelScaleX;
+        cell->tabletTextureScaleY = cfg.cellTabletTextureScaleY;
     }
 }
 
@@ -222,6 +236,10 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
     device->canvasScaler = scaler;
     device->phoneMatch = cfg.phoneMatch;
     device->tabletMatch = cfg.tabletMatch;
+    if (scaler) scaler->matchWidthOrHeight = device->MatchForScreen();
+    // The strips step by a fixed width whatever the screen: a tablet's wider canvas keeps the
+    // neighbouring cells in view.
+    const float canvasWidth = scaler ? device->CanvasSize().x : cfg.referenceWidth;
 
     // The panel.
     auto* panel = Band("BottomPanel", canvas, 0, cfg.PanelHeight());
@@ -273,6 +291,7 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
     auto* router = strips->node()->AddComponent<SwitchSubtypePaletteManager>();
     router->canvasGroup = strips->node()->AddComponent<CanvasGroup>();
     router->freeModePalette = palette;
+    router->tabletScaleX = cfg.stripsTabletScaleX;
     auto* line = Band("Line", strips->node(), 0, 2);
     line->node()->AddComponent<ui::Image>()->SetColor(C(cfg.lineColor));
     router->line = line->node();
@@ -282,7 +301,7 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
         auto* strip = Pager<ClampedHorizontalScrollSnap>(std::string(PaletteTypeName(k)) + "Strip", strips->node(),
                                                          {}, &stripContent);
         strip->UseFastSwipe = true;
-        strip->PageStep = cfg.cellWidth / cfg.referenceWidth;
+        strip->PageStep = cfg.cellWidth / std::max(1.0f, canvasWidth);
         strip->transitionSpeed = cfg.stripSnapSpeed;
         // The snap keeps it on a cell; elastic edges of a view narrower than its steps would fight it.
         strip->GetComponent<ScrollRect>()->movementType = ScrollRect::MovementType::Unrestricted;
@@ -308,26 +327,64 @@ FreeModePaletteUi::Built FreeModePaletteUi::Build(Node* canvas, CanvasScaler* sc
     palette->subtypesTouchBlocker = Blocker("SubtypesTouchBlocker", strips->node());
     y += cfg.stripHeight;
 
-    // Kind tabs.
+    // Kind tabs: a row whose tabs share its width; on a phone the My Colors tab is its icon until
+    // chosen and the row stands inset by half its growth on each side.
+    const bool tablet = ColoringUtils::IsTablet();
     auto* tabs = Band("Tabs", panel->node(), y, cfg.tabsHeight);
     auto* bar = tabs->node()->AddComponent<SwitchTypePaletteManager>();
     bar->canvasGroup = tabs->node()->AddComponent<CanvasGroup>();
-    bar->content = tabs;
+    bar->myColorsContentWidth = cfg.myColorsContentWidth;
+    bar->wideTabletPadding = cfg.wideTabletPadding;
+    bar->slimTabletPadding = cfg.slimTabletPadding;
+    auto* place = RectTransform::Create("Bar", tabs->node());
+    place->Stretch();
+    const float inset = tablet ? 0.0f : cfg.myColorsContentWidth * 0.5f;
+    place->SetOffsetMin({inset, 0});
+    place->SetOffsetMax({-inset, 0});
+    auto* row = RectTransform::Create("Row", place->node());
+    row->Stretch();
+    auto* rowLayout = row->node()->AddComponent<HorizontalLayoutGroup>();
+    rowLayout->spacing = cfg.tabSpacing;
+    rowLayout->childControlWidth = true;
+    rowLayout->childControlHeight = true;
+    rowLayout->childForceExpandHeight = true;
+    rowLayout->childAlignment = TextAnchor::MiddleCenter;
+    bar->content = row;
+    bar->horizontalLayout = rowLayout;
     const PaletteType tabKinds[] = {PaletteType::MyColors, PaletteType::Base, PaletteType::Gradient, PaletteType::Art};
     for (int i = 0; i < 4; ++i) {
-        auto* rt = RectTransform::Create(std::string("Tab") + PaletteTypeName(tabKinds[i]), tabs->node());
-        rt->SetAnchors({i / 4.0f, 0}, {(i + 1) / 4.0f, 1});
-        rt->SetSizeDelta({0, 0});
+        const bool myColors = i == 0;
+        auto* rt = RectTransform::Create(std::string("Tab") + PaletteTypeName(tabKinds[i]), row->node());
         rt->node()->AddComponent<ui::Image>()->SetColor({0, 0, 0, 0});
         auto* button = rt->node()->AddComponent<Button>();
+        auto* element = rt->node()->AddComponent<LayoutElement>();
+        element->minWidth = 0;
+        element->preferredWidth = myColors && !tablet ? cfg.tabIconWidth : 0;
+        element->flexibleWidth = myColors ? 0 : 1;
         auto* tab = rt->node()->AddComponent<TypePaletteButton>();
         tab->type = tabKinds[i];
         tab->button = button;
+        tab->layoutElement = element;
         tab->selectedTextColor = Color32(C(cfg.tabSelectedColor));
         tab->deselectedTextColor = Color32(C(cfg.tabDeselectedColor));
+        tab->phoneSelectedWidthFactor = cfg.phoneSelectedWidthFactor;
+        tab->tabletWidthFactor = cfg.tabletWidthFactor;
         auto* label = Label(rt->node(), cfg.tabFontSize, C(cfg.tabDeselectedColor));
         if (size_t(i) < cfg.tabTerms.size()) label->SetTerm(cfg.tabTerms[size_t(i)]);
         tab->text = label;
+        if (myColors && !tablet) {
+            label->SetAlpha(0);
+            auto* iconRt = Centred("Icon", rt->node(), {cfg.tabIconSize, cfg.tabIconSize});
+            auto* icon = iconRt->node()->AddComponent<ui::Image>();
+            icon->SetTexture(circle);
+            icon->SetMask(circle);
+            auto m = std::make_shared<Material>(*gradient);
+            m->SetColor("_ColorFrom", C(cfg.tabIconColorFrom));
+            m->SetColor("_ColorTo", C(cfg.tabIconColorTo));
+            icon->SetMaterial(m);
+            icon->SetRaycastTarget(false);
+            tab->icon = icon;
+        }
         Ref<FreeModePalette> p = pref;
         auto sound = handlers.playClick;
         button->onClick.Add([p, i, sound] {

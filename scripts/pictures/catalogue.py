@@ -77,13 +77,24 @@ def data_xml(entries):
     return "\n".join(lines) + "\n"
 
 
-def files(entries):
+def test_entries(entries):
     test = []
     seen = {}
     for e in entries:
         if e.collection in TEST_COLLECTIONS and seen.get(e.collection, 0) < TEST_PER_COLLECTION:
             seen[e.collection] = seen.get(e.collection, 0) + 1
             test.append(e)
+    return test
+
+
+def test_names(entries):
+    return [e.name for e in test_entries(entries)]
+
+
+def files(entries):
+    """The category lists as written, and the picture catalogues as the seeds the preparation tool writes
+    its entries over: what an author sets by hand, in the pictures' order."""
+    test = test_entries(entries)
     return {
         "assets/data/my_tags.xml": tags_xml([c[1] for c in COLLECTIONS]),
         "assets/data/my_data_android.xml": data_xml(entries),

@@ -5,7 +5,6 @@ import math
 
 from geom import GeomError, circle_points, ellipse_points, offset, signed_area
 
-PLATE = "#232323"  # plateColor of assets/config/ColoringSceneConfig.json: the line art in the previews
 FILL = "#ffffff"
 
 

@@ -1,8 +1,6 @@
-"""Scanline rasteriser: checks that regions never overlap or touch, and draws the preview PNG."""
+"""Scanline rasteriser: checks that regions never overlap or touch (the previews are the preparation tool's)."""
 
 import math
-import struct
-import zlib
 from array import array
 
 
@@ -78,40 +76,3 @@ def check(pic, scale, min_area):
                     raise RasterError("%s/%s: regions %d and %d touch near (%.1f, %.1f)" % (
                         pic.collection, pic.name, a, b, (i + 0.5) / scale, (j + 0.5) / scale))
     return labels, gw, gh
-
-
-def preview_rgb(labels, gw, gh, size, plate, fill):
-    """The central square of a label map, box-filtered 2x2 down to size x size RGB bytes."""
-    side = 2 * size
-    ox = (gw - side) // 2
-    oy = (gh - side) // 2
-    pr, pg, pb = plate
-    fr, fg, fb = fill
-    lut = [(pr * (4 - k) + fr * k + 2) // 4 for k in range(5)]
-    lug = [(pg * (4 - k) + fg * k + 2) // 4 for k in range(5)]
-    lub = [(pb * (4 - k) + fb * k + 2) // 4 for k in range(5)]
-    out = bytearray()
-    for y in range(size):
-        r0 = (oy + 2 * y) * gw + ox
-        r1 = r0 + gw
-        a = labels[r0:r0 + side]
-        b = labels[r1:r1 + side]
-        line = bytearray(3 * size)
-        for x in range(size):
-            k = (a[2 * x] >= 0) + (a[2 * x + 1] >= 0) + (b[2 * x] >= 0) + (b[2 * x + 1] >= 0)
-            line[3 * x] = lut[k]
-            line[3 * x + 1] = lug[k]
-            line[3 * x + 2] = lub[k]
-        out.append(0)
-        out += line
-    return bytes(out)
-
-
-def png_bytes(width, height, filtered_rows):
-    def chunk(tag, data):
-        c = struct.pack(">I", len(data)) + tag + data
-        return c + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-
-    head = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", head) + chunk(b"IDAT", zlib.compress(filtered_rows, 9))
-            + chunk(b"IEND", b""))

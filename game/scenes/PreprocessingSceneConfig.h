@@ -1,0 +1,26 @@
+#pragma once
+// Editor values of the preparation tool's scene, read from "PreprocessingSceneConfig". The plate and
+// the preview's size and background come from the colouring scene's values, so a preview made by
+// the tool looks like one the game makes.
+#include "engine/core/Math.h"
+#include "engine/platform/Fields.h"
+
+namespace game::scenes {
+
+struct PreprocessingSceneConfig {
+    // The preview rig's hold buttons: world units and orthographic size a frame.
+    float moveStep = 0.01f;
+    float zoomStep = 0.01f;
+    // A zoom-in held long enough stops here instead of reaching an empty view.
+    float minOrthographicSize = 0.01f;
+    engine::Vec3 resetPosition{0, 0, -20};
+    float resetOrthographicSize = 5;
+    // The front meshes' pattern scale and the fill's soft edge.
+    float patternScale = 1;
+    float dissolveEdge = 0.015f;
+
+    VELMO_FIELDS(PreprocessingSceneConfig, moveStep, zoomStep, minOrthographicSize, resetPosition,
+                 resetOrthographicSize, patternScale, dissolveEdge)
+};
+
+}  // namespace game::scenes
