@@ -43,7 +43,13 @@ const char* PrepareOptions::Usage() {
            "                          uncoloured picture), --with-numbers shows the number labels\n"
            "  catalogue               write the picture's entry into the catalogue XML (at the top) or\n"
            "                          into its collection of the collections file\n"
-           "  prepare                 numbers, preview and catalogue, in that order"
+           "  prepare                 numbers, preview and catalogue, in that order\n"
+           "  gui                     the picture with its numbers in a window: palette strip (a click\n"
+           "                          highlights that colour's regions), from/to/black # fields with\n"
+           "                          Swap and Black; keys S save numbers, R random highlight, F fronts,\n"
+           "                          W white picture, P save preview, arrows move and + - zoom the\n"
+           "                          preview camera, 0 resets it; on close the numbers are saved, and\n"
+           "                          with --collection and --items-file the catalogue entry\n"
            "\n"
            "options:\n"
            "  --picture PATH          the SVG picture (required)\n"
@@ -65,9 +71,17 @@ const char* PrepareOptions::Usage() {
            "  --preview-ortho S       half the preview's height in world units (default: half the\n"
            "                          picture's smaller side)\n"
            "  --background RRGGBB     the preview's background (default white)\n"
+           "  --ppu N                 SVG pixels per world unit (default: the game's, 100); the label\n"
+           "                          sizes are in world units, so keep the game's value\n"
+           "  --no-save-on-exit       write no numbers file (numbers, gui) and no catalogue entry (gui)\n"
+           "                          when the tool closes\n"
+           "  --headless              gui without a window (needs --script)\n"
+           "  --script FILE           gui: play these steps (as the game's --script), then close\n"
+           "  --screen WxH            gui: the frame size in pixels (default 1024x768)\n"
            "  --help                  this text\n"
            "\n"
-           "exit codes: 0 ok, 1 usage, 2 unreadable or invalid input, 3 write failed";
+           "exit codes: 0 ok, 1 usage (or a gui script step failed), 2 unreadable or invalid input,\n"
+           "3 write failed";
 }
 
 std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -153,6 +167,32 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
             o.noFronts = true;
         } else if (a == "--with-numbers") {
             o.withNumbers = true;
+        } else if (a == "--ppu") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            o.ppu = std::strtod(v.c_str(), &end);
+            if (!end || *end != '\0' || !std::isfinite(o.ppu) || o.ppu <= 0) {
+                error = "--ppu wants a positive number, not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (a == "--no-save-on-exit") {
+            o.noSaveOnExit = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            if (!value(o.script)) return std::nullopt;
+        } else if (a == "--screen") {
+            std::string v;
+            if (!value(v)) return std::nullopt;
+            const size_t x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+                h < 64 || w > 8192 || h > 8192) {
+                error = "--screen wants WxH between 64 and 8192, not '" + v + "'";
+                return std::nullopt;
+            }
+            o.width = w, o.height = h;
         } else if (a.size() > 1 && a[0] == '-' && !(a.size() > 1 && std::isdigit(static_cast<unsigned char>(a[1])))) {
             error = "unknown option " + a;
             return std::nullopt;
@@ -170,7 +210,7 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
                        (c[0] == "palette" && c.size() == 2 && c[1] == "show") ||
                        (c[0] == "palette" && c.size() == 4 && c[1] == "move") ||
                        (c[0] == "palette" && c.size() == 3 && c[1] == "black") ||
-                       (c.size() == 1 && (c[0] == "preview" || c[0] == "catalogue" || c[0] == "prepare"));
+                       (c.size() == 1 && (c[0] == "preview" || c[0] == "catalogue" || c[0] == "prepare" || c[0] == "gui"));
     if (!known) {
         std::string words;
         for (const auto& w : c) words += (words.empty() ? "" : " ") + w;
@@ -179,6 +219,14 @@ std::optional<PrepareOptions> PrepareOptions::Parse(const std::vector<std::strin
     }
     if (o.recompute && c[0] != "numbers") {
         error = "--recompute goes with the numbers command";
+        return std::nullopt;
+    }
+    if (c[0] != "gui" && (o.headless || !o.script.empty())) {
+        error = "--headless and --script go with the gui command";
+        return std::nullopt;
+    }
+    if (o.headless && o.script.empty()) {
+        error = "gui --headless needs a --script";
         return std::nullopt;
     }
     if (o.picture.empty()) {

@@ -28,7 +28,16 @@ struct PrepareOptions {
     float ortho = 0;  // 0: half the picture's smaller side
     std::string background;
     bool white = false, noFronts = false, withNumbers = false;
-    std::vector<std::string> command;  // "numbers", "palette" with its words, "preview", "catalogue", "prepare"
+    std::vector<std::string> command;  // "numbers", "palette" with its words, "preview", "catalogue", "prepare", "gui"
+    // The importer's SVG pixels per world unit; 0 takes the game's (the placement thresholds are in
+    // world units, so the two must agree).
+    double ppu = 0;
+    // The saves the tool makes when it closes (the numbers file) are left out.
+    bool noSaveOnExit = false;
+    // gui: no window, the frame size, and a script of steps to play.
+    bool headless = false;
+    int width = 1024, height = 768;
+    std::string script;
 
     // Nothing (and error set) on an unknown option, a missing value or an unknown command.
     static std::optional<PrepareOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -7,22 +7,34 @@
 #include <vector>
 
 #include "apps/velmodorsel-prepare/PrepareOptions.h"
+#include "engine/backend/Backend.h"
+#include "engine/backend/FrameBuffer.h"
+#include "engine/backend/Modules.h"
+#include "engine/backend/Options.h"
+#include "engine/backend/Runner.h"
+#include "engine/backend/Script.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/backend/Signals.h"
+#include "engine/core/App.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Screen.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Camera.h"
+#include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgImporter.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersData.h"
 #include "game/prep/NumbersFiles.h"
-#include "game/prep/PreprocessingManager.h"
-#include "engine/core/App.h"
-#include "engine/core/Node.h"
-#include "engine/platform/Config.h"
-#include "engine/render/Camera.h"
 #include "game/prep/NumbersManager.h"
 #include "game/prep/PreprocessingItemsData.h"
+#include "game/prep/PreprocessingManager.h"
 #include "game/prep/PreprocessingPreviewManager.h"
 #include "game/prep/PreprocessingSurroundManager.h"
+#include "game/scenes/PrepareScene.h"
+#include "game/scenes/PrepareSceneConfig.h"
 #include "game/scenes/PreprocessingScene.h"
 
 namespace {
@@ -66,15 +78,18 @@ void PrintPalette(const game::prep::ByNumbersData& data, const game::prep::ByNum
         const bool matches = info.colors.size() == colors.size();
         const int id = matches ? info.colors[k].id : static_cast<int>(k);
         const bool black = matches && info.colors[k].isBlack;
-        std::printf("%-6zu %-9s %-4d %-5s %-6zu %.4f\n", k + 1, Hex(colors[k]).c_str(), id, black ? "yes" : "no",
-                    layers.size(), weight);
+        std::printf("%-6zu %-9s %-4d %-5s %-6zu %.4f\n", k + 1, Hex(colors[k]).c_str(), id,
+                    black ? "yes" : "no", layers.size(), weight);
     }
 }
 
-int ImportPicture(const std::string& path, engine::VectorPicture& out) {
-    engine::SvgImporter importer;
+int ImportPicture(const std::string& path, double ppu, engine::VectorPicture& out) {
+    engine::SvgImportOptions options = engine::SvgImportOptions::FromConfig();
+    if (ppu > 0) options.unitsPerWorldUnit = ppu;
+    engine::SvgImporter importer(options);
     if (!importer.ImportFile(path, out)) {
-        std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(), importer.Error().c_str());
+        std::fprintf(stderr, "velmodorsel-prepare: cannot use picture '%s': %s\n", path.c_str(),
+                     importer.Error().c_str());
         return kBadInput;
     }
     return kOk;
@@ -88,7 +103,8 @@ int ShowPalette(const prepare::PrepareOptions& o, const engine::VectorPicture& p
             std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
             return kBadInput;
         case game::prep::ReadStatus::Missing:
-            info = game::prep::ByNumbersPaletteColors(game::prep::PreprocessingManager::GetUniqueColorsCount(picture.layers));
+            info = game::prep::ByNumbersPaletteColors(
+                game::prep::PreprocessingManager::GetUniqueColorsCount(picture.layers));
             break;
         case game::prep::ReadStatus::Ok:
             break;
@@ -98,13 +114,16 @@ int ShowPalette(const prepare::PrepareOptions& o, const engine::VectorPicture& p
     return kOk;
 }
 
-int RunNumbers(game::prep::PreprocessingManager& tool) {
+int RunNumbers(game::prep::PreprocessingManager& tool, bool saved) {
     const auto& labels = tool.numbersData().data;
     PrintPalette(*tool.Data(), tool.numbersData().info);
     for (size_t i = 0; i < labels.size(); ++i)
         if (std::abs(labels[i].scale) < 0.0055f)
             std::printf("Very small area at %zu (scale %g)\n", i, static_cast<double>(labels[i].scale));
-    std::printf("%zu labels written to %s\n", labels.size(), tool.numbersPath().c_str());
+    if (saved)
+        std::printf("%zu labels written to %s\n", labels.size(), tool.numbersPath().c_str());
+    else
+        std::printf("%zu labels placed; nothing written (--no-save-on-exit)\n", labels.size());
     return kOk;
 }
 
@@ -130,6 +149,95 @@ std::shared_ptr<game::prep::PreprocessingItemsData> LoadItems(const prepare::Pre
     return items;
 }
 
+// The tool's scene in a window (or headless, played by a script). When it closes the numbers are
+// saved, and with --collection and a catalogue file the picture's entry too, unless
+// --no-save-on-exit.
+int RunGui(const prepare::PrepareOptions& o, game::prep::PreprocessingManager& tool) {
+    std::string error;
+    // Every input is read before the window opens.
+    int code = kOk;
+    std::shared_ptr<game::prep::PreprocessingItemsData> items;
+    const bool catalogue =
+        !o.collection.empty() && (o.autoNaming ? !o.itemsFolder.empty() : !o.itemsFile.empty());
+    if (catalogue && !(items = LoadItems(o, code))) return code;
+    std::optional<engine::Script> script;
+    if (!o.script.empty()) {
+        script = engine::Script::Load(o.script, error);
+        if (!script) {
+            std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
+            return kBadInput;
+        }
+    }
+    game::scenes::PrepareSceneConfig cfg;
+    engine::Config::Read("PrepareSceneConfig", cfg);
+    engine::Options run;
+    run.headless = o.headless;
+    run.width = o.width;
+    run.height = o.height;
+    run.title = cfg.windowTitle + " - " + tool.assetName();
+    std::unique_ptr<engine::Backend> backend;
+    if (!run.headless) {
+        auto window = std::make_unique<engine::SdlBackend>();
+        if (window->Open(run, error)) {
+            backend = std::move(window);
+        } else if (script) {
+            std::fprintf(stderr, "velmodorsel-prepare: %s; running headless\n", error.c_str());
+            run.headless = true;
+        } else {
+            std::fprintf(stderr, "velmodorsel-prepare: %s (use --headless --script FILE)\n", error.c_str());
+            return kUsage;
+        }
+    }
+    if (!backend) backend = std::make_unique<engine::HeadlessBackend>();
+    engine::Screen::SetSize(run.width, run.height);
+
+    int status = kOk;
+    {
+        engine::App app;
+        engine::InstallModules(app);
+        game::scenes::PreprocessingScene::Options preview;
+        preview.previewWidth = o.previewWidth;
+        preview.previewHeight = o.previewHeight;
+        preview.background = o.background;
+        tool.previewPath = o.previewOut;
+        game::prep::PreprocessingSurroundManager* surround = nullptr;
+        app.scenes().RegisterBuilder(game::scenes::PrepareScene::kName, [&](engine::Scene& scene) {
+            surround = game::scenes::PrepareScene::Build(scene, tool, cfg, preview).parts.surround;
+            // The entry is written below, once, not when the scene goes.
+            surround->saveOnDisable = false;
+            if (items) {
+                surround->keepFlags = o.keepFlags;
+                surround->itemsData = items;
+                surround->Init(o.collection, o.AssetName(), &tool);
+            }
+        });
+        app.scenes().LoadScene(game::scenes::PrepareScene::kName);
+        std::unique_ptr<engine::ScriptRunner> runner;
+        if (script) {
+            runner = std::make_unique<engine::ScriptRunner>(std::move(*script));
+            runner->SetScreenshotHandler([](const std::string& path, std::string& err) {
+                return engine::FrameBuffer::SavePng(path, err);
+            });
+        }
+        engine::Log::Info("[Prepare] " + tool.assetName() + " open");
+        status = engine::Runner::Run(app, *backend, run, runner.get()) == 0 ? kOk : kUsage;
+        // The view goes with the App; the numbers are saved while it is still there.
+        if (!o.noSaveOnExit && tool.initialised() && !tool.SaveNumbers()) status = kWriteFailed;
+        if (!o.noSaveOnExit && items && surround) {
+            if (const PrepResult r = surround->SaveItem(); r != PrepResult::Ok)
+                status = ExitCode(r);
+            else
+                std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                            surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
+        }
+        tool.AttachView(nullptr, nullptr);
+        tool.AttachStrip(nullptr);
+        tool.AttachScene(nullptr, nullptr, nullptr, nullptr);
+        engine::Preferences::Save();
+    }
+    return status;
+}
+
 // preview, catalogue and prepare: the tool's scene around the picture, headless.
 int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
     const std::string& command = o.command[0];
@@ -140,19 +248,19 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
     std::shared_ptr<game::prep::PreprocessingItemsData> items;
     if (catalogue && !(items = LoadItems(o, code))) return code;
 
-    engine::Config::Load();
     engine::App app;
     if (!numbers && !preview) {
         // The entry alone needs no picture view.
-        auto* surround = engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
+        auto* surround =
+            engine::Node::Create("Surround")->AddComponent<game::prep::PreprocessingSurroundManager>();
         surround->saveOnDisable = false;
         surround->keepFlags = o.keepFlags;
         surround->itemsData = items;
         surround->Init(o.collection, o.AssetName(), nullptr);
         const PrepResult r = surround->SaveItem();
         if (r != PrepResult::Ok) return ExitCode(r);
-        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), surround->item().collectionId,
-                    items->PathWithExtension(o.AssetName()).c_str());
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                    surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
         return kOk;
     }
     game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
@@ -171,13 +279,13 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
 
     if (numbers) {
         if (!tool.SaveNumbers()) return kWriteFailed;
-        RunNumbers(tool);
+        RunNumbers(tool, true);
     }
     if (preview) {
         if (o.white) tool.PrepareForPreview();
         if (o.noFronts) tool.ToggleFront();
         // The labels show only when asked for; a zero criterion shows every placed label.
-        scene.numbers->node()->SetActive(o.withNumbers);
+        scene.numbers->SetNumbersShown(o.withNumbers);
         if (o.withNumbers) scene.numbers->UpdateNumbersVisible(0.0f);
         if (o.hasCenter) {
             const float depth = scene.preview->node()->localPosition().z;
@@ -190,8 +298,8 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
     if (catalogue) {
         const PrepResult r = scene.surround->SaveItem();
         if (r != PrepResult::Ok) return ExitCode(r);
-        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(), scene.surround->item().collectionId,
-                    items->PathWithExtension(o.AssetName()).c_str());
+        std::printf("%s (collection %d) written to %s\n", o.AssetName().c_str(),
+                    scene.surround->item().collectionId, items->PathWithExtension(o.AssetName()).c_str());
     }
     return kOk;
 }
@@ -199,6 +307,7 @@ int RunScene(const prepare::PrepareOptions& o, engine::VectorPicture picture) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::Signals::Install();
     engine::Log::SetStdout(false);
     engine::Log::AddSink(std::make_shared<StderrSink>());
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -218,16 +327,21 @@ int main(int argc, char** argv) {
     // the game's.
     engine::Files::SetDataFolder(std::filesystem::path(o.prefs).parent_path().string());
     engine::Preferences::Load(o.prefs);
+    if (!engine::Config::Load("", "", &error)) {
+        std::fprintf(stderr, "velmodorsel-prepare: %s\n", error.c_str());
+        return kBadInput;
+    }
 
     engine::VectorPicture picture;
-    if (const int r = ImportPicture(o.picture, picture); r != kOk) return r;
+    if (const int r = ImportPicture(o.picture, o.ppu, picture); r != kOk) return r;
     const auto& c = o.command;
     if (c[0] == "palette" && c[1] == "show") return ShowPalette(o, picture);
     if (c[0] == "preview" || c[0] == "catalogue" || c[0] == "prepare") return RunScene(o, std::move(picture));
 
     int from = 0, to = 0;
     if (c[0] == "palette") {
-        const bool ok = c[1] == "move" ? prepare::ParseInt(c[2], from) && prepare::ParseInt(c[3], to) : prepare::ParseInt(c[2], from);
+        const bool ok = c[1] == "move" ? prepare::ParseInt(c[2], from) && prepare::ParseInt(c[3], to)
+                                       : prepare::ParseInt(c[2], from);
         if (!ok) {
             std::fprintf(stderr, "velmodorsel-prepare: palette numbers must be whole numbers\n");
             return kUsage;
@@ -236,17 +350,20 @@ int main(int argc, char** argv) {
 
     game::prep::PreprocessingManager tool(std::move(picture), o.AssetName(), o.numbers, o.palette);
     if (const auto r = tool.InitNumbersData(o.recompute); r != PrepResult::Ok) return ExitCode(r);
+    if (c[0] == "gui") return RunGui(o, tool);
     tool.Init();
     if (c[0] == "numbers") {
-        if (!tool.SaveNumbers()) return kWriteFailed;
-        return RunNumbers(tool);
+        if (!o.noSaveOnExit && !tool.SaveNumbers()) return kWriteFailed;
+        return RunNumbers(tool, !o.noSaveOnExit);
     }
     bool refused = false;
-    const PrepResult r = c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);
+    const PrepResult r =
+        c[1] == "move" ? tool.SwapColors(from, to, refused) : tool.ChangeColor(from, refused);
     if (r != PrepResult::Ok) return ExitCode(r);
     if (refused) {
         const int count = static_cast<int>(tool.numbersData().info.colors.size());
-        std::fprintf(stderr, "velmodorsel-prepare: palette numbers go from 1 to %d; nothing changed\n", count);
+        std::fprintf(stderr, "velmodorsel-prepare: palette numbers go from 1 to %d; nothing changed\n",
+                     count);
         return kUsage;
     }
     PrintPalette(*tool.Data(), tool.numbersData().info);

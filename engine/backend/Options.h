@@ -20,6 +20,7 @@ struct Options {
     std::string logFile;
     std::string scene;  // the scene the game opens once started, in place of its first one
     bool help = false;
+    std::string title = "VelmoDorsel";  // the window's
 
     // Parses argv; on a bad option returns nullopt and sets error to a one-line message.
     static std::optional<Options> Parse(const std::vector<std::string>& args, std::string& error);

@@ -104,8 +104,17 @@ std::optional<Script> Script::Parse(const std::string& text, std::string& error)
             if (w.size() != 1) return bad("release takes no arguments");
             st.kind = ScriptStep::Kind::Release;
         } else if (cmd == "key") {
-            if (w.size() != 2 || w[1] != "back") return bad("key wants 'back'");
-            st.kind = ScriptStep::Kind::KeyBack;
+            Key k;
+            if (w.size() < 2 || w.size() > 3 || !Input::KeyFromName(w[1], k)) return bad("key wants NAME [SECONDS]");
+            if (w.size() == 3 && (!Num(w[2], st.seconds) || st.seconds < 0)) return bad("key wants NAME [SECONDS]");
+            st.kind = ScriptStep::Kind::Key;
+            st.key = static_cast<int>(k);
+        } else if (cmd == "type") {
+            const size_t at = line.find("type") + 4;
+            const size_t b = line.find_first_not_of(" \t", at);
+            if (b == std::string::npos) return bad("type wants TEXT");
+            st.kind = ScriptStep::Kind::Type;
+            st.text = line.substr(b);
         } else if (cmd == "pause" || cmd == "resume" || cmd == "quit") {
             if (w.size() != 1) return bad(cmd + " takes no arguments");
             st.kind = cmd == "pause" ? ScriptStep::Kind::Pause
@@ -234,12 +243,18 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
                 pressing_ = false;
                 done = true;
                 break;
-            case ScriptStep::Kind::KeyBack:
-                if (framesInStep_ == 0) Input::KeyDown(Key::Back);
-                if (framesInStep_ == 1) {
-                    Input::KeyUp(Key::Back);
+            case ScriptStep::Kind::Key: {
+                const Key k = static_cast<Key>(st.key);
+                if (framesInStep_ == 0) Input::KeyDown(k);
+                if (framesInStep_ >= 1 && elapsed_ + 1e-9 >= st.seconds) {
+                    Input::KeyUp(k);
                     done = true;
                 }
+                break;
+            }
+            case ScriptStep::Kind::Type:
+                Input::Text(st.text);
+                done = true;
                 break;
             case ScriptStep::Kind::Pause:
                 app.SetPaused(true);
@@ -277,7 +292,7 @@ ScriptRunner::Status ScriptRunner::Tick(App& app, double dt) {
         if (st.kind == ScriptStep::Kind::Tap || st.kind == ScriptStep::Kind::Drag ||
             st.kind == ScriptStep::Kind::Pinch || st.kind == ScriptStep::Kind::Wheel ||
             st.kind == ScriptStep::Kind::Press || st.kind == ScriptStep::Kind::Release ||
-            st.kind == ScriptStep::Kind::KeyBack ||
+            st.kind == ScriptStep::Kind::Key || st.kind == ScriptStep::Kind::Type ||
             st.kind == ScriptStep::Kind::Wait || st.kind == ScriptStep::Kind::Frames)
             return Status::Running;
     }

@@ -1,8 +1,10 @@
 #pragma once
 // A script drives a session one step a line (blank lines and lines starting with # are skipped):
 //   wait SECONDS | frames N | tap X Y | drag X1 Y1 X2 Y2 SECONDS | pinch X Y FACTOR SECONDS |
-//   wheel X Y NOTCHES | press X Y | release | key back | pause | resume | until-log TEXT [TIMEOUT] |
-//   screenshot FILE | quit
+//   wheel X Y NOTCHES | press X Y | release | key NAME [SECONDS] | type TEXT | pause | resume |
+//   until-log TEXT [TIMEOUT] | screenshot FILE | quit
+// key presses a key (its names are Input::KeyFromName's) for one frame, or holds it SECONDS; type
+// hands the rest of the line to the focused text field as typed text.
 // wheel puts the mouse at X Y and turns the wheel one notch a frame (negative: towards the user);
 // press puts finger 0 down and keeps it there through the next steps until release lifts it.
 // Coordinates are screen pixels from the top left. until-log fails the run when TEXT has not been
@@ -19,7 +21,7 @@ namespace engine {
 class App;
 
 struct ScriptStep {
-    enum class Kind { Wait, Frames, Tap, Drag, Pinch, Wheel, Press, Release, KeyBack, Pause, Resume, UntilLog, Screenshot, Quit };
+    enum class Kind { Wait, Frames, Tap, Drag, Pinch, Wheel, Press, Release, Key, Type, Pause, Resume, UntilLog, Screenshot, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     double seconds = 0;
@@ -27,6 +29,7 @@ struct ScriptStep {
     Vec2 a, b;
     float factor = 1;
     std::string text;
+    int key = 0;  // an engine Key
 };
 
 class Script {

@@ -43,7 +43,7 @@ bool SdlBackend::Open(const Options& o, std::string& error) {
         w = int(w * s);
         h = int(h * s);
     }
-    window_ = SDL_CreateWindow("VelmoDorsel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         error = std::string("cannot create the window: ") + SDL_GetError();
@@ -129,8 +129,22 @@ void SdlBackend::PumpEvents(App& app) {
                     case SDLK_RIGHT: k = Key::Right; break;
                     case SDLK_UP: k = Key::Up; break;
                     case SDLK_DOWN: k = Key::Down; break;
-                    default: break;
+                    case SDLK_0:
+                    case SDLK_KP_0: k = Key::Digit0; break;
+                    case SDLK_PLUS:
+                    case SDLK_EQUALS:  // + without shift on most layouts
+                    case SDLK_KP_PLUS: k = Key::Plus; break;
+                    case SDLK_MINUS:
+                    case SDLK_KP_MINUS: k = Key::Minus; break;
+                    default:
+                        if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z)
+                            k = Input::Letter(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+                        break;
                 }
+                // Letters, digits and signs typed into a focused text field are text, not shortcuts.
+                if (k >= Key::A && k != Key::Count && ui::EventSystem::selected() &&
+                    ui::EventSystem::selected()->GetComponent<ui::InputField>())
+                    break;
                 if (k == Key::Count) break;
                 if (down) Input::KeyDown(k); else Input::KeyUp(k);
                 if (down && k == Key::F12) {

@@ -198,4 +198,23 @@ void Input::Reset() {
     mouse_.Reset();
 }
 
+bool Input::KeyFromName(const std::string& name, Key& out) {
+    static const struct {
+        const char* name;
+        Key key;
+    } kNamed[] = {{"back", Key::Back}, {"f12", Key::F12},     {"enter", Key::Enter}, {"space", Key::Space},
+                  {"left", Key::Left}, {"right", Key::Right}, {"up", Key::Up},       {"down", Key::Down},
+                  {"0", Key::Digit0},  {"plus", Key::Plus},   {"minus", Key::Minus}};
+    for (const auto& k : kNamed)
+        if (name == k.name) {
+            out = k.key;
+            return true;
+        }
+    if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') {
+        out = Letter(name[0]);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace engine

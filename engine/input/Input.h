@@ -23,7 +23,13 @@ struct Touch {
     bool synthetic = false;
 };
 
-enum class Key { Back, F12, Enter, Space, Left, Right, Up, Down, Count };
+// Letters, the 0 digit, + and - serve tools' shortcuts; a focused text field takes them as typing.
+enum class Key {
+    Back, F12, Enter, Space, Left, Right, Up, Down,
+    A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+    Digit0, Plus, Minus,
+    Count
+};
 
 class Input {
 public:
@@ -35,6 +41,10 @@ public:
     static bool GetKey(Key k) { return !captured_ && down_[static_cast<int>(k)]; }
     static bool GetKeyDown(Key k) { return !captured_ && pressed_[static_cast<int>(k)]; }
     static bool GetKeyUp(Key k) { return !captured_ && released_[static_cast<int>(k)]; }
+    // Lower-case names for scripts: "back", "enter", "space", "left", "right", "up", "down", "f12",
+    // "a".."z", "0", "plus", "minus". False for any other name.
+    static bool KeyFromName(const std::string& name, Key& out);
+    static Key Letter(char c) { return static_cast<Key>(static_cast<int>(Key::A) + (c - 'a')); }
     // Wheel notches of this frame (positive away from the user), for scrolling the interface.
     static float ScrollDelta() { return captured_ ? 0 : scroll_; }
     // Where the mouse is, pressed or not, else where finger 0 last was.

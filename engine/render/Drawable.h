@@ -33,6 +33,13 @@ public:
     virtual uint64_t ContentKey() const = 0;
     // Runs on the main thread before a pass; the place to resolve and cache what Draw reads.
     virtual void PrepareDraw() {}
+    // The same with the pass's world-to-pixels matrix, for content whose detail follows the zoom
+    // (text rendered at its pixel size); by default PrepareDraw(). Cameras pass one after another,
+    // so what it caches serves the Draw calls of this pass only.
+    virtual void PreparePass(const Affine2& worldToPixels) {
+        (void)worldToPixels;
+        PrepareDraw();
+    }
     // Runs on render workers, concurrently for separate bands of one target: read only. What it
     // draws stays inside WorldBounds (when it gives them) and goes through ctx.worldToPixels, since
     // the renderer redraws only changed bounds and shifts kept pixels when a camera pans.

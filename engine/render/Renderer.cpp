@@ -178,7 +178,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         if (opaque) clear.a = 255;
         target.FillRect(x0, y0, x1 - x0, y1 - y0, clear);
     }
-    for (const Item& it : items) it.drawable->PrepareDraw();
+    const Affine2 passMatrix = camera.WorldToPixelMatrix();
+    for (const Item& it : items) it.drawable->PreparePass(passMatrix);
 
     // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
     // so the result does not depend on the number of workers.

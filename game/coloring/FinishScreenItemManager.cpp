@@ -10,6 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PaintTexturesManager.h"
@@ -51,6 +53,12 @@ void FinishScreenItemManager::SetAdIcon() {
 
 void FinishScreenItemManager::LoadPreview(const std::string& itemName) {
     const int collectionId = CollectionId;
+    if (auto* c = loadingCircle.get()) c->SetActive(true);
+    if (auto* o = overlayImage.get()) {
+        engine::Tweens::Kill(o);
+        o->SetAlpha(1);
+        o->SetRaycastTarget(true);
+    }
     if (auto* n = notLoadedIcon.get()) n->SetActive(false);
     // A preview file of the picture on the device comes first.
     if (auto path = utils::Pathes::GetPathToPreviewByNumbers(collectionId, itemName);
@@ -61,7 +69,7 @@ void FinishScreenItemManager::LoadPreview(const std::string& itemName) {
         engine::Image image;
         if (png.Ok() && image.LoadRGBA8(png.width, png.height, png.pixels.data(), png.pixels.size())) {
             if (auto* r = preview.get()) r->SetTexture(std::make_shared<engine::Texture>(std::move(image)));
-            loaded_ = true;
+            ShowLoaded();
             return;
         }
         engine::Log::Warning(std::string(TAG) + "Not a PNG preview: " + *path);
@@ -82,15 +90,34 @@ void FinishScreenItemManager::LoadPreview(const std::string& itemName) {
         if (!item) return;
         if (op.Succeeded() && op.GetTexture()) {
             if (auto* r = item->preview.get()) r->SetTexture(op.GetTexture());
-            item->loaded_ = true;
+            item->ShowLoaded();
         } else {
             item->ShowNotLoaded();
         }
     });
 }
 
+void FinishScreenItemManager::HideLoadingCircle() {
+    // Its spin ends with it.
+    if (auto* c = loadingCircle.get()) {
+        engine::Tweens::Kill(c);
+        c->SetActive(false);
+    }
+}
+
+void FinishScreenItemManager::ShowLoaded() {
+    loaded_ = true;
+    HideLoadingCircle();
+    if (auto* o = overlayImage.get()) {
+        engine::Tweens::Kill(o);
+        engine::Tweens::Fade(o, 0, kOverlayFadeSeconds);
+        o->SetRaycastTarget(false);
+    }
+}
+
 void FinishScreenItemManager::ShowNotLoaded() {
     loaded_ = false;
+    HideLoadingCircle();
     if (auto* n = notLoadedIcon.get()) n->SetActive(true);
 }
 

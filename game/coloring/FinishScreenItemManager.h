@@ -18,8 +18,9 @@ namespace engine {
 class Node;
 }
 namespace engine::ui {
+class Image;
 class RawImage;
-}
+}  // namespace engine::ui
 
 namespace game::coloring {
 
@@ -27,7 +28,12 @@ class FinishScreenItemManager : public engine::Component {
 public:
     static constexpr const char* TAG = "[Finish Item] ";
 
+    static constexpr double kOverlayFadeSeconds = 0.5;
+
     engine::Ref<engine::ui::RawImage> preview;
+    // Covers the thumbnail while it loads and fades away once it is there.
+    engine::Ref<engine::ui::Image> overlayImage;
+    engine::Ref<engine::Node> loadingCircle;
     engine::Ref<engine::Node> notLoadedIcon;
     // Marks a picture that needs a rewarded video.
     engine::Ref<engine::Node> adIcon;
@@ -46,6 +52,8 @@ public:
 
 private:
     void ShowNotLoaded();
+    void ShowLoaded();
+    void HideLoadingCircle();
     void LoadPreview(const std::string& itemName);
     // Waits for the finished picture's stroke clean-up, then runs the start action.
     engine::Routine StartNewPic();

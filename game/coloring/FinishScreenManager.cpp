@@ -5,17 +5,22 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Screen.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/FinishImageNotification.h"
+#include "game/coloring/FinishScreenBottomPanel.h"
 #include "game/coloring/GeneralColoringManager.h"
+#include "game/coloring/NextPicturesPanel.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/coloring/Recorder.h"
 #include "game/coloring/ShareBubble.h"
@@ -25,6 +30,7 @@
 #include "game/dialogs/TikTokDialog.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/CommonUtils.h"
+#include "game/utils/DeviceUtils.h"
 #include "game/utils/Pathes.h"
 #include "game/utils/ShareUtils.h"
 
@@ -76,6 +82,15 @@ void FinishScreenManager::OnEnable() {
         on(&r->OnVideoSavedSuccess, true);
         on(&r->OnVideoSavedFailed, false);
     }
+    if (auto* gm = core::GameManager::Instance.get(); gm && !offsetSubscribed_) {
+        engine::Ref<FinishScreenManager> self(this);
+        offsetHandler_ = gm->config.onOffsetChange.Add([self](float offset) {
+            if (auto* f = self.get()) f->OnOffsetChange(offset);
+        });
+        offsetSubscribed_ = true;
+        // The banner may have come while the screen was away.
+        OnOffsetChange(gm->config.currentOffset);
+    }
 }
 
 void FinishScreenManager::OnDisable() {
@@ -87,6 +102,9 @@ void FinishScreenManager::OnDisable() {
                 (recorder && (e == &recorder->OnVideoSavedSuccess || e == &recorder->OnVideoSavedFailed)))
                 e->Remove(id);
     subscriptions_.clear();
+    if (offsetSubscribed_)
+        if (auto* gm = core::GameManager::Instance.get()) gm->config.onOffsetChange.Remove(offsetHandler_);
+    offsetSubscribed_ = false;
 }
 
 void FinishScreenManager::OnDestroy() {
@@ -105,8 +123,59 @@ bool FinishScreenManager::isReproducing() const {
 void FinishScreenManager::Init(GeneralColoringManager* manager) {
     finishCounter = engine::Preferences::GetInt(utils::CommonStrings::FINISH_COUNTER_KEY, 0);
     manager_ = manager;
-    if (auto* gm = core::GameManager::Instance.get()) isTablet = gm->config.IsTablet();
-    if (auto* b = bottomPanel.get()) b->SetAnchoredPosition({0, -3040});
+    auto* gm = core::GameManager::Instance.get();
+    isTablet = gm ? gm->config.IsTablet() : utils::DeviceUtils::IsTablet();
+    InitTabletSizeIfNeeded();
+    SetBottomButtonsSizes();
+}
+
+void FinishScreenManager::InitTabletSizeIfNeeded() {
+    if (!isTablet) return;
+    if (auto* m = middlePanel.get()) {
+        m->SetSizeWithCurrentAnchors(1, kTabletMiddlePanelHeight);
+        m->SetAnchoredY(m->anchoredPosition().y - kTabletMiddlePanelDrop);
+    }
+    if (auto* p = imageTransform.get()) p->SetSize({kTabletPictureSide, kTabletPictureSide});
+}
+
+engine::Vec2 FinishScreenManager::CanvasSize() const {
+    if (auto* c = finishCanvas.get())
+        if (auto* rt = c->rectTransform()) {
+            c->Refresh();
+            return rt->size();
+        }
+    return {};
+}
+
+float FinishScreenManager::CanvasScaleFactor() const {
+    const auto* c = finishCanvas.get();
+    const float s = c ? c->scaleFactor() : 1.0f;
+    return s > 0 ? s : 1.0f;
+}
+
+void FinishScreenManager::SetBannerOffset(float offsetPx) {
+    const float screenHeight = float(engine::Screen::Height());
+    bannerOffset_ = offsetPx > 0 && screenHeight > 0 ? offsetPx * CanvasSize().y / screenHeight : 0;
+}
+
+void FinishScreenManager::SetBottomButtonsSizes() {
+    if (auto* b = bottomPanel.get()) b->SetAnchoredPosition({0, kBottomPanelStartY});
+    auto* gm = core::GameManager::Instance.get();
+    const float offset = gm ? gm->config.currentOffset : 0;
+    SetBannerOffset(offset);
+    if (auto* p = freeModePanel.get()) p->SetBottomButtonsSizes(CanvasSize().y, offset);
+}
+
+void FinishScreenManager::OnOffsetChange(float offset) {
+    SetBannerOffset(offset);
+    if (auto* p = freeModePanel.get()) p->SetBottomButtonsSizes(CanvasSize().y, offset);
+    // A panel that has arrived moves to its new stop at once; one on its way takes it on arrival.
+    auto* b = bottomPanel.get();
+    if (!b || !shown_) return;
+    if (bottomArrived_) {
+        b->SetAnchoredY(BottomStopY());
+        if (auto* p = nextPicsPanel.get()) p->Rebase();
+    }
 }
 
 void FinishScreenManager::InitCamera(float width, float height, float offset) {
@@ -133,14 +202,13 @@ void FinishScreenManager::RemovePrevData() {
     SetGroup(frontCanvasGroup.get(), 0, false);
     SetGroup(middlePanelCanvasGroup.get(), 0, false);
     if (auto* r = rawImage.get()) r->SetColor({1, 1, 1, 0});
-    if (auto* parent = nextPicturesParent.get())
-        for (size_t i = parent->childCount(); i-- > 0;)
-            if (auto* c = parent->child(i); c && c->name() != "Menu") engine::Node::Destroy(c);
+    if (auto* p = freeModePanel.get()) p->RemovePrevPics();
     nextCount_ = 0;
     opening_ = false;
+    bottomArrived_ = false;
     if (auto* b = bottomPanel.get()) {
         Tweens::Kill(b);
-        b->SetAnchoredPosition({0, -bottomPanelAnchoredPositionY() - b->rect().height});
+        b->SetAnchoredPosition({0, BottomStopY() - b->rect().height});
     }
     SetVisiblePlayButton(false, 0);
 }
@@ -187,21 +255,30 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
         const std::string name = core::GameSessionData::Item ? core::GameSessionData::Item->itemName : "";
         if (auto* gm = core::GameManager::Instance.get())
             next = gm->GetNextItems(core::GameSessionData::CollectionId, name);
-        if (!next.empty()) {
-            SetGroup(nextPicturesGroup.get(), 1, true);
-            SetNextPics(next);
-        } else {
-            SetGroup(nextPicturesGroup.get(), 0, false);
+        if (auto* p = freeModePanel.get()) {
+            p->node()->SetActive(true);
+            if (!next.empty()) {
+                // A show after one with nothing to offer has the area back.
+                p->EnableNextPics();
+                SetNextPics(next);
+            } else {
+                p->DisableNextPics();
+            }
         }
     }
     DoShine();
+    if (auto* cam = confettiCamera.get(); cam && !confetti.empty()) cam->SetEnabled(true);
+    for (auto& c : confetti)
+        if (auto* ps = c.get()) ps->Play();
     if (auto* gm = core::GameManager::Instance.get()) gm->TryShowInAppReview();
     if (auto* b = bottomPanel.get())
-        bottomTween_ = Tweens::AnchorPosY(b, -bottomPanelAnchoredPositionY(), kBottomInSeconds)
+        bottomTween_ = Tweens::AnchorPosY(b, BottomStopY(), kBottomInSeconds)
                            .SetEase(engine::Ease::OutBack, 1)
                            .OnComplete([self] {
                                auto* f = self.get();
                                if (!f) return;
+                               f->bottomArrived_ = true;
+                               if (auto* bp = f->bottomPanel.get()) bp->SetAnchoredY(f->BottomStopY());
                                if (auto* r = f->recorder.get()) r->StopRecording();
                                // Gone back to colouring meanwhile: nothing more to show.
                                if (!f->shown_) return;
@@ -212,7 +289,8 @@ engine::Routine FinishScreenManager::ShowFinishCanvas() {
 }
 
 void FinishScreenManager::SetNextPics(const std::vector<model::ItemToSave>& keys) {
-    auto* parent = nextPicturesParent.get();
+    auto* bottom = freeModePanel.get();
+    auto* parent = bottom ? bottom->nextPicturesParent.get() : nullptr;
     if (!parent) return;
     engine::Ref<FinishScreenManager> self(this);
     for (const auto& key : keys) {
@@ -224,6 +302,7 @@ void FinishScreenManager::SetNextPics(const std::vector<model::ItemToSave>& keys
             if (!f || f->opening_) return;
             f->opening_ = true;
             if (auto* m = f->manager_.get()) m->StopReproduceColoring();
+            if (auto* p = f->nextPicsPanel.get()) p->HidePanelImmediately();
             Log::Info(std::string(TAG) + "Next picture " + std::to_string(id) + "/" + name);
             utils::CommonUtils::LoadColoringScene(id, name);
         });
@@ -263,6 +342,10 @@ bool FinishScreenManager::HideFinishCanvas() {
     shown_ = false;
     node()->SetActive(false);
     if (auto* cam = finishCamera.get()) cam->SetEnabled(false);
+    if (auto* cam = confettiCamera.get()) cam->SetEnabled(false);
+    for (auto& c : confetti)
+        if (auto* ps = c.get()) ps->Stop();
+    if (auto* p = nextPicsPanel.get()) p->HidePanelImmediately();
     if (auto* b = bottomPanel.get()) Tweens::Kill(b);
     if (bottomTween_) bottomTween_ = {};
     if (auto* r = recorder.get()) r->StopRecording();

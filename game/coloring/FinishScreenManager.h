@@ -22,9 +22,11 @@
 namespace engine {
 class Camera;
 class Node;
+class ParticleSystem;
 class RenderTexture;
 }  // namespace engine
 namespace engine::ui {
+class Canvas;
 class CanvasGroup;
 class Image;
 class RawImage;
@@ -38,7 +40,9 @@ class TikTokDialog;
 namespace game::coloring {
 
 class FinishImageNotification;
+class FinishScreenBottomPanel;
 class GeneralColoringManager;
+class NextPicturesPanel;
 class PreviewManager;
 class Recorder;
 class ShareBubble;
@@ -54,6 +58,10 @@ public:
     static constexpr double kFrontInSeconds = 1;
     static constexpr double kBottomInSeconds = 0.6;
     static constexpr double kShineStopSeconds = 0.1;
+    static constexpr float kBottomPanelStartY = -3040;
+    static constexpr float kTabletMiddlePanelHeight = 1676;
+    static constexpr float kTabletMiddlePanelDrop = 93;
+    static constexpr float kTabletPictureSide = 1500;
 
     engine::Ref<Recorder> recorder;
     engine::Ref<ShareBubble> shareBubble;
@@ -63,6 +71,8 @@ public:
     std::shared_ptr<engine::RenderTexture> finishRT;
     engine::Ref<engine::ui::RawImage> rawImage;
     engine::Ref<engine::ui::RectTransform> imageTransform;
+    // The finish canvas: its height lays the bottom panel out, its width frames the picture.
+    engine::Ref<engine::ui::Canvas> finishCanvas;
     engine::Ref<engine::ui::RectTransform> bottomPanel;
     engine::Ref<engine::ui::RectTransform> middlePanel;
     engine::Ref<engine::ui::CanvasGroup> playButton;
@@ -72,15 +82,20 @@ public:
     engine::Ref<engine::ui::CanvasGroup> backCanvasGroup;
     engine::Ref<engine::ui::CanvasGroup> frontCanvasGroup;
     engine::Ref<engine::ui::CanvasGroup> middlePanelCanvasGroup;
-    // The next pictures: their parent, its group, and the maker of one item (none: no next pictures).
-    engine::Ref<engine::Node> nextPicturesParent;
-    engine::Ref<engine::ui::CanvasGroup> nextPicturesGroup;
+    // The draggable panel of next pictures, and the bottom panel that holds their parent.
+    engine::Ref<NextPicturesPanel> nextPicsPanel;
+    engine::Ref<FinishScreenBottomPanel> freeModePanel;
+    // The maker of one next-picture item (none: no next pictures).
     using ItemMaker = std::function<void(engine::Node* parent, const model::ItemToSave& item,
                                          std::function<void()> onStart)>;
     ItemMaker finishScreenItemTemplate;
     // The colouring scene's own controls, hidden while the screen shows.
     engine::Ref<engine::Node> coloringControls;
     engine::Ref<engine::ui::Image> shine;
+    // Played together when the panels have come in.
+    std::vector<engine::Ref<engine::ParticleSystem>> confetti;
+    // Draws the confetti over the screen while it shows.
+    engine::Ref<engine::Camera> confettiCamera;
     engine::Vec2 shineEnd{884, -1005};
     float shineEndAlpha = 0.2f;
     double shineDelay = 1, shineMove = 0.7, shinePause = 2;
@@ -97,6 +112,11 @@ public:
     bool isReproducing() const;
     bool isShown() const { return shown_; }
     float bottomPanelAnchoredPositionY() const { return isTablet ? kTabletBottomY : kPhoneBottomY; }
+    // Where the bottom panel stops: bottomPanelAnchoredPositionY below the top, raised by the
+    // banner's height so that the panel's content is not under the banner.
+    float BottomStopY() const { return -bottomPanelAnchoredPositionY() + bannerOffset_; }
+    // The banner's height in finish-canvas units.
+    float bannerOffset() const { return bannerOffset_; }
     // The number of next pictures offered, once the screen has offered them.
     int nextPicturesCount() const { return nextCount_; }
 
@@ -111,6 +131,12 @@ public:
     bool HideFinishCanvas();
     void StopShining();
     void SetFrontTouchable(bool on);
+    // The banner's height changed: the bottom panel keeps its content above it.
+    void OnOffsetChange(float offset);
+    void SetBottomButtonsSizes();
+    // The finish canvas's size in its units (the reference size without a canvas).
+    engine::Vec2 CanvasSize() const;
+    float CanvasScaleFactor() const;
     // One item per picture under nextPicturesParent; a tap opens that picture once.
     void SetNextPics(const std::vector<model::ItemToSave>& keys);
 
@@ -132,6 +158,7 @@ public:
     void OnDestroy() override;
 
 private:
+    void InitTabletSizeIfNeeded();
     void RemovePrevData();
     void DoShine();
     void PlayClick();
@@ -143,6 +170,11 @@ private:
     engine::TweenHandle shineSequence_;
     engine::TweenHandle bottomTween_;
     std::vector<std::pair<engine::Event<>*, engine::EventHandlerId>> subscriptions_;
+    engine::EventHandlerId offsetHandler_{};
+    bool offsetSubscribed_ = false;
+    void SetBannerOffset(float offsetPx);
+    float bannerOffset_ = 0;
+    bool bottomArrived_ = false;
     bool isVertical_ = false;
     bool shown_ = false;
     bool opening_ = false;

@@ -1,5 +1,6 @@
 #include "game/coloring/GeneralColoringManager.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <vector>
@@ -8,10 +9,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/ContentPacks.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/vector/SvgImportOptions.h"
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorRenderer.h"
@@ -329,9 +333,9 @@ void GeneralColoringManager::FinishLevel() {
     if (auto* p = palette.get()) p->HideUi();
     auto* finish = finishScreenManager.get();
     if (finish) StartRoutine(finish->ShowFinishCanvas());
-    // The finish screen owns the touches now; the picture behind it zooms out.
+    // The finish screen owns the touches now.
     if (auto* cam = touchCamera.get()) {
-        cam->FinishColoring();
+        cam->KillTweens();
         cam->SetEnabled(false);
     }
     engine::Ref<FinishScreenManager> finishRef(finish);
@@ -339,8 +343,35 @@ void GeneralColoringManager::FinishLevel() {
         Log::Info(std::string(TAG) + "Finish replay ended.");
         if (auto* f = finishRef.get()) f->MoveMiddlePanel();
     }));
+    FrameFinishImage();
     if (auto* gm = GameManager::Instance.get())
         if (auto* music = gm->musicManager.get()) music->ChangeMusicForScene(true);
+}
+
+GeneralColoringManager::Framing GeneralColoringManager::FinishFraming(float m, float aspect, float canvasOverImage,
+                                                                       float k) {
+    const float size = std::max(m, aspect > 0 ? m / aspect : m) * 0.5f * canvasOverImage;
+    return {size, size * k};
+}
+
+void GeneralColoringManager::FrameFinishImage() {
+    auto* camera = mainCamera.get();
+    auto* finish = finishScreenManager.get();
+    if (!camera || !finish) return;
+    const float imageWidth = finish->imageTransform ? finish->imageTransform->size().x : 0;
+    const engine::Vec2 canvas = finish->CanvasSize();
+    if (imageWidth <= 0 || canvas.x <= 0) return;
+    float k = 0;
+    if (auto* ui = uiManager.get()) {
+        const float scale = finish->CanvasScaleFactor();
+        const engine::Rect safe = engine::Input::ToBottomLeft(engine::Screen::SafeArea());
+        const float topInset = float(engine::Screen::Height()) - (safe.height + safe.y);
+        k = ui->GetImageOffset(finish->GetMiddlePanelLocalPosY() - 0.5f * topInset / scale);
+    }
+    const Framing f = FinishFraming(std::min(imageSize.x, imageSize.y), camera->aspect(), canvas.x / imageWidth, k);
+    const double seconds = showingFinalScreenTime;
+    engine::Tweens::OrthoSize(camera, f.size, seconds).SetEase(engine::Ease::Linear);
+    engine::Tweens::Move(camera->node(), {0, f.y, -10}, seconds).SetEase(engine::Ease::Linear);
 }
 
 engine::Routine GeneralColoringManager::AutoReproduce(std::function<void()> onComplete) {

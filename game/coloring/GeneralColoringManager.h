@@ -111,6 +111,13 @@ public:
     // A tap at a screen point (pixels from the top left) through the main camera.
     void OnScreenTap(engine::Vec2 screenPoint);
     void FinishLevel();
+    // The main camera's aim at the finish screen's picture: orthographic size and height.
+    // m: the picture's smaller side; canvasOverImage: the finish canvas's width over the picture's;
+    // k: the picture offset of the finish image.
+    struct Framing {
+        float size, y;
+    };
+    static Framing FinishFraming(float m, float aspect, float canvasOverImage, float k);
     void ReproduceColoring();
     void StopReproduceColoring();
     void StopColoring();
@@ -124,6 +131,7 @@ public:
     void OnApplicationPause(bool paused) override;
 
 private:
+    void FrameFinishImage();
     engine::Routine FirstFrame();
     engine::Routine StartColoring();
     engine::Routine LoadPicture_Co(std::function<void(float)> onUpdate, std::function<void()> onSuccess,

@@ -22,6 +22,7 @@
 #include "game/coloring/PaintController.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/utils/DateTimeUtils.h"
 
 namespace game::coloring {

@@ -9,9 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Tasks.h"
 #include "engine/platform/Files.h"
-#include "engine/render/Png.h"
 #include "engine/platform/ImageFile.h"
+#include "engine/render/Png.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

@@ -162,6 +162,21 @@ void CommunityImagesLoader::RecordRated(const std::string& pictureId, const std:
         Log::Warning(std::string(TAG) + "No records to keep the rating in.");
 }
 
+bool CommunityImagesLoader::WasRatedBefore(const std::string& pictureId, const std::string& fileName,
+                                           bool isOstrel3D, bool isQuabel3D) const {
+    if (records) return records->WasCommunityImageRatedBefore(pictureId, fileName, isOstrel3D, isQuabel3D);
+    if (auto* gm = core::GameManager::Instance.get())
+        return gm->WasCommunityImageRatedBefore(pictureId, fileName, isOstrel3D, isQuabel3D);
+    return false;
+}
+
+bool CommunityImagesLoader::WasPublishedBefore(int categoryId, const std::string& picName) const {
+    const std::string id = std::to_string(categoryId) + "_" + picName;
+    if (records) return records->WasImagePublishedBefore(id);
+    if (auto* gm = core::GameManager::Instance.get()) return gm->WasImagePublishedBefore(id);
+    return false;
+}
+
 void CommunityImagesLoader::DownloadImagesData(const std::string& url, OnListing onComplete) {
     StartRoutine(DownloadRoutine(url, std::move(onComplete)));
 }

@@ -126,6 +126,10 @@ public:
 
     void RecordPublished(const std::string& url);
     void RecordRated(const std::string& pictureId, const std::string& fileName, bool isOstrel3D, bool isQuabel3D);
+    // What the records hold (false without records).
+    bool WasRatedBefore(const std::string& pictureId, const std::string& fileName, bool isOstrel3D,
+                        bool isQuabel3D) const;
+    bool WasPublishedBefore(int categoryId, const std::string& picName) const;
 
     void Awake() override;
     void Start() override;

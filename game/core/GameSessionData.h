@@ -5,7 +5,6 @@
 
 #include "engine/core/Ref.h"
 #include "game/model/ColoringMode.h"
-#include "game/model/Item.h"
 #include "game/utils/CurrentPicture.h"
 
 namespace engine {

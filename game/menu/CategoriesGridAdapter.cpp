@@ -278,7 +278,14 @@ void CategoriesGridAdapter::InitCommunityCollection(CategoryVH* view, int page) 
         if (loader) {
             m.communityLoading = true;
             engine::Ref<CategoriesGridAdapter> self(this);
-            loader->DownloadRandomImages([self, page](std::shared_ptr<community::UploadedData> listing) {
+            const int tabId = m.categoryData.tabId;
+            loader->DownloadRandomImages([self, page, tabId](std::shared_ptr<community::UploadedData> listing) {
+                // The listing is kept in the catalogue's category, which outlives the menu: a menu
+                // left before the answer finds it on its next visit.
+                if (listing && !listing->files.empty())
+                    if (auto* c = Catalogue())
+                        for (auto& category : c->categories)
+                            if (category.tabId == tabId) category.communityImagesData = listing;
                 if (auto* a = self.get()) a->OnCommunityListing(page, std::move(listing));
             });
         } else {

@@ -7,6 +7,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "game/community/CommunityImageCache.h"
+#include "game/community/CommunityImagesLoader.h"
+#include "game/core/GameManager.h"
 #include "game/menu/ImageCellModel.h"
 #include "game/menu/LocalImageDownloader.h"
 #include "game/utils/Pathes.h"
@@ -27,16 +30,24 @@ void RemoteImageBehaviour::Load(const ImageCellModel& model, LoadCompleteDelegat
     }
     _texture.reset();
     showsError_ = false;
+    cacheFile_.clear();
+    if (request_) request_->Abort();
+    request_.reset();
     // Whatever the source, a pending result of an earlier call is dropped.
     _currentLocalRequestedURL.clear();
 
     std::string url;
     if (model.isCommunity) {
-        // The community cache; cells of images not cached yet stay under their overlay until
-        // the community cells fetch them.
-        auto cached = utils::Pathes::GetPathToCachedCommunityImage(
-            std::to_string(model.categoryId) + "_" + model.picName, model.GetCommunityFileName(false));
-        if (cached && engine::Files::Exists(*cached)) url = "file://" + *cached;
+        // The community cache under the URL's own names (as the dialogs name it), else the server.
+        auto cached = community::CommunityImageCache::PathOfUrl(model.picUrl);
+        if (cached && engine::Files::IsFile(*cached)) {
+            url = "file://" + *cached;
+            cacheFile_ = *cached;
+        } else {
+            if (!node()->activeInHierarchy()) return;
+            LoadFromServer(model.picUrl, std::move(onCompleted), std::move(onCanceled));
+            return;
+        }
     } else {
         auto local = utils::Pathes::GetPathToPreviewFreeMode(model.categoryId, model.picName);
         if (local && engine::Files::Exists(*local))
@@ -46,6 +57,29 @@ void RemoteImageBehaviour::Load(const ImageCellModel& model, LoadCompleteDelegat
     }
     if (url.empty() || !node()->activeInHierarchy()) return;
     Enqueue(url, model.picName, std::move(onCompleted), std::move(onCanceled));
+}
+
+void RemoteImageBehaviour::LoadFromServer(const std::string& url, LoadCompleteDelegate onCompleted,
+                                          std::function<void()> onCanceled) {
+    if (!loader)
+        if (auto* gm = core::GameManager::Instance.get()) loader = gm->communityImagesLoader;
+    if (auto* circle = loadingCircle.get()) circle->SetActive(true);
+    _currentLocalRequestedURL = url;
+    engine::Ref<RemoteImageBehaviour> self(this);
+    auto done = std::make_shared<LoadCompleteDelegate>(std::move(onCompleted));
+    auto canceled = std::make_shared<std::function<void()>>(std::move(onCanceled));
+    request_ = community::CommunityImageCache::Download(
+        loader.get(), url, [self, url, done, canceled](std::shared_ptr<engine::Texture> texture, const std::string& error) {
+            auto* b = self.get();
+            if (!b) {
+                if (*canceled) (*canceled)();
+                return;
+            }
+            b->request_.reset();
+            if (auto* circle = b->loadingCircle.get()) circle->SetActive(false);
+            if (!texture) engine::Log::Error(std::string(TAG) + error + " - " + url);
+            b->OnResult(url, std::move(texture), *done, *canceled);
+        });
 }
 
 void RemoteImageBehaviour::Enqueue(const std::string& url, const std::string& picName,
@@ -81,6 +115,12 @@ void RemoteImageBehaviour::OnResult(const std::string& url, std::shared_ptr<engi
     }
     _currentLocalRequestedURL.clear();
     const bool ok = texture != nullptr;
+    // A cached community picture that does not decode goes, so the next load fetches it again.
+    if (!ok && !cacheFile_.empty() && url == "file://" + cacheFile_) {
+        engine::Log::Warning(std::string(TAG) + "Cached image does not decode, deleted: " + cacheFile_);
+        engine::Files::Delete(cacheFile_);
+    }
+    cacheFile_.clear();
     if (ok) {
         _texture = std::move(texture);
         if (auto* raw = rawImage.get()) raw->SetTexture(_texture);
@@ -107,13 +147,18 @@ void RemoteImageBehaviour::OnCloned(const engine::CloneMap& map) {
     rawImage = map.Remap(rawImage);
     loadingCircle = map.Remap(loadingCircle);
     overlayImage = map.Remap(overlayImage);
+    loader = map.Remap(loader);
     // A clone starts with nothing loaded.
     _texture.reset();
     _currentLocalRequestedURL.clear();
+    cacheFile_.clear();
+    request_.reset();
 }
 
 void RemoteImageBehaviour::OnDestroy() {
     _destroyPending = true;
+    if (request_) request_->Abort();
+    request_.reset();
     _texture.reset();
 }
 

@@ -1,19 +1,13 @@
 #pragma once
-// One number label over a picture region: its text, box size (world units) and colour. The node's
-// position places it; a world-space text renderer draws it.
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/render/Color32.h"
+// One number label over a picture region: a world-space text whose box (world units) is the
+// label's size and whose node's position places it.
+#include "engine/ui/WorldText.h"
 
 namespace game::prep {
 
-class NumberLabel : public engine::Component {
+class NumberLabel : public engine::ui::WorldText {
 public:
-    std::string text;
-    engine::Vec2 boxSize{1, 1};
-    engine::Color32 color{140, 140, 140, 255};
+    VELMO_CLONEABLE(NumberLabel)
 };
 
 }  // namespace game::prep

@@ -23,11 +23,15 @@ void NumbersManager::Init(const NumbersData& numbers, const ByNumbersData& data)
                 continue;
             }
             const NData& entry = numbers.data[static_cast<size_t>(layer)];
-            engine::Node* n = engine::Node::Create(std::to_string(layer), node());
+            const NumberLabel* tmpl = numberTemplate.get();
+            engine::Node* n = tmpl ? engine::Node::Clone(tmpl->node(), node()) : engine::Node::Create("", node());
+            n->SetName(std::to_string(layer));
+            n->SetActive(true);
             n->SetLocalPosition({entry.position.x, entry.position.y, kLabelDepth});
-            auto* label = n->AddComponent<NumberLabel>();
+            auto* label = tmpl ? n->GetComponent<NumberLabel>() : n->AddComponent<NumberLabel>();
+            const engine::Vec2 box = tmpl ? tmpl->boxSize : engine::Vec2{1, 1};
             label->text = std::to_string(k + 1);
-            label->boxSize = {numberTemplateBox.x * entry.scale, numberTemplateBox.y * entry.scale};
+            label->boxSize = {box.x * entry.scale, box.y * entry.scale};
             label->color = geometry::ColoringConsts::NumberDefaultColor32;
             _numberTexts[static_cast<size_t>(layer)] = label;
         }
@@ -37,6 +41,14 @@ void NumbersManager::Init(const NumbersData& numbers, const ByNumbersData& data)
 void NumbersManager::UpdateNumbersVisible(float criteria) {
     for (auto& label : _numberTexts)
         if (auto* l = label.get()) l->node()->SetActive(l->boxSize.x >= criteria);
+}
+
+void NumbersManager::SetNumbersShown(bool shown) {
+    node()->SetActive(shown);
+}
+
+bool NumbersManager::numbersShown() const {
+    return node()->activeSelf();
 }
 
 void NumbersManager::HighlightNumbers(const std::vector<int>& layers) {

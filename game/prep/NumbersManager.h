@@ -17,11 +17,17 @@ namespace game::prep {
 class NumbersManager : public engine::Component {
 public:
     static constexpr float kLabelDepth = -5.0f;
-    engine::Vec2 numberTemplateBox{1, 1};
+    // An inactive label every label is cloned from (font, colours' layer, its 1 x 1 box); without
+    // one, a plain label of that box.
+    engine::Ref<NumberLabel> numberTemplate;
 
     void Init(const NumbersData& numbers, const ByNumbersData& data);
     // A label is shown exactly when its box width is not below criteria.
     void UpdateNumbersVisible(float criteria);
+    // Shows or hides every label at once (a preview with or without the numbers); the labels and
+    // their own visibility stay as they are.
+    void SetNumbersShown(bool shown);
+    bool numbersShown() const;
     // Every label in the default colour, the listed layers' labels in the highlight colour.
     void HighlightNumbers(const std::vector<int>& layers);
     void RemoveNumber(int id);

@@ -12,6 +12,7 @@
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/prep/ByNumbersFrontMeshesManager.h"
+#include "game/prep/ByNumbersUiManager.h"
 #include "game/prep/ChangePaletteColorManager.h"
 #include "game/prep/NewPositionsFinder.h"
 #include "game/prep/NumbersFiles.h"
@@ -101,6 +102,7 @@ void PreprocessingManager::Init() {
         fronts_->Init(picture_, std::nullopt);
     }
     if (numbers_) numbers_->Init(_numbersData, *data_);
+    if (strip_) strip_->Init(*data_, _numbersData.info, [this](int id) { OnPaletteButtonCLick(id); });
     InitScene();
     SetInitValues();
     if (SvgUtils::FindSmallAreas(picture_.layers, _numbersData.data, Place) && numbers_) {
@@ -120,6 +122,10 @@ void PreprocessingManager::OnPaletteButtonCLick(int id) {
     data_->SetColorById(id);
     if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
     if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(id));
+    if (strip_) {
+        strip_->SetProgress(*data_);
+        strip_->SelectPaletteButton(id);
+    }
     if (randomizeHighlight && fronts_) fronts_->HighlightLayersRandom(data_->GetCurrentLayers());
 }
 
@@ -128,6 +134,10 @@ void PreprocessingManager::SetInitValues() {
     data_->SetColorById(0);
     if (fronts_) fronts_->HighlightLayers(data_->GetCurrentLayers());
     if (numbers_) numbers_->HighlightNumbers(data_->GetCurrentLayersById(0));
+    if (strip_) {
+        strip_->SetProgress(*data_);
+        strip_->SelectPaletteButton(0);
+    }
 }
 
 void PreprocessingManager::ToggleRandomize() {
@@ -157,7 +167,9 @@ bool PreprocessingManager::SaveNumbersData(const std::string& path) {
 
 PrepResult PreprocessingManager::Refresh() {
     if (const PrepResult r = InitNumbersData(); r != PrepResult::Ok) return r;
+    if (strip_) strip_->RememberScroll();
     Init();
+    if (strip_) strip_->RestoreScroll();
     return PrepResult::Ok;
 }
 

@@ -21,6 +21,7 @@ class SVGLayersColorsModifier;
 namespace game::prep {
 
 class ByNumbersFrontMeshesManager;
+class ByNumbersUiManager;
 class NumbersManager;
 class PreprocessingPreviewManager;
 class PreprocessingSurroundManager;
@@ -40,6 +41,8 @@ public:
     void Init();
     // The scene's fronts and labels (either may be absent, headless).
     void AttachView(ByNumbersFrontMeshesManager* fronts, NumbersManager* numbers);
+    // The palette strip (absent headless): Init builds its buttons, a click selects one.
+    void AttachStrip(ByNumbersUiManager* strip) { strip_ = strip; }
     // The palette strip's click: colour id becomes current, its layers and labels are highlighted.
     void OnPaletteButtonCLick(int id);
     // The same for colour 0, without the random colours.
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<ByNumbersData> data_;
     ByNumbersFrontMeshesManager* fronts_ = nullptr;
     NumbersManager* numbers_ = nullptr;
+    ByNumbersUiManager* strip_ = nullptr;
     void InitScene();
     geometry::SVGLayersColorsModifier* colors_ = nullptr;
     PreprocessingPreviewManager* preview_ = nullptr;

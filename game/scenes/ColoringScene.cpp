@@ -71,6 +71,7 @@
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/scenes/ColoringSceneConfig.h"
 #include "game/scenes/FinishScreenConfig.h"
+#include "game/scenes/CommunityUi.h"
 #include "game/scenes/FinishScreenUi.h"
 #include "game/scenes/FreeModePaletteConfig.h"
 #include "game/scenes/FreeModePaletteUi.h"
@@ -371,6 +372,11 @@ void ColoringScene::Build(Scene&) {
         if (auto* d = ui ? ui->rateUsDialog.get() : nullptr) d->ShowDialog();
     };
     finish->tikTokDialog = PromptDialogs::BuildTikTokDialog(finish->node(), PromptDialogs::Game());
+    engine::Ref<ColoringFreeModeManager> progressRef(freeMode);
+    CommunityUi::AddToFinishScreen(CommunityUi::Config(), finish, [progressRef] {
+        auto* m = progressRef.get();
+        return m ? m->GetCurrentProgress() : 0;
+    });
 
     FreeModePalette* palette = paletteUi.palette;
     palette->_freeManager = freeMode;

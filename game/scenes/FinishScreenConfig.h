@@ -3,11 +3,20 @@
 // (canvas units of the finish canvas, colours "#RRGGBB" or "#RRGGBBAA", texts as localisation terms).
 // The finish canvas matches its reference height, so the panels' stops hold on every screen.
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/platform/Fields.h"
 
 namespace game::scenes {
+
+// One burst of confetti: where it starts (world units from the centre of the confetti view, which
+// is confettiViewSize high) and its colour.
+struct FinishConfettiBurst {
+    engine::Vec2 position;
+    std::string color = "#FFFFFF";
+    VELMO_FIELDS(FinishConfettiBurst, position, color)
+};
 
 struct FinishScreenConfig {
     engine::Vec2 referenceResolution{1080, 2340};
@@ -46,13 +55,46 @@ struct FinishScreenConfig {
     std::string buttonColor = "#4A4E69";
     std::string accentColor = "#F2A541";
     std::string buttonTextColor = "#FFFFFF";
-    float nextItemSize = 150;
-    float nextItemSpacing = 24;
+    // The next pictures' panel: below the buttons, pulled up to the top bar. Phones lay the pictures
+    // out in nextColumns columns of nextItemSize cells; tablets fit three square columns to the width.
+    float nextPanelMargin = 40;
+    float nextPanelHeight = 840;
+    std::string nextPanelColor = "#2E2E4F";
+    float nextHeaderHeight = 120;
+    engine::Vec2 nextArrowSize{120, 14};
+    std::string nextArrowColor = "#F6F1E9";
+    int nextColumns = 3;
+    float nextGridPadding = 40;
+    float nextItemSize = 300;
+    float nextItemSpacing = 30;
     int nextFontSize = 34;
     std::string nextItemColor = "#F6F1E9";
+    // The cover and the spinning ring of a thumbnail still loading.
+    std::string nextOverlayColor = "#E4DED3";
+    float loadingCircleSize = 90;
+    float loadingCircleThickness = 10;
+    std::string loadingCircleColor = "#4A4E69";
+    double loadingCircleTurnSeconds = 1;
     // The mark of a next picture that needs a rewarded video (top right of its item).
     float nextAdIconSize = 52;
     std::string nextAdIconColor = "#F2A541";
+
+    // Confetti over the whole screen, drawn into a texture of confettiTextureHeight pixels high (the
+    // screen's shape) by a camera of its own on confettiLayer, far from the picture at confettiWorldX.
+    int confettiTextureHeight = 800;
+    int confettiLayer = 20;
+    float confettiWorldX = 1000;
+    float confettiViewSize = 20;
+    int confettiBurstCount = 40;
+    float confettiLifeMin = 1.6f, confettiLifeMax = 3.2f;
+    float confettiSpeedMin = 5, confettiSpeedMax = 14;
+    float confettiGravity = 9;
+    float confettiDrag = 1.2f;
+    float confettiSizeMin = 0.25f, confettiSizeMax = 0.55f;
+    float confettiEndSize = 0.6f;
+    float confettiFadePower = 2.5f;
+    float confettiSoftness = 0.2f;
+    std::vector<FinishConfettiBurst> confetti;
 
     // The save toast.
     float toastWidth = 760;
@@ -73,8 +115,14 @@ struct FinishScreenConfig {
                  textColor, finishTextureSize, pictureSize, framePadding, frameColor, middlePanelHeight,
                  middlePanelStartY, playButtonSize, playButtonColor, shineWidth, shineColor, topBarHeight,
                  titleFontSize, titleTerm, bottomPanelHeight, bottomPanelColor, buttonWidth, buttonHeight,
-                 buttonSpacing, buttonFontSize, buttonColor, accentColor, buttonTextColor, nextItemSize,
-                 nextItemSpacing, nextFontSize, nextItemColor, nextAdIconSize, nextAdIconColor, toastWidth, toastHeight, toastFontSize, toastColor,
+                 buttonSpacing, buttonFontSize, buttonColor, accentColor, buttonTextColor, nextPanelMargin,
+                 nextPanelHeight, nextPanelColor, nextHeaderHeight, nextArrowSize, nextArrowColor, nextColumns,
+                 nextGridPadding, nextItemSize, nextItemSpacing, nextFontSize, nextItemColor, nextOverlayColor,
+                 loadingCircleSize, loadingCircleThickness, loadingCircleColor, loadingCircleTurnSeconds,
+                 nextAdIconSize, nextAdIconColor, confettiTextureHeight, confettiLayer, confettiWorldX,
+                 confettiViewSize, confettiBurstCount, confettiLifeMin, confettiLifeMax, confettiSpeedMin,
+                 confettiSpeedMax, confettiGravity, confettiDrag, confettiSizeMin, confettiSizeMax, confettiEndSize,
+                 confettiFadePower, confettiSoftness, confetti, toastWidth, toastHeight, toastFontSize, toastColor,
                  toastSuccessColor, toastFailedColor, shareImageSize, doneButtonSize, doneButtonPosition,
                  doneFontSize, doneButtonColor)
 };

@@ -1,23 +1,33 @@
 #include "game/scenes/FinishScreenUi.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Image.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/coloring/FinishImageNotification.h"
+#include "game/coloring/FinishScreenBottomPanel.h"
 #include "game/coloring/FinishScreenItemManager.h"
 #include "game/coloring/FinishScreenManager.h"
+#include "game/coloring/NextPicturesPanel.h"
 #include "game/coloring/ShareBubble.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/scenes/SceneUi.h"
@@ -73,6 +83,60 @@ Button* MakeButton(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 
 
 CanvasGroup* Group(Node* n) { return n->AddComponent<CanvasGroup>(); }
 
+// A white ring with a gap, tinted by the image that shows it.
+std::shared_ptr<engine::Texture> LoadingRing(int size, float thickness) {
+    size = std::max(size, 8);
+    engine::Image img(size, size);
+    const float r = size * 0.5f, inner = r - thickness;
+    constexpr float kPi = 3.14159265f;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+            const float d = std::sqrt(dx * dx + dy * dy);
+            // A quarter of the ring is left out; the edges are smoothed over one pixel.
+            const float angle = std::atan2(dy, dx);
+            if (angle > kPi * 0.5f) continue;
+            const float a = std::clamp(std::min(r - d, d - inner) + 0.5f, 0.0f, 1.0f);
+            if (a > 0) img.At(x, y) = engine::Color32(255, 255, 255, static_cast<uint8_t>(a * 255));
+        }
+    return std::make_shared<engine::Texture>(std::move(img));
+}
+
+void BuildConfetti(const FinishScreenConfig& cfg, Node* root, FinishScreenManager* screen) {
+    if (cfg.confetti.empty()) return;
+    const int h = std::max(cfg.confettiTextureHeight, 16);
+    const int sw = std::max(engine::Screen::Width(), 1), shh = std::max(engine::Screen::Height(), 1);
+    const int w = std::max(16, static_cast<int>(std::lround(float(h) * float(sw) / float(shh))));
+    auto texture = std::make_shared<engine::RenderTexture>(w, h);
+    Node* world = Node::Create("Confetti");
+    world->SetLocalPosition({cfg.confettiWorldX, 0, 0});
+    auto* cam = world->AddComponent<engine::Camera>();
+    cam->SetOrthographicSize(cfg.confettiViewSize * 0.5f);
+    cam->SetBackgroundColor(engine::Color(0, 0, 0, 0));
+    cam->SetCullingMask(1u << cfg.confettiLayer);
+    cam->SetTargetTexture(texture);
+    cam->SetClipPlanes(-10, 10);
+    cam->SetEnabled(false);
+    screen->confettiCamera = cam;
+    for (size_t i = 0; i < cfg.confetti.size(); ++i) {
+        const FinishConfettiBurst& b = cfg.confetti[i];
+        Node* n = Node::Create("Burst " + std::to_string(i), world);
+        n->SetLocalPosition({b.position.x, b.position.y, 0});
+        auto* ps = n->AddComponent<engine::ParticleSystem>();
+        ps->settings = {cfg.confettiBurstCount, cfg.confettiLifeMin, cfg.confettiLifeMax, cfg.confettiSpeedMin,
+                        cfg.confettiSpeedMax,   cfg.confettiGravity, cfg.confettiDrag,    cfg.confettiSizeMin,
+                        cfg.confettiSizeMax,    cfg.confettiEndSize, cfg.confettiFadePower, cfg.confettiSoftness};
+        ps->startColor = C(b.color);
+        ps->SetLayer(cfg.confettiLayer);
+        screen->confetti.push_back(ps);
+    }
+    auto* over = RectTransform::Create("ConfettiView", root);
+    over->Stretch();
+    auto* raw = over->node()->AddComponent<RawImage>();
+    raw->SetTexture(texture);
+    raw->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine::Camera* camera) {
@@ -90,10 +154,13 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     auto* middle = Box("MiddlePanel", root, {0.5f, 1}, {cfg.referenceResolution.x, cfg.middlePanelHeight},
                        {0, cfg.middlePanelStartY});
     auto* middleGroup = Group(middle->node());
-    const float framed = cfg.pictureSize + 2 * cfg.framePadding;
-    auto* frame = Box("Frame", middle->node(), {0.5f, 0.5f}, {framed, framed}, {0, 0});
+    // The picture's place: its frame and the picture fill it, the replay button hangs below it.
+    auto* slot = Box("PictureSlot", middle->node(), {0.5f, 0.5f}, {cfg.pictureSize, cfg.pictureSize}, {0, 0});
+    auto* frame = RectTransform::Create("Frame", slot->node());
+    frame->Stretch(-cfg.framePadding, -cfg.framePadding, -cfg.framePadding, -cfg.framePadding);
     frame->node()->AddComponent<Image>()->SetColor(C(cfg.frameColor));
-    auto* picture = Box("Picture", frame->node(), {0.5f, 0.5f}, {cfg.pictureSize, cfg.pictureSize}, {0, 0});
+    auto* picture = RectTransform::Create("Picture", slot->node());
+    picture->Stretch();
     auto* raw = picture->node()->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
     picture->node()->AddComponent<RectMask>();
@@ -109,19 +176,21 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     // The screen itself: its component first, so the buttons below can bind to it.
     auto* screen = root->AddComponent<FinishScreenManager>();
     screen->finishCamera = camera;
+    screen->finishCanvas = canvas;
     screen->finishRT = rtex;
     screen->rawImage = raw;
-    screen->imageTransform = picture;
+    screen->imageTransform = slot;
     screen->middlePanel = middle;
     screen->backCanvasGroup = backGroup;
     screen->middlePanelCanvasGroup = middleGroup;
     screen->shine = shine;
     screen->shineEnd = {cfg.pictureSize - 76, -cfg.pictureSize - 45};
 
-    const float half = cfg.pictureSize * 0.5f;
     const Vec2 playSize{cfg.playButtonSize, cfg.buttonHeight};
-    auto* play = MakeButton("Replay", middle->node(), {0.5f, 0.5f}, playSize,
-                            {half - playSize.x * 0.5f, -half - cfg.framePadding - cfg.buttonSpacing - playSize.y * 0.5f},
+    // In the picture's bottom right corner: the bottom panel, raised over a banner, can reach
+    // the space below the picture.
+    auto* play = MakeButton("Replay", slot->node(), {1, 0}, playSize,
+                            {-cfg.buttonSpacing - playSize.x * 0.5f, cfg.buttonSpacing + playSize.y * 0.5f},
                             C(cfg.playButtonColor), "Finish/Replay", cfg.buttonFontSize, buttonText, screen,
                             &FinishScreenManager::OnReplayClick);
     screen->playButton = Group(play->node());
@@ -139,8 +208,9 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
                screen, &FinishScreenManager::OnRateAppClick);
 
     // The bottom panel: its top edge stops bottomPanelAnchoredPositionY below the screen's top.
-    auto* bottom = Box("BottomPanel", root, {0.5f, 1}, {cfg.referenceResolution.x * 2, cfg.bottomPanelHeight}, {0, 0},
-                       {0.5f, 1});
+    auto* bottom = Box("BottomPanel", root, {0.5f, 1}, {0, cfg.bottomPanelHeight}, {0, 0}, {0.5f, 1});
+    bottom->SetAnchors({0, 1}, {1, 1});
+    bottom->SetSizeDelta({0, cfg.bottomPanelHeight});
     bottom->node()->AddComponent<Image>()->SetColor(C(cfg.bottomPanelColor));
     screen->bottomPanel = bottom;
     const float step = cfg.buttonWidth + cfg.buttonSpacing;
@@ -154,35 +224,79 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     auto* share = MakeButton("Share", bottom->node(), {0.5f, 1}, {cfg.buttonWidth, cfg.buttonHeight}, {step, rowY},
                              C(cfg.buttonColor), "Finish/Share", cfg.buttonFontSize, buttonText, screen,
                              &FinishScreenManager::OnShareClick);
+    auto* bottomPanel = bottom->node()->AddComponent<coloring::FinishScreenBottomPanel>();
+    screen->freeModePanel = bottomPanel;
 
-    // The next pictures: a caption and a row of items.
+    // The next pictures: a panel below the buttons that the player pulls up to the top bar.
+    auto* showing = Box("NextPicturesOpen", root, {0.5f, 1}, {0, 0}, {0, -cfg.topBarHeight}, {0.5f, 1});
     const float nextTop = -2 * cfg.buttonSpacing - cfg.buttonHeight;
-    auto* next = Box("NextPictures", bottom->node(), {0.5f, 1}, {cfg.referenceResolution.x, cfg.nextItemSize + 80},
-                     {0, nextTop}, {0.5f, 1});
-    screen->nextPicturesGroup = Group(next->node());
-    auto* caption = Box("Caption", next->node(), {0.5f, 1}, {cfg.referenceResolution.x, 50}, {0, 0}, {0.5f, 1});
-    Label(caption->node(), "Finish/NextPictures", cfg.nextFontSize, buttonText, false);
-    auto* items = Box("Items", next->node(), {0.5f, 1}, {cfg.referenceResolution.x, cfg.nextItemSize}, {0, -56},
-                      {0.5f, 1});
-    screen->nextPicturesParent = items->node();
-    const float itemSize = cfg.nextItemSize, itemStep = cfg.nextItemSize + cfg.nextItemSpacing;
+    auto* next = Box("NextPictures", bottom->node(), {0.5f, 1}, {0, cfg.nextPanelHeight}, {0, nextTop}, {0.5f, 1});
+    next->SetAnchors({0, 1}, {1, 1});
+    next->SetSizeDelta({-2 * cfg.nextPanelMargin, cfg.nextPanelHeight});
+    next->node()->AddComponent<Image>()->SetColor(C(cfg.nextPanelColor));
+    bottomPanel->nextPicturePanel = Group(next->node());
+    auto* holder = RectTransform::Create("Holder", next->node());
+    holder->Stretch();
+    auto* arrowRt = Box("Arrow", holder->node(), {0.5f, 1}, cfg.nextArrowSize, {0, -cfg.nextHeaderHeight * 0.2f});
+    auto* arrow = arrowRt->node()->AddComponent<Image>();
+    arrow->SetColor(C(cfg.nextArrowColor));
+    arrow->SetRaycastTarget(false);
+    auto* caption = Box("Caption", holder->node(), {0.5f, 1}, {0, cfg.nextHeaderHeight * 0.6f},
+                        {0, -cfg.nextHeaderHeight * 0.35f}, {0.5f, 1});
+    caption->SetAnchors({0, 1}, {1, 1});
+    caption->SetSizeDelta({0, cfg.nextHeaderHeight * 0.6f});
+    bottomPanel->nextPicsText = Label(caption->node(), "Finish/NextPictures", cfg.nextFontSize, buttonText, false);
+    auto* items = RectTransform::Create("Items", holder->node());
+    items->Stretch(0, 0, 0, cfg.nextHeaderHeight);
+    auto* grid = items->node()->AddComponent<GridLayoutGroup>();
+    grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = cfg.nextColumns;
+    grid->cellSize = {cfg.nextItemSize, cfg.nextItemSize};
+    grid->spacing = {cfg.nextItemSpacing, cfg.nextItemSpacing};
+    grid->padding = {cfg.nextGridPadding, cfg.nextGridPadding, 0, cfg.nextGridPadding};
+    grid->childAlignment = TextAnchor::UpperCenter;
+    bottomPanel->nextPicturesParent = items->node();
+    auto* panel = next->node()->AddComponent<coloring::NextPicturesPanel>();
+    panel->finishScreenManager = screen;
+    panel->showingPosition = showing;
+    panel->canvas = canvas;
+    panel->arrow = arrow;
+    panel->holder = holder;
+    panel->previewsGrid = grid;
+    screen->nextPicsPanel = panel;
+
     const int fontSize = cfg.nextFontSize;
     const engine::Color itemColor = C(cfg.nextItemColor), adIconColor = C(cfg.nextAdIconColor);
-    const float adIconSize = cfg.nextAdIconSize;
-    screen->finishScreenItemTemplate = [itemSize, itemStep, fontSize, itemColor, adIconColor, adIconSize, text](
-                                           Node* parent, const model::ItemToSave& entry, std::function<void()> onStart) {
-        const int index = static_cast<int>(parent->childCount());
-        auto* rt = Box("Item", parent, {0, 0.5f}, {itemSize, itemSize}, {itemSize * 0.5f + index * itemStep, 0});
+    const engine::Color overlayColor = C(cfg.nextOverlayColor), ringColor = C(cfg.loadingCircleColor);
+    const float adIconSize = cfg.nextAdIconSize, ringSize = cfg.loadingCircleSize;
+    const double turn = cfg.loadingCircleTurnSeconds;
+    auto ring = LoadingRing(static_cast<int>(ringSize), cfg.loadingCircleThickness);
+    screen->finishScreenItemTemplate = [fontSize, itemColor, adIconColor, adIconSize, text, overlayColor, ringColor,
+                                        ringSize, turn, ring](Node* parent, const model::ItemToSave& entry,
+                                                              std::function<void()> onStart) {
+        auto* rt = RectTransform::Create("Item", parent);
         rt->node()->AddComponent<Image>()->SetColor(itemColor);
         auto* b = rt->node()->AddComponent<Button>();
         auto* item = rt->node()->AddComponent<coloring::FinishScreenItemManager>();
         auto* thumb = RectTransform::Create("Preview", rt->node());
-        thumb->Stretch();
-        thumb->SetOffsetMin({6, 6});
-        thumb->SetOffsetMax({-6, -6});
+        thumb->Stretch(6, 6, 6, 6);
         auto* raw = thumb->node()->AddComponent<RawImage>();
         raw->SetRaycastTarget(false);
         item->preview = raw;
+        auto* overlay = RectTransform::Create("Overlay", rt->node());
+        overlay->Stretch(6, 6, 6, 6);
+        auto* cover = overlay->node()->AddComponent<Image>();
+        cover->SetColor(overlayColor);
+        item->overlayImage = cover;
+        auto* circle = Box("LoadingCircle", rt->node(), {0.5f, 0.5f}, {ringSize, ringSize}, {0, 0});
+        auto* ringImage = circle->node()->AddComponent<Image>();
+        ringImage->SetTexture(ring);
+        ringImage->SetColor(ringColor);
+        ringImage->SetRaycastTarget(false);
+        engine::Tweens::Rotate(circle->node(), -360, turn)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Restart);
+        item->loadingCircle = circle->node();
         auto* mark = RectTransform::Create("NotLoaded", rt->node());
         mark->Stretch();
         Label(mark->node(), "", fontSize, text, true)->SetText("?");
@@ -198,14 +312,10 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
         b->onClick.Add([ref] {
             if (auto* i = ref.get()) i->OnItemClick();
         });
-        // Centre the row on the items offered so far.
-        const float width = (index + 1) * itemStep - (itemStep - itemSize);
-        for (size_t i = 0; i < parent->childCount(); ++i)
-            if (auto* c = parent->child(i)->GetComponent<RectTransform>())
-                c->SetAnchoredPosition({itemSize * 0.5f + static_cast<float>(i) * itemStep +
-                                            (parent->GetComponent<RectTransform>()->rect().width - width) * 0.5f,
-                                        0});
     };
+
+    // Confetti: bursts in a corner of the world no other camera looks at, drawn over the screen.
+    BuildConfetti(cfg, root, screen);
 
     // The save toast, under the top bar.
     auto* toast = Box("Toast", root, {0.5f, 1}, {cfg.toastWidth, cfg.toastHeight},

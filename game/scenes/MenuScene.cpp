@@ -29,11 +29,13 @@
 #include "game/menu/CategoriesManager.h"
 #include "game/menu/CategoryGridAdapter.h"
 #include "game/menu/CategoryVH.h"
+#include "game/menu/CommunityDialog.h"
 #include "game/menu/ImageCellVH.h"
 #include "game/menu/LocalImageDownloader.h"
 #include "game/menu/MenuDialogsManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
+#include "game/scenes/CommunityUi.h"
 #include "game/scenes/MenuSceneConfig.h"
 #include "game/scenes/PromptDialogs.h"
 #include "game/scenes/SceneUi.h"
@@ -343,6 +345,16 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     auto* gm = core::GameManager::Instance.get();
     dialogsManager->feedbackDialog =
         PromptDialogs::BuildFeedbackDialog(root, gm ? gm->config.appData : noApp, PromptDialogs::Game());
+
+    // The community dialog a community picture opens, unless the caller opens its own.
+    auto* community = CommunityUi::BuildMenuDialog(CommunityUi::Config(), root);
+    dialogsManager->communityDialog = community;
+    if (!handlers.openCommunityDialog) {
+        engine::Ref<CommunityDialog> ref(community);
+        CategoryGridAdapter::openCommunityDialog = [ref](const ImageCellModel& model, std::function<void()> open) {
+            if (auto* d = ref.get()) d->OpenDialog(model, std::move(open));
+        };
+    }
 }
 
 }  // namespace game::scenes

@@ -26,7 +26,7 @@ public:
         // The community dialog for a community picture and its open action; empty logs the error.
         std::function<void(const menu::ImageCellModel&, std::function<void()>)> openCommunityDialog;
     };
-    // Category names from the catalogue's category list; no community dialog yet.
+    // Category names from the catalogue's category list; the scene's own community dialog.
     static Handlers Game();
 
     static void Build(engine::Scene& scene);

@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shaders.h"
 #include "engine/vector/VectorRenderer.h"
+#include "game/geometry/ColoringConsts.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/prep/ByNumbersFrontMeshesManager.h"
 #include "game/prep/NumbersManager.h"
@@ -76,6 +77,16 @@ PreprocessingScene::Built PreprocessingScene::Build(prep::PreprocessingManager& 
 
     // The labels' root stays at the origin, so a label's local position is its world position.
     b.numbers = Node::Create("Numbers")->AddComponent<prep::NumbersManager>();
+    Node* labelTemplate = Node::Create("NumberTemplate", b.numbers->node());
+    auto* label = labelTemplate->AddComponent<prep::NumberLabel>();
+    label->boxSize = {1, 1};
+    label->fontScale = cfg.labelFontScale;
+    label->bold = cfg.labelBold;
+    label->outlineShare = cfg.labelOutlineShare;
+    label->outlineColor = utils::CommonUtils::ParseHtmlToColor32(cfg.labelOutlineColor);
+    label->color = geometry::ColoringConsts::NumberDefaultColor32;
+    labelTemplate->SetActive(false);
+    b.numbers->numberTemplate = label;
 
     Node* rig = Node::Create("Preview");
     b.preview = rig->AddComponent<prep::PreprocessingPreviewManager>();

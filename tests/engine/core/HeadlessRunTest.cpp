@@ -37,10 +37,15 @@ TEST(Script, ParsesEveryStepAndReportsTheBadLine) {
     std::string err;
     auto s = Script::Parse(
         "# comment\nwait 0.5\nframes 3\ntap 10 20\ndrag 0 0 100 0 0.25\npinch 50 50 2 0.5\nkey back\npause\n"
-        "resume\nuntil-log [Menu] ready 5\nuntil-log \"a 3\"\nscreenshot out.png\nwheel 5 6 -3\npress 1 2\nrelease\nquit\n",
+        "resume\nuntil-log [Menu] ready 5\nuntil-log \"a 3\"\nscreenshot out.png\nwheel 5 6 -3\npress 1 2\nrelease\nquit\n"
+        "key s\nkey minus 0.5\ntype 12 b\n",
         err);
     ASSERT_TRUE(s) << err;
-    ASSERT_EQ(s->steps().size(), 15u);
+    ASSERT_EQ(s->steps().size(), 18u);
+    EXPECT_EQ(s->steps()[15].key, static_cast<int>(Key::S));
+    EXPECT_EQ(s->steps()[16].key, static_cast<int>(Key::Minus));
+    EXPECT_EQ(s->steps()[16].seconds, 0.5);
+    EXPECT_EQ(s->steps()[17].text, "12 b");
     EXPECT_EQ(s->steps()[11].factor, -3);
     EXPECT_EQ(s->steps()[8].text, "[Menu] ready");
     EXPECT_EQ(s->steps()[8].seconds, 5);
@@ -52,7 +57,7 @@ TEST(Script, ParsesEveryStepAndReportsTheBadLine) {
     EXPECT_FALSE(Script::Parse("frames 1e30\n", err));
     // A step that never ends would hang the run.
     for (const char* line : {"wait nan\n", "wait inf\n", "frames inf\n", "drag 0 0 1 1 nan\n", "until-log \"x\" nan\n",
-                             "wheel 0 0 inf\n", "wheel 0 0 0\n"})
+                             "wheel 0 0 inf\n", "wheel 0 0 0\n", "key\n", "key shift\n", "key a nan\n", "type\n"})
         EXPECT_FALSE(Script::Parse(line, err)) << line;
     EXPECT_FALSE(Options::Parse({"--seconds", "nan"}, err));
 }

@@ -67,13 +67,15 @@ inline Vec2 Centre(const Square& q) {
 class ColoringSceneTest : public ::testing::Test {
 protected:
     static constexpr const char* kPlate = "#202020";
+    // Frames are drawn unless a test reads no pixels.
+    bool render_ = true;
 
     void SetUp() override { NewProcess(); }
     void TearDown() override { EndProcess(); }
 
     void NewProcess() {
         game::scenes::GameProcessState::Reset();
-        game_ = std::make_unique<testsupport::HeadlessGame>(true);
+        game_ = std::make_unique<testsupport::HeadlessGame>(render_);
         engine::Screen::SetSize(720, 1280);
         contentDir_ = game_->dataDir() + "/builtin";
         std::filesystem::create_directories(contentDir_ + "/1");

@@ -26,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/coloring/FinishImageNotification.h"
+#include "game/coloring/FinishScreenBottomPanel.h"
 #include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/PreviewManager.h"
 #include "game/common/NativeBackController.h"
@@ -258,7 +259,7 @@ TEST_F(FinishScreenTest, ANextPictureOpensOnceOnADoubleTap) {
         std::ofstream(contentDir_ + "/1/" + name + ".svg") << SquaresSvg(FourSquares());
     finish().node()->SetActive(true);
     finish().SetNextPics({{1, "2_color"}, {1, "3_color"}});
-    Node* items = finish().nextPicturesParent.get();
+    Node* items = finish().freeModePanel->nextPicturesParent.get();
     ASSERT_EQ(items->childCount(), 2u);
     auto* second = items->child(1)->GetComponent<engine::ui::Button>();
     second->Click();

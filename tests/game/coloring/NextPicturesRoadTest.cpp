@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/coloring/FinishScreenBottomPanel.h"
 #include "game/coloring/FinishScreenItemManager.h"
 #include "game/coloring/FinishScreenManager.h"
 #include "game/coloring/GeneralColoringManager.h"
@@ -56,7 +57,7 @@ protected:
         finish->node()->SetActive(true);
         finish->SetNextPics(pictures);
         std::vector<FinishScreenItemManager*> items;
-        engine::Node* parent = finish->nextPicturesParent.get();
+        engine::Node* parent = finish->freeModePanel->nextPicturesParent.get();
         for (size_t i = 0; i < parent->childCount(); ++i)
             items.push_back(parent->child(i)->GetComponent<FinishScreenItemManager>());
         return items;

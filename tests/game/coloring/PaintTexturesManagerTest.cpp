@@ -16,6 +16,7 @@
 #include "engine/render/Png.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/scenes/GameProcessState.h"
 
 namespace {

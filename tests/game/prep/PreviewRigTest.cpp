@@ -116,6 +116,8 @@ TEST_F(PreviewRigTest, ThePreviewShowsTheRegionsInTheirColoursOnTheLineArt) {
         auto scene = game::scenes::PreprocessingScene::Build(*tool, {});
         tool->previewPath = dir_ + "/Previews/3/" + c.file;
         tool->Init();
+        // As the preview command without --with-numbers: the labels stay out.
+        scene.numbers->SetNumbersShown(false);
         if (c.white) tool->PrepareForPreview();
         if (c.noFronts) tool->ToggleFront();
         ASSERT_TRUE(tool->MakePreview());

@@ -7,8 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "game/core/GameSessionData.h"
-#include "game/scenes/GameProcessState.h"
+#include "game/model/Item.h"
 #include "game/model/ItemToSave.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/utils/Pathes.h"
 
 using game::core::GameSessionData;
