@@ -23,6 +23,14 @@ public:
     virtual int64_t UnixMilliseconds() { return UnixSeconds() * 1000; }
     // Local time offset from UTC in seconds at the current instant.
     virtual int LocalOffsetSeconds() = 0;
+    // Local offset in force at another instant (it differs across a daylight-saving change).
+    virtual int LocalOffsetSecondsAt(int64_t unixSeconds) {
+        (void)unixSeconds;
+        return LocalOffsetSeconds();
+    }
+    // The first instant of the local day after the one unixSeconds falls on: the next local
+    // midnight, or the end of the clock change when a zone skips midnight itself.
+    int64_t NextLocalMidnight(int64_t unixSeconds);
 
     DateTime UtcNow() { return DateTime::FromUnix(UnixSeconds()); }
     DateTime LocalNow() { return DateTime::FromUnix(UnixSeconds(), LocalOffsetSeconds()); }
@@ -36,6 +44,7 @@ public:
     int64_t UnixSeconds() override;
     int64_t UnixMilliseconds() override;
     int LocalOffsetSeconds() override;
+    int LocalOffsetSecondsAt(int64_t unixSeconds) override;
 };
 
 class FakeClock : public Clock {
@@ -44,7 +53,10 @@ public:
         : now_(unixSeconds), offset_(offsetSeconds) {}
     int64_t UnixSeconds() override { return now_; }
     int64_t UnixMilliseconds() override { return now_ * 1000 + millis_; }
-    int LocalOffsetSeconds() override { return offset_; }
+    int LocalOffsetSeconds() override { return LocalOffsetSecondsAt(now_); }
+    int LocalOffsetSecondsAt(int64_t unixSeconds) override;
+    // Take the local offset from the process's time zone (TZ) instead of the fixed one.
+    void UseSystemZone(bool on) { systemZone_ = on; }
     void SetNow(int64_t unixSeconds) {
         now_ = unixSeconds;
         millis_ = 0;
@@ -58,6 +70,7 @@ private:
     int64_t now_;
     int offset_;
     int millis_ = 0;
+    bool systemZone_ = false;
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -167,6 +168,11 @@ private:
 template <class T>
 T* Component::GetComponent() const {
     return node_ ? node_->GetComponent<T>() : nullptr;
+}
+
+// Shows or hides the node a reference names, if it is still alive.
+inline void SetActiveIfAlive(const Ref<Node>& node, bool on) {
+    if (auto* n = node.get()) n->SetActive(on);
 }
 
 }  // namespace engine

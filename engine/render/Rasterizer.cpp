@@ -72,6 +72,13 @@ inline int PopCount16(uint32_t m) {
     return static_cast<int>((m + (m >> 8)) & 0x1Fu);
 }
 
+// std::lround without the library call: halves away from zero, exact for floats (in double,
+// adding a half to a float is exact).
+inline int RoundHalfAway(float v) {
+    const double d = v;
+    return d >= 0 ? static_cast<int>(d + 0.5) : -static_cast<int>(-d + 0.5);
+}
+
 inline uint8_t Byte(float v) {
     return Color32::ToByte(v);
 }
@@ -402,6 +409,63 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     FillEdges(s);
 }
 
+// The uniform shaders' runs: called for each run of a flat draw, so kept inline.
+[[gnu::always_inline]] inline void Rasterizer::ShadeFlat(DrawState& s, int j, int x0, int x1, int cover) {
+    const int c = std::min(std::abs(cover), kSamples);
+    Color32* row = s.target->Row(j);
+    if (c == kSamples && s.flatOpaque) {
+        Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
+        return;
+    }
+    const float k = static_cast<float>(c) / kSamples;
+    const Color& f = s.flat;
+    const float a = f.a * k;
+    if (c < kSamples) {
+        // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
+        FlatEdge& e = s.edges[c];
+        if (!e.ready) {
+            e.r = static_cast<int>(RoundHalfAway(f.r * a * 255 * 256));
+            e.g = static_cast<int>(RoundHalfAway(f.g * a * 255 * 256));
+            e.b = static_cast<int>(RoundHalfAway(f.b * a * 255 * 256));
+            e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
+            e.ready = true;
+        }
+#if defined(__SSE2__)
+        // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
+        const __m128 ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
+                                     static_cast<float>(e.r + 128));
+        const __m128 iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia),
+                                      static_cast<float>(e.ia));
+#endif
+        for (int i = x0; i <= x1; ++i) {
+            Color32& d = row[i];
+            if (d.a != 255) {
+                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                continue;
+            }
+#if defined(__SSE2__)
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            __m128 v = _mm_mul_ps(_mm_add_ps(ev, _mm_mul_ps(dv, iav)), _mm_set1_ps(1.0f / 256));
+            __m128i b = _mm_cvttps_epi32(_mm_min_ps(v, _mm_set1_ps(255.0f)));
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+#else
+            d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
+            d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
+            d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
+#endif
+        }
+        return;
+    }
+    for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
+    return;
+}
+
 void Rasterizer::FillEdges(DrawState& s) {
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
     const int width = s.target->width();
@@ -416,6 +480,7 @@ void Rasterizer::FillEdges(DrawState& s) {
     active_.clear();
     size_t next = 0;
     const int x0 = s.x0;
+    const bool flat = s.shading == DrawState::Shading::Flat;
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -448,6 +513,46 @@ void Rasterizer::FillEdges(DrawState& s) {
                 // all past the draw
             } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
                 add(CeilToInt(cmin), count * e.dir);
+            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax);
+                       c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
+                // A few columns, all in reach: every crossing lies in (c0 - 1, c1], so no limit
+                // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
+                // crossing lies right of. Counted without branches.
+                int beyond[3] = {0, 0, 0};
+                const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+#if defined(__SSE2__)
+                // Two sub-rows at a time; each lane the scalar expression below.
+                const __m128d vb = _mm_set1_pd(base), vs = _mm_set1_pd(e.slope);
+                const __m128d t0 = _mm_set1_pd(b0), t1 = _mm_set1_pd(b1), t2 = _mm_set1_pd(b2);
+                __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
+                for (int q = r0 >> 1; q <= r1 >> 1; ++q) {
+                    const __m128d xc = _mm_sub_pd(_mm_add_pd(vb, _mm_mul_pd(_mm_loadu_pd(&kSubRows.y[2 * q]), vs)),
+                                                  _mm_loadu_pd(&kSubRows.x[2 * q]));
+                    // Lanes outside r0 .. r1 do not count.
+                    const __m128i valid =
+                        _mm_set_epi64x(2 * q + 1 <= r1 ? -1 : 0, 2 * q >= r0 ? -1 : 0);
+                    n0 = _mm_sub_epi64(n0, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t0)), valid));
+                    n1 = _mm_sub_epi64(n1, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t1)), valid));
+                    n2 = _mm_sub_epi64(n2, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t2)), valid));
+                }
+                auto total = [](__m128i v) {
+                    return _mm_cvtsi128_si32(v) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v));
+                };
+                beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
+#else
+                for (int r = r0; r <= r1; ++r) {
+                    const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
+                    beyond[0] += xc > b0;
+                    beyond[1] += xc > b1;
+                    beyond[2] += xc > b2;
+                }
+#endif
+                int before = count;
+                for (int t = 0; t < c1 - c0; ++t) {
+                    if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
+                    before = beyond[t];
+                }
+                if (before != 0) add(c1, before * e.dir);
             } else {
                 // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
                 // before storing, so the loop does not wait on its own stores.
@@ -485,121 +590,159 @@ void Rasterizer::FillEdges(DrawState& s) {
                 const int t = w * 64 + __builtin_ctzll(m);
                 m &= m - 1;
                 if (t > pos) {
-                    if (cover != 0) ShadeRun(s, j, pos, t - 1, cover);
+                    if (cover != 0) flat ? ShadeFlat(s, j, pos, t - 1, cover) : ShadeRun(s, j, pos, t - 1, cover);
                     pos = t;
                 }
                 cover += delta[t];
                 delta[t] = 0;
             }
         }
-        if (cover != 0 && pos <= s.x1) ShadeRun(s, j, pos, s.x1, cover);
+        if (cover != 0 && pos <= s.x1) flat ? ShadeFlat(s, j, pos, s.x1, cover) : ShadeRun(s, j, pos, s.x1, cover);
     }
 }
 
 void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
+    if (s.shading == DrawState::Shading::Flat) {
+        ShadeFlat(s, j, x0, x1, cover);
+        return;
+    }
     const int c = std::min(std::abs(cover), kSamples);
     Color32* row = s.target->Row(j);
     const int count = x1 - x0 + 1;
-    if (s.shading == DrawState::Shading::Flat) {
-        if (c == kSamples && s.flatOpaque) {
-            Image::FillSpan(row + x0, row + x1 + 1, s.flat32);
-            return;
-        }
-        const float k = static_cast<float>(c) / kSamples;
-        const Color& f = s.flat;
-        const float a = f.a * k;
-        if (c < kSamples) {
-            // Edge pixels over opaque ones blend in 8.8 fixed point (within a unit of the float blend).
-            FlatEdge& e = s.edges[c];
-            if (!e.ready) {
-                e.r = static_cast<int>(std::lround(f.r * a * 255 * 256));
-                e.g = static_cast<int>(std::lround(f.g * a * 255 * 256));
-                e.b = static_cast<int>(std::lround(f.b * a * 255 * 256));
-                e.ia = static_cast<int>(std::lround((1 - a) * 256));
-                e.ready = true;
-            }
-            for (int i = x0; i <= x1; ++i) {
-                Color32& d = row[i];
-                if (d.a != 255) {
-                    BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
-                    continue;
-                }
-                d.r = static_cast<uint8_t>(std::min(255, (e.r + d.r * e.ia + 128) >> 8));
-                d.g = static_cast<uint8_t>(std::min(255, (e.g + d.g * e.ia + 128) >> 8));
-                d.b = static_cast<uint8_t>(std::min(255, (e.b + d.b * e.ia + 128) >> 8));
-            }
-            return;
-        }
-        for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
-        return;
-    }
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
     float a[Plane::kAttrs];
     const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
-    span_.resize(static_cast<size_t>(count));
+    if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));
     Color* out = span_.data();
     const ShaderParams& p = s.params;
     const Color tinted = p.color * s.tint;
-    switch (s.shading) {
-        case DrawState::Shading::Textured:
-            if (p.textures[0]) {
-                p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
-                for (int i = 0; i < count; ++i) out[i] = out[i] * tinted;
-            } else {
-                std::fill(out, out + count, tinted);
+    // The engine's span shaders: the colour of pixel i is sample(i) x factor(i), the factor a
+    // vertex colour stepped along the run (or constant) times the tint.
+    const bool span = s.shading == DrawState::Shading::Textured || s.shading == DrawState::Shading::VertexColor ||
+                      s.shading == DrawState::Shading::Ui;
+#if defined(__SSE2__)
+    bool scaled = false;
+    __m128 factor = _mm_setzero_ps();
+#endif
+    if (span) {
+        const bool tex = s.shading != DrawState::Shading::VertexColor && p.textures[0];
+        const bool stepped = s.shading != DrawState::Shading::Textured;
+        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+        Color col(a[2], a[3], a[4], a[5]);
+        const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
+        if (!tex && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
+            // One colour along the run.
+            const Color m = stepped ? col * tinted : tinted;
+            if (c == kSamples && m.a >= 254.5f / 255.0f) {
+                Color32 px(m);
+                px.a = 255;
+                Image::FillSpan(row + x0, row + x1 + 1, px);
+                return;
             }
-            break;
-        case DrawState::Shading::VertexColor:
-        case DrawState::Shading::Ui: {
-            Color col(a[2], a[3], a[4], a[5]);
-            const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
-            const bool tex = s.shading == DrawState::Shading::Ui && p.textures[0];
-            if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
+            std::fill(out, out + count, m);
+#if defined(__SSE2__)
+        } else if (c == kSamples && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
+            // One factor along the run: applied as the pixels are stored.
+            const Color m = stepped ? col * tinted : tinted;
+            factor = _mm_loadu_ps(&m.r);
+            scaled = true;
+#endif
+        } else if (stepped) {
             for (int i = 0; i < count; ++i) {
                 const Color m = col * tinted;
                 out[i] = tex ? out[i] * m : m;
                 col = Color(col.r + dc.r, col.g + dc.g, col.b + dc.b, col.a + dc.a);
             }
-            break;
+        } else if (tex) {
+            for (int i = 0; i < count; ++i) out[i] = out[i] * tinted;
         }
-        default: {
-            FragmentIn in;
-            in.pixel = {x0 + 0.5f, j + 0.5f};
-            for (int i = 0; i < count; ++i) {
-                in.uv = {a[0], a[1]};
-                in.color = {a[2], a[3], a[4], a[5]};
-                out[i] = s.fragment(in, p) * s.tint;
-                for (int q = 0; q < Plane::kAttrs; ++q) a[q] += pl.ddx[q];
-                in.pixel.x += 1.0f;
-            }
-            break;
+    } else {
+        FragmentIn in;
+        in.pixel = {x0 + 0.5f, j + 0.5f};
+        for (int i = 0; i < count; ++i) {
+            in.uv = {a[0], a[1]};
+            in.color = {a[2], a[3], a[4], a[5]};
+            out[i] = s.fragment(in, p) * s.tint;
+            for (int q = 0; q < Plane::kAttrs; ++q) a[q] += pl.ddx[q];
+            in.pixel.x += 1.0f;
         }
     }
     if (c == kSamples) {
-        for (int i = 0; i < count; ++i) {
 #if defined(__SSE2__)
-            if (out[i].a >= 254.5f / 255.0f) {
-                // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
-                __m128 v = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&out[i].r), _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f));
-                v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(255.0f));
-                __m128i b = _mm_cvttps_epi32(v);
-                b = _mm_packs_epi32(b, b);
-                const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
+        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(1.0f / 255.0f);
+        auto bytes = [&](__m128 v) {
+            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half);
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        };
+        for (int i = 0; i < count; ++i) {
+            __m128 colour = _mm_loadu_ps(&out[i].r);
+            if (scaled) colour = _mm_mul_ps(colour, factor);
+            const float fa = _mm_cvtss_f32(_mm_shuffle_ps(colour, colour, _MM_SHUFFLE(3, 3, 3, 3)));
+            if (fa >= 254.5f / 255.0f) {
+                const uint32_t bits = bytes(colour);
                 row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
                                       static_cast<uint8_t>(bits >> 16), 255);
                 continue;
             }
-#endif
-            Store(row[x0 + i], out[i]);
+            if (!(fa > 0.0f)) continue;
+            Color32& d = row[x0 + i];
+            if (d.a != 255) {
+                _mm_storeu_ps(&out[i].r, colour);
+                Store(d, out[i]);
+                continue;
+            }
+            // BlendPremultiplied over an opaque pixel, the three channels at once.
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            const __m128 pv = _mm_mul_ps(colour, _mm_set1_ps(fa));
+            const __m128 v = _mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, inv255), _mm_set1_ps(1.0f - fa)));
+            const uint32_t bits = bytes(v);
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
         }
+#else
+        for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);
+#endif
         return;
     }
     const float k = static_cast<float>(c) / kSamples;
     for (int i = 0; i < count; ++i) {
         const Color& f = out[i];
         const float fa = f.a * k;
+#if defined(__SSE2__)
+        // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
+        const float sa = std::min(1.0f, fa);
+        Color32& d = row[x0 + i];
+        if (sa <= 0.0f) continue;
+        if (sa >= 1.0f || d.a == 255) {
+            const __m128 zero = _mm_setzero_ps();
+            __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
+            if (sa < 1.0f) {
+                int32_t dbits;
+                std::memcpy(&dbits, &d, sizeof dbits);
+                const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+                const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+                v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
+            }
+            // Color32::ToByte on four lanes.
+            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
+                           _mm_set1_ps(0.5f));
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+            continue;
+        }
+#endif
         BlendPremultiplied(row[x0 + i], f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
     }
 }

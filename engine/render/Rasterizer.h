@@ -99,6 +99,7 @@ private:
     // Coverage from edges, row by row; every run of equal coverage goes to the shading.
     void FillEdges(DrawState& s);
     void ShadeRun(DrawState& s, int j, int x0, int x1, int coverage);
+    void ShadeFlat(DrawState& s, int j, int x0, int x1, int coverage);
     // The per-triangle path for attributes that are not one plane.
     void BeginDraw(const Image& target, int y0, int y1);
     void Triangle(DrawState& s, int i0, int i1, int i2);

@@ -70,6 +70,7 @@ void Renderer::RenderCamera(Camera& camera) {
     r.Draw(camera, r.items_, r.layer_, true);
     ++r.stats_.camerasDrawn;
     r.lastScreen_.clear();  // the layer no longer matches any frame's record
+    r.baseValid_ = false;
 }
 
 const Image* Renderer::screen() {
@@ -91,6 +92,7 @@ void Renderer::Invalidate() {
     r.caches_.clear();
     r.lastScreen_.clear();
     r.layerValid_ = false;
+    r.baseValid_ = false;
 }
 
 void Renderer::SetCaching(bool on) {
@@ -159,6 +161,8 @@ struct PassJob {
     Rasterizer::Clip clip;
     Rect view;
     int bands;
+    bool clears;
+    Color32 clear;
 };
 }  // namespace
 
@@ -172,12 +176,11 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
     const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
     const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
     if (x1 <= x0 || y1 <= y0) return;
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        Color32 clear(camera.backgroundColor());
-        // Draws must blend with the colour the player sees, not with a transparent one.
-        if (opaque) clear.a = 255;
-        target.FillRect(x0, y0, x1 - x0, y1 - y0, clear);
-    }
+    // The clear is done by the bands, each on its own rows.
+    const bool clears = camera.clearFlags() == CameraClearFlags::SolidColor;
+    Color32 clear(camera.backgroundColor());
+    // Draws must blend with the colour the player sees, not with a transparent one.
+    if (opaque) clear.a = 255;
     const Affine2 passMatrix = camera.WorldToPixelMatrix();
     for (const Item& it : items) it.drawable->PreparePass(passMatrix);
 
@@ -188,7 +191,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         rasterizers_.push_back(std::make_unique<Rasterizer>());
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
-    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 32 + 1, workers * 2);
+    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 2);
     const Affine2 toPixels = camera.WorldToPixelMatrix();
     itemPixels_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i)
@@ -197,7 +200,8 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
                              : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
     PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
-                {x0, y0, x1, y1}, camera.WorldView(), bands};
+                {x0, y0, x1, y1}, camera.WorldView(), bands,      clears,
+                clear};
     RenderWorkers::Run(
         bands,
         [](void* ctx, int band, int worker) {
@@ -207,6 +211,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
             c.y0 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * band / j.bands);
             c.y1 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * (band + 1) / j.bands);
             if (c.y1 <= c.y0) return;
+            if (j.clears) j.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
             DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
             const Item* items = static_cast<const Item*>(j.items);
             // Only the items whose pixels reach this band.
@@ -259,19 +264,35 @@ long long Area(const Rasterizer::Clip& c) {
     return c.x1 > c.x0 && c.y1 > c.y0 ? static_cast<long long>(c.x1 - c.x0) * (c.y1 - c.y0) : 0;
 }
 
-// Shifts every pixel by (dx, dy); what moves in from outside is left as it was (to be redrawn).
-void Shift(Image& img, int dx, int dy) {
-    const int w = img.width(), h = img.height();
+// Runs fn(y0, y1) over bands of rows on the render workers.
+template <class F>
+void ForRows(int h, F&& fn) {
+    const int bands = std::max(1, std::min(RenderWorkers::Count() * 2, h / 64));
+    struct Ctx {
+        F* fn;
+        int h, bands;
+    } ctx{&fn, h, bands};
+    RenderWorkers::Run(
+        bands,
+        [](void* c, int band, int) {
+            const Ctx& x = *static_cast<const Ctx*>(c);
+            (*x.fn)(static_cast<int>(static_cast<long long>(x.h) * band / x.bands),
+                    static_cast<int>(static_cast<long long>(x.h) * (band + 1) / x.bands));
+        },
+        &ctx);
+}
+
+// to = from with every pixel moved by (dx, dy); what moves in from outside is left as it was (to
+// be redrawn). Rows are independent, so the workers share them.
+void Shift(const Image& from, Image& to, int dx, int dy) {
+    const int w = from.width(), h = from.height();
+    if (to.width() != w || to.height() != h) to.Resize(w, h, Color32(0, 0, 0, 255));
     const int cols = w - std::abs(dx);
     const int srcX = std::max(0, -dx), dstX = std::max(0, dx);
-    auto row = [&](int y) {
-        std::memmove(img.Row(y) + dstX, img.Row(y - dy) + srcX, static_cast<size_t>(cols) * sizeof(Color32));
-    };
-    if (dy > 0) {
-        for (int y = h - 1; y >= dy; --y) row(y);
-    } else {
-        for (int y = 0; y < h + dy; ++y) row(y);
-    }
+    ForRows(h, [&](int y0, int y1) {
+        for (int y = std::max(y0, dy); y < std::min(y1, h + dy); ++y)
+            std::memcpy(to.Row(y) + dstX, from.Row(y - dy) + srcX, static_cast<size_t>(cols) * sizeof(Color32));
+    });
 }
 
 }  // namespace
@@ -302,9 +323,55 @@ void Renderer::Record(Camera& camera, CameraRecord& out) const {
     }
 }
 
-bool Renderer::PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rects) const {
+namespace {
+
+// Merges rectangles whose common bounds cost no more than the two apart (a redrawn rectangle comes
+// out the same however often it is drawn, so overlaps are only work) and drops empty ones; returns
+// the area left.
+long long Merge(std::vector<Rasterizer::Clip>& rects) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+                const Rasterizer::Clip &p = rects[i], &q = rects[j];
+                const Rasterizer::Clip u{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1),
+                                         std::max(p.y1, q.y1)};
+                if (Area(u) <= Area(p) + Area(q)) {
+                    rects[i] = u;
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    merged = true;
+                }
+            }
+    }
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const Rasterizer::Clip& c) { return Area(c) == 0; }),
+                rects.end());
+    long long area = 0;
+    for (const Rasterizer::Clip& c : rects) area += Area(c);
+    return area;
+}
+
+bool SameRects(const std::vector<Rasterizer::Clip>& a, const std::vector<Rasterizer::Clip>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].x0 != b[i].x0 || a[i].y0 != b[i].y0 || a[i].x1 != b[i].x1 || a[i].y1 != b[i].y1) return false;
+    return true;
+}
+
+void CopyRect(const Image& from, Image& to, const Rasterizer::Clip& r) {
+    const int x0 = std::max(0, r.x0), x1 = std::min(to.width(), r.x1);
+    const int y0 = std::max(0, r.y0), y1 = std::min(to.height(), r.y1);
+    if (x1 <= x0) return;
+    for (int y = y0; y < y1; ++y)
+        std::memcpy(to.Row(y) + x0, from.Row(y) + x0, static_cast<size_t>(x1 - x0) * sizeof(Color32));
+}
+
+}  // namespace
+
+bool Renderer::PlanPartial(bool separate, int& dx, int& dy, std::vector<Rasterizer::Clip>& rects,
+                           std::vector<Rasterizer::Clip>& later) const {
     dx = dy = 0;
     rects.clear();
+    later.clear();
     if (lastScreen_.size() != screenRecords_.size() || screenRecords_.empty()) return false;
     const int w = layer_.width(), h = layer_.height();
     for (size_t k = 0; k < screenRecords_.size(); ++k) {
@@ -337,13 +404,15 @@ bool Renderer::PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rect
     for (size_t k = 0; k < screenRecords_.size(); ++k) {
         const CameraRecord &a = lastScreen_[k], &b = screenRecords_[k];
         const Affine2 m = b.camera->WorldToPixelMatrix();
-        // Pixels this camera left in the kept result moved with the shift, unless they are its own.
-        const int ox = k == 0 ? 0 : dx, oy = k == 0 ? 0 : dy;
-        const bool shifted = k != 0 && (dx != 0 || dy != 0);
+        std::vector<Rasterizer::Clip>& out = separate && k != 0 ? later : rects;
+        // Pixels a later camera left in the kept result moved with the shift, unless they are kept
+        // apart (then the later cameras draw again over all of the shifted pixels).
+        const bool shifted = !separate && k != 0 && (dx != 0 || dy != 0);
+        const int ox = shifted ? dx : 0, oy = shifted ? dy : 0;
         if (shifted && b.clear == CameraClearFlags::SolidColor) {
             Rasterizer::Clip v = ViewportClip(*b.camera);
-            rects.push_back(v);
-            rects.push_back({v.x0 + dx, v.y0 + dy, v.x1 + dx, v.y1 + dy});
+            out.push_back(v);
+            out.push_back({v.x0 + dx, v.y0 + dy, v.x1 + dx, v.y1 + dy});
         }
         old.clear();
         for (size_t i = 0; i < a.records.size(); ++i) old.emplace(a.records[i].sequence, i);
@@ -352,7 +421,7 @@ bool Renderer::PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rect
         bool first = true;
         auto dirty = [&](const ItemRecord& r, int sx, int sy) {
             if (!r.bounded) return false;
-            rects.push_back(PixelBounds(m, r.bounds, sx, sy, w, h));
+            out.push_back(PixelBounds(m, r.bounds, sx, sy, w, h));
             return true;
         };
         for (const ItemRecord& n : b.records) {
@@ -376,40 +445,25 @@ bool Renderer::PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rect
         for (size_t i = 0; i < a.records.size(); ++i)
             if (!matched[i] && !dirty(a.records[i], ox, oy)) return false;
     }
-    // Merge rectangles whose common bounds cost no more than the two apart (a redrawn rectangle
-    // comes out the same however often it is drawn, so overlaps are only work); past a share of
-    // the screen a full redraw costs no more.
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < rects.size() && !merged; ++i)
-            for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
-                const Rasterizer::Clip &p = rects[i], &q = rects[j];
-                const Rasterizer::Clip u{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1),
-                                         std::max(p.y1, q.y1)};
-                if (Area(u) <= Area(p) + Area(q)) {
-                    rects[i] = u;
-                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-                    merged = true;
-                }
-            }
-    }
-    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const Rasterizer::Clip& c) { return Area(c) == 0; }),
-                rects.end());
-    long long area = 0;
-    for (const Rasterizer::Clip& c : rects) area += Area(c);
+    // Past a share of the screen a full redraw costs no more.
+    const long long area = Merge(rects);
+    Merge(later);
     return area * 2 < static_cast<long long>(w) * h;
 }
 
-void Renderer::DrawScreen(const Rasterizer::Clip* limit) {
-    if (limit) {
-        layer_.FillRect(limit->x0, limit->y0, limit->x1 - limit->x0, limit->y1 - limit->y0, Color32(0, 0, 0, 255));
-    } else if (screenRecords_.empty() || screenRecords_[0].clear != CameraClearFlags::SolidColor ||
-               ViewportClip(*screenRecords_[0].camera).x0 > 0 || ViewportClip(*screenRecords_[0].camera).y0 > 0 ||
-               ViewportClip(*screenRecords_[0].camera).x1 < layer_.width() ||
-               ViewportClip(*screenRecords_[0].camera).y1 < layer_.height()) {
-        layer_.Fill(Color32(0, 0, 0, 255));  // what no camera covers shows black
+void Renderer::DrawScreen(Image& target, size_t from, size_t to, const Rasterizer::Clip* limit) {
+    if (from == 0) {
+        if (limit) {
+            target.FillRect(limit->x0, limit->y0, limit->x1 - limit->x0, limit->y1 - limit->y0, Color32(0, 0, 0, 255));
+        } else if (screenRecords_.empty() || screenRecords_[0].clear != CameraClearFlags::SolidColor ||
+                   ViewportClip(*screenRecords_[0].camera).x0 > 0 || ViewportClip(*screenRecords_[0].camera).y0 > 0 ||
+                   ViewportClip(*screenRecords_[0].camera).x1 < target.width() ||
+                   ViewportClip(*screenRecords_[0].camera).y1 < target.height()) {
+            target.Fill(Color32(0, 0, 0, 255));  // what no camera covers shows black
+        }
     }
-    for (const CameraRecord& r : screenRecords_) Draw(*r.camera, r.items, layer_, true, limit);
+    for (size_t k = from; k < to && k < screenRecords_.size(); ++k)
+        Draw(*screenRecords_[k].camera, screenRecords_[k].items, target, true, limit);
 }
 
 void Renderer::Frame(Image& screen) {
@@ -432,26 +486,113 @@ void Renderer::Frame(Image& screen) {
     }
     screenRecords_.resize(screenCameras);
     const bool sizeOk = layer_.width() == w && layer_.height() == h;
+    // With more than one screen camera the first one's pixels are kept apart (base_), and layer_
+    // holds the later cameras' drawing over them only where they can draw (overlay_), so the later
+    // ones draw again without redrawing what lies under their drawables, and the screen is base_
+    // with layer_'s overlay on it.
+    const bool separate = caching_ && screenCameras > 1;
+    const bool baseOk = !separate || (baseValid_ && base_.width() == w && base_.height() == h);
     int dx = 0, dy = 0;
-    if (caching_ && layerValid_ && sizeOk && PlanPartial(dx, dy, rects_)) {
-        if (rects_.empty()) {
-            stats_.camerasReused += screenCameras;
+    if (separate) Overlay(nextOverlay_, w, h);
+    // Recomposes layer_ over rectangles: the first camera's pixels, the later cameras over them.
+    auto compose = [&](const std::vector<Rasterizer::Clip>& rects) {
+        for (const Rasterizer::Clip& r : rects) {
+            CopyRect(base_, layer_, r);
+            DrawScreen(layer_, 1, screenCameras, &r);
+        }
+    };
+    if (caching_ && layerValid_ && sizeOk && baseOk && PlanPartial(separate, dx, dy, rects_, laterRects_)) {
+        const bool shift = dx != 0 || dy != 0;
+        if (!separate) {
+            if (rects_.empty() && !shift) {
+                stats_.camerasReused += screenCameras;
+            } else {
+                if (shift) {
+                    Shift(layer_, back_, dx, dy);
+                    std::swap(layer_, back_);
+                }
+                for (const Rasterizer::Clip& r : rects_) DrawScreen(layer_, 0, screenCameras, &r);
+                stats_.camerasDrawn += screenCameras;
+                ++stats_.partialFrames;
+            }
         } else {
-            if (dx != 0 || dy != 0) Shift(layer_, dx, dy);
-            for (const Rasterizer::Clip& r : rects_) DrawScreen(&r);
-            stats_.camerasDrawn += screenCameras;
-            ++stats_.partialFrames;
+            const bool overlayMoved = !SameRects(overlay_, nextOverlay_);
+            if (rects_.empty() && laterRects_.empty() && !shift && !overlayMoved) {
+                stats_.camerasReused += screenCameras;
+            } else {
+                if (shift) {
+                    Shift(base_, back_, dx, dy);
+                    std::swap(base_, back_);
+                }
+                for (const Rasterizer::Clip& r : rects_) DrawScreen(base_, 0, 1, &r);
+                if (shift || overlayMoved) {
+                    // Every pixel under the later cameras' drawables may have changed.
+                    compose(nextOverlay_);
+                } else {
+                    laterRects_.insert(laterRects_.end(), rects_.begin(), rects_.end());
+                    Merge(laterRects_);
+                    compose(laterRects_);
+                }
+                stats_.camerasDrawn += screenCameras;
+                ++stats_.partialFrames;
+            }
         }
     } else {
         if (!sizeOk) layer_.Resize(w, h, Color32(0, 0, 0, 255));
-        DrawScreen(nullptr);
+        if (separate) {
+            if (base_.width() != w || base_.height() != h) base_.Resize(w, h, Color32(0, 0, 0, 255));
+            DrawScreen(base_, 0, 1, nullptr);
+            compose(nextOverlay_);
+            baseValid_ = true;
+        } else {
+            DrawScreen(layer_, 0, screenCameras, nullptr);
+            baseValid_ = false;
+        }
         stats_.camerasDrawn += screenCameras;
         layerValid_ = true;
     }
     std::swap(lastScreen_, screenRecords_);
     // The kept records are reused as next frame's storage.
-    if (!screen.empty())
-        std::memcpy(screen.data(), layer_.data(), static_cast<size_t>(w) * h * sizeof(Color32));
+    if (screen.empty()) return;
+    if (separate) std::swap(overlay_, nextOverlay_);
+    // Row by row, so the overlay's pixels overwrite the first camera's while the row is in cache.
+    ForRows(h, [&](int y0, int y1) {
+        if (!separate) {
+            std::memcpy(screen.Row(y0), layer_.Row(y0), static_cast<size_t>(y1 - y0) * w * sizeof(Color32));
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
+            Color32* out = screen.Row(y);
+            std::memcpy(out, base_.Row(y), static_cast<size_t>(w) * sizeof(Color32));
+            for (const Rasterizer::Clip& r : overlay_)
+                if (y >= r.y0 && y < r.y1)
+                    std::memcpy(out + r.x0, layer_.Row(y) + r.x0,
+                                static_cast<size_t>(r.x1 - r.x0) * sizeof(Color32));
+        }
+    });
+}
+
+void Renderer::Overlay(std::vector<Rasterizer::Clip>& out, int w, int h) const {
+    out.clear();
+    for (size_t k = 1; k < screenRecords_.size(); ++k) {
+        const CameraRecord& r = screenRecords_[k];
+        const Affine2 m = r.camera->WorldToPixelMatrix();
+        const Rasterizer::Clip v = ViewportClip(*r.camera);
+        auto clipped = [&](Rasterizer::Clip c) {
+            c.x0 = std::clamp(c.x0, 0, w), c.x1 = std::clamp(c.x1, 0, w);
+            c.y0 = std::clamp(c.y0, 0, h), c.y1 = std::clamp(c.y1, 0, h);
+            return c;
+        };
+        if (r.clear == CameraClearFlags::SolidColor) out.push_back(clipped(v));
+        for (const Item& it : r.items) {
+            if (!it.bounded) {
+                out.assign(1, clipped({0, 0, w, h}));
+                return;
+            }
+            out.push_back(PixelBounds(m, it.bounds, 0, 0, w, h));
+        }
+    }
+    Merge(out);
 }
 
 }  // namespace engine

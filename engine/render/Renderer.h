@@ -5,10 +5,12 @@
 //
 // A camera whose view, drawables and their contents are the same as last time is not redrawn;
 // the screen cameras' result is kept so an unchanged scene costs one copy into the screen. When
-// only some drawables changed, just their old and new bounds are drawn again; when the first
-// screen camera (clearing the whole screen) moved by whole pixels, the kept result is shifted and
-// only the strips it uncovers, the later cameras' drawables and the changes are drawn. Either way
-// the pixels come out as a full redraw would give them.
+// only some drawables changed, just their old and new bounds are drawn again. With more than one
+// screen camera the first camera's own pixels are kept apart from the later cameras' drawing over
+// them: when the first camera (clearing the whole screen) moved by whole pixels, its pixels are
+// shifted and only the strips it uncovers and its changes are drawn, and the later cameras draw
+// over a copy of them without redrawing the first one's drawables under theirs. Either way the
+// pixels come out as a full redraw would give them.
 // UI composites into the screen after RenderFrame.
 #include <cstdint>
 #include <memory>
@@ -92,10 +94,17 @@ private:
     void Gather(const Camera& camera);
     void BuildKey(const Camera& camera, std::vector<uint64_t>& key) const;
     void Record(Camera& camera, CameraRecord& out) const;
-    // The rectangles (screen pixels) to redraw after shifting the kept result by (dx, dy); false
-    // when the frame must be drawn whole.
-    bool PlanPartial(int& dx, int& dy, std::vector<Rasterizer::Clip>& rects) const;
-    void DrawScreen(const Rasterizer::Clip* limit);
+    // The rectangles (screen pixels) to redraw after shifting the first camera's kept pixels by
+    // (dx, dy): rects for the first camera, later for the cameras after it (when they draw over
+    // the first one's kept pixels, separate; else rects holds all). False when the frame must be
+    // drawn whole.
+    bool PlanPartial(bool separate, int& dx, int& dy, std::vector<Rasterizer::Clip>& rects,
+                     std::vector<Rasterizer::Clip>& later) const;
+    // Screen cameras from..to-1 into target, limited to a rectangle when given; the first camera
+    // draws over black where it leaves pixels uncovered.
+    void DrawScreen(Image& target, size_t from, size_t to, const Rasterizer::Clip* limit);
+    // The screen pixels the cameras after the first can draw on (merged, within the screen).
+    void Overlay(std::vector<Rasterizer::Clip>& out, int w, int h) const;
     // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
     // limit, when given, narrows the pass to a rectangle of the target.
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
@@ -111,10 +120,16 @@ private:
     std::vector<CameraRecord> screenRecords_;
     std::vector<CameraRecord> lastScreen_;
     std::vector<Rasterizer::Clip> rects_;
+    std::vector<Rasterizer::Clip> laterRects_;
+    std::vector<Rasterizer::Clip> overlay_, nextOverlay_;  // the later cameras' pixels: last frame's, this one's
     std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
+    Image back_;  // what a shift copies into, then swapped in
+    Image base_;  // with more than one screen camera and caching: the first camera's pixels alone,
+                  // and layer_ is valid only over overlay_
     bool layerValid_ = false;
+    bool baseValid_ = false;
     bool caching_ = true;
     const Image* screen_ = nullptr;
     Stats stats_;

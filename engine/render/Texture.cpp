@@ -137,7 +137,11 @@ inline int Wrap(int i, int n) {
 // Bilinear samples along a span, computed as SampleImage computes each one (same operations in
 // the same order, so the same values), with the wrap mode and the row lookups hoisted and the
 // four texels kept while consecutive samples fall between the same ones (a magnified texture).
-template <WrapMode M>
+// FixedY: step.y is zero, so every sample lies on the row of the first (uv.y + 0 * q is uv.y, and
+// 1 - uv.y is the same for either sign of zero).
+// Fetch: the samples move a good part of a texel each, so the texels are read for every sample
+// rather than after a test that would mostly mispredict.
+template <WrapMode M, bool FixedY, bool Fetch>
 void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     const int w = image.width(), h = image.height();
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -153,14 +157,27 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
         const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), zero);
         return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, zero));
     };
-    __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00;
+    const __m128 kv = _mm_set1_ps(k);
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    __m128 t00 = _mm_setzero_ps(), t10 = t00, t01 = t00, t11 = t00, alpha = t00;
 #endif
+    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+    const int y0Fixed = FastFloor(yFixed);
+    const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     for (int q = 0; q < n; ++q) {
         const float x = (uv.x + step.x * q) * fw - 0.5f;
-        const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
-        const int x0 = FastFloor(x), y0 = FastFloor(y);
-        const float tx = x - static_cast<float>(x0), ty = y - static_cast<float>(y0);
-        if (x0 != lastX || y0 != lastY) {
+        const int x0 = FastFloor(x);
+        const float tx = x - static_cast<float>(x0);
+        float ty;
+        int y0;
+        if constexpr (FixedY) {
+            y0 = y0Fixed, ty = tyFixed;
+        } else {
+            const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
+            y0 = FastFloor(y);
+            ty = y - static_cast<float>(y0);
+        }
+        if (Fetch || x0 != lastX || (!FixedY && y0 != lastY)) {
             lastX = x0, lastY = y0;
             const int i0 = Wrap<M>(x0, w), i1 = Wrap<M>(x0 + 1, w);
             const Color32* r0 = image.Row(Wrap<M>(y0, h));
@@ -168,24 +185,40 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
             p00 = &r0[i0], p10 = &r0[i1], p01 = &r1[i0], p11 = &r1[i1];
             sameAlpha = p00->a == p10->a && p00->a == p01->a && p00->a == p11->a;
 #if defined(__SSE2__)
-            if (sameAlpha) t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
+            t00 = texel(*p00), t10 = texel(*p10), t01 = texel(*p01), t11 = texel(*p11);
+            alpha = _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv));  // (0, 0, 0, p00->a * k)
 #endif
         }
+        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
+#if defined(__SSE2__)
+        // The four channels at once, each lane the scalar expression of SampleImage.
+        if (sameAlpha) {
+            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
+            _mm_storeu_ps(&out[q].r, _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), alpha));
+            continue;
+        }
+        // Mixed alpha: colours weighted by alpha so transparent texels do not darken the edge.
+        const float b00 = w00 * p00->a, b10 = w10 * p10->a, b01 = w01 * p01->a, b11 = w11 * p11->a;
+        const float sa = b00 + b10 + b01 + b11;
+        if (sa <= 0.0f) {
+            _mm_storeu_ps(&out[q].r, _mm_and_ps(_mm_mul_ps(t00, kv), rgb));
+            continue;
+        }
+        const float inv = k / sa;
+        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+        _mm_storeu_ps(&out[q].r,
+                      _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb), _mm_set_ps(sa * k, 0, 0, 0)));
+#else
         if (!sameAlpha) {
             out[q] = SampleImage(image, M, FilterMode::Bilinear, {uv.x + step.x * q, uv.y + step.y * q});
             continue;
         }
-        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-#if defined(__SSE2__)
-        // The four channels at once, each lane the scalar expression below.
-        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
-        float lanes[4];
-        _mm_storeu_ps(lanes, _mm_mul_ps(sum, _mm_set1_ps(k)));
-        out[q] = {lanes[0], lanes[1], lanes[2], p00->a * k};
-#else
         out[q] = {(p00->r * w00 + p10->r * w10 + p01->r * w01 + p11->r * w11) * k,
                   (p00->g * w00 + p10->g * w10 + p01->g * w01 + p11->g * w11) * k,
                   (p00->b * w00 + p10->b * w10 + p01->b * w01 + p11->b * w11) * k, p00->a * k};
@@ -207,10 +240,17 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     }
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
     if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
-        if (wrap_ == WrapMode::Clamp)
-            BilinearSpan<WrapMode::Clamp>(image_, uv, step, n, out);
-        else
-            BilinearSpan<WrapMode::Repeat>(image_, uv, step, n, out);
+        const bool fixedY = step.y == 0;
+        const bool fetch = std::fabs(step.x) * static_cast<float>(image_.width()) +
+                               std::fabs(step.y) * static_cast<float>(image_.height()) >
+                           0.25f;
+        using Fn = void (*)(const Image&, Vec2, Vec2, int, Color*);
+        static constexpr Fn kSpans[2][2][2] = {
+            {{BilinearSpan<WrapMode::Clamp, false, false>, BilinearSpan<WrapMode::Clamp, false, true>},
+             {BilinearSpan<WrapMode::Clamp, true, false>, BilinearSpan<WrapMode::Clamp, true, true>}},
+            {{BilinearSpan<WrapMode::Repeat, false, false>, BilinearSpan<WrapMode::Repeat, false, true>},
+             {BilinearSpan<WrapMode::Repeat, true, false>, BilinearSpan<WrapMode::Repeat, true, true>}}};
+        kSpans[wrap_ == WrapMode::Clamp ? 0 : 1][fixedY][fetch](image_, uv, step, n, out);
         return;
     }
     for (int q = 0; q < n; ++q)

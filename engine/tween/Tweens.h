@@ -125,6 +125,13 @@ public:
                 .SetTarget(g);
         }
     }
+    // Fades g in, keeps it for hold seconds and fades it out again: the life of a toast.
+    template <class G>
+    static engine::Sequence FadeInHoldOut(G* g, double fade, double hold) {
+        auto seq = Sequence();
+        seq.Append(Fade(g, 1, fade)).AppendInterval(hold).Append(Fade(g, 0, fade)).SetTarget(g);
+        return seq;
+    }
     template <class G>
     requires requires(G& x) {
         x.SetColor(engine::Color{});

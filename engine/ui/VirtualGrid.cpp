@@ -311,6 +311,13 @@ void VirtualGrid::Start() {
 
 void VirtualGrid::LateUpdate() {
     if (smoothActive_) {
+        // The finger takes over: a drag ends the smooth scroll where it is, without its done.
+        if (ScrollRect* s = Scroll(); s && s->dragging()) {
+            smoothActive_ = false;
+            smoothDone_ = nullptr;
+        }
+    }
+    if (smoothActive_) {
         smoothTime_ += float(Time::UnscaledDelta());
         float t = math::Clamp01(smoothTime_ / smoothDuration_);
         float e = 1 - (1 - t) * (1 - t);  // out-quad

@@ -50,6 +50,8 @@ public:
     // Scrolls so item index sits at pivot (0 start of the view, 1 its end, 0.5 centre), moved
     // further by offset along the scroll direction; clamped to the content.
     void ScrollTo(int index, float offset = 0, float pivot = 0);
+    // done runs when the scroll arrives; a later scroll or a drag of the view cuts it short
+    // without it.
     void SmoothScrollTo(int index, float duration, float offset = 0, float pivot = 0,
                         std::function<void()> done = {});
     bool smoothScrolling() const { return smoothActive_; }

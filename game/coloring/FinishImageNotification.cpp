@@ -7,14 +7,6 @@
 
 namespace game::coloring {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Node>& n, bool on) {
-    if (auto* p = n.get()) p->SetActive(on);
-}
-
-}  // namespace
-
 void FinishImageNotification::Show(const std::string& term, bool success, double hold, bool publish) {
     if (auto* t = text.get()) {
         t->SetColor(success ? colorTextSuccess : colorTextFailed);
@@ -27,11 +19,7 @@ void FinishImageNotification::Show(const std::string& term, bool success, double
     }
     engine::Tweens::Kill(g);
     engine::Ref<FinishImageNotification> self(this);
-    auto seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::Fade(g, 1, kFadeSeconds))
-        .AppendInterval(hold)
-        .Append(engine::Tweens::Fade(g, 0, kFadeSeconds))
-        .SetTarget(g);
+    auto seq = engine::Tweens::FadeInHoldOut(g, kFadeSeconds, hold);
     if (publish)
         seq.OnComplete([self] {
             if (auto* n = self.get()) n->isShowing = false;
@@ -39,10 +27,10 @@ void FinishImageNotification::Show(const std::string& term, bool success, double
 }
 
 void FinishImageNotification::ShowSaveNotif(bool isSuccess) {
-    SetActive(iconSuccess, isSuccess);
-    SetActive(iconFailed, !isSuccess);
-    SetActive(iconPublishSuccess, false);
-    SetActive(iconPublishFailed, false);
+    engine::SetActiveIfAlive(iconSuccess, isSuccess);
+    engine::SetActiveIfAlive(iconFailed, !isSuccess);
+    engine::SetActiveIfAlive(iconPublishSuccess, false);
+    engine::SetActiveIfAlive(iconPublishFailed, false);
     Show(isSuccess ? "Coloring/Notif/SaveSuccess" : "Coloring/Notif/SaveFailed", isSuccess, kSaveHoldSeconds, false);
 }
 
@@ -50,8 +38,8 @@ void FinishImageNotification::ShowPublishNotif(bool isSuccess) {
     if (isShowing) return;
     isShowing = true;
     HideAllIcons();
-    SetActive(iconPublishSuccess, isSuccess);
-    SetActive(iconPublishFailed, !isSuccess);
+    engine::SetActiveIfAlive(iconPublishSuccess, isSuccess);
+    engine::SetActiveIfAlive(iconPublishFailed, !isSuccess);
     Show(isSuccess ? "Coloring/Notif/UploadSuccess" : "Coloring/Notif/UploadFailed", isSuccess,
          kPublishHoldSeconds, true);
 }
@@ -60,8 +48,8 @@ void FinishImageNotification::ShowNoPublish() {
     if (isShowing) return;
     isShowing = true;
     HideAllIcons();
-    SetActive(iconPublishSuccess, false);
-    SetActive(iconPublishFailed, false);
+    engine::SetActiveIfAlive(iconPublishSuccess, false);
+    engine::SetActiveIfAlive(iconPublishFailed, false);
     Show("Dialogs/Community/NoPost", true, kSaveHoldSeconds, true);
 }
 
@@ -74,8 +62,8 @@ void FinishImageNotification::StopShow() {
 }
 
 void FinishImageNotification::HideAllIcons() {
-    SetActive(iconSuccess, false);
-    SetActive(iconFailed, false);
+    engine::SetActiveIfAlive(iconSuccess, false);
+    engine::SetActiveIfAlive(iconFailed, false);
 }
 
 }  // namespace game::coloring

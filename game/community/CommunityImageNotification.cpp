@@ -7,21 +7,13 @@
 
 namespace game::community {
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Node>& n, bool on) {
-    if (auto* p = n.get()) p->SetActive(on);
-}
-
-}  // namespace
-
 void CommunityImageNotification::Show(Icon icon, bool success, const std::string& term, double hold) {
     if (isShowing) return;
     isShowing = true;
     shownTerm = term;
-    SetActive(iconPublishSuccess, icon == Icon::PublishSuccess);
-    SetActive(iconPublishFailed, icon == Icon::PublishFailed);
-    SetActive(iconLike, icon == Icon::Like);
+    engine::SetActiveIfAlive(iconPublishSuccess, icon == Icon::PublishSuccess);
+    engine::SetActiveIfAlive(iconPublishFailed, icon == Icon::PublishFailed);
+    engine::SetActiveIfAlive(iconLike, icon == Icon::Like);
     if (auto* t = infoText.get()) {
         t->SetColor(success ? colotTextSuccess : colotTextFailed);
         t->SetTerm(term);
@@ -33,11 +25,7 @@ void CommunityImageNotification::Show(Icon icon, bool success, const std::string
     }
     engine::Tweens::Kill(g);
     engine::Ref<CommunityImageNotification> self(this);
-    auto seq = engine::Tweens::Sequence();
-    seq.Append(engine::Tweens::Fade(g, 1, kFadeSeconds))
-        .AppendInterval(hold)
-        .Append(engine::Tweens::Fade(g, 0, kFadeSeconds))
-        .SetTarget(g);
+    auto seq = engine::Tweens::FadeInHoldOut(g, kFadeSeconds, hold);
     seq.OnComplete([self] {
         if (auto* n = self.get()) n->isShowing = false;
     });

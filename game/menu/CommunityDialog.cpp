@@ -30,14 +30,6 @@ namespace game::menu {
 using community::Hub;
 using community::UploadedItem;
 
-namespace {
-
-void SetActive(const engine::Ref<engine::Node>& n, bool on) {
-    if (auto* p = n.get()) p->SetActive(on);
-}
-
-}  // namespace
-
 Hub CommunityDialog::HubOf(const ImageCellModel& m) {
     if (m.isCrossHubQuabel) return Hub::Quabel;
     if (m.isCrossHubDorsel) return Hub::Dorsel;
@@ -84,7 +76,7 @@ void CommunityDialog::OpenDialog(const ImageCellModel& model, std::function<void
     primaryItemModel = model;
     _onColoringClick = std::move(onColoringButtonClick);
     valueToRefreshCommunityItems = static_cast<float>(engine::Screen::Width()) * 300.0f / 1440.0f;
-    SetActive(adIcon, !model.isUnlocked && model.picType == model::ItemType::Ads);
+    engine::SetActiveIfAlive(adIcon, !model.isUnlocked && model.picType == model::ItemType::Ads);
     RemoveAllCells();
     CreatePrimaryItem();
     ShowMainImage();
@@ -96,7 +88,7 @@ void CommunityDialog::OpenDialog(const ImageCellModel& model, std::function<void
         {&velmoQuabelBadge, model.isCrossHubQuabel},   {&velmoTavrinBadge, model.isCrossHubTavrin},
         {&velmoWendritBadge, model.isCrossHubWendrit}, {&velmoTorvikBadge, model.isCrossHubTorvik},
         {&ostrel3dBadge, model.isCrossHubOstrel3D},    {&velmoQuabel3DBadge, model.isCrossHubQuabel3D}};
-    for (auto& [badge, on] : badges) SetActive(*badge, on);
+    for (auto& [badge, on] : badges) engine::SetActiveIfAlive(*badge, on);
 }
 
 UploadedItem* CommunityDialog::AddCell(const std::string& url, int likes, int dislikes, bool yourArt) {

@@ -41,41 +41,20 @@ namespace {
 
 engine::Color C(const std::string& html) { return SceneUi::ParseColor(html); }
 
-RectTransform* Box(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot = {0.5f, 0.5f}) {
-    auto* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 
-Text* Label(Node* parent, const std::string& term, int size, engine::Color color, bool bold,
-            TextAnchor align = TextAnchor::MiddleCenter) {
-    auto* rt = RectTransform::Create("Label", parent);
-    rt->Stretch();
-    auto* t = rt->node()->AddComponent<Text>();
-    if (!term.empty()) t->SetTerm(term);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    if (bold) t->SetFont(Font::Bold());
-    t->alignment = align;
-    t->SetRaycastTarget(false);
-    return t;
-}
 
 Text* TextBox(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, const std::string& term, int fontSize,
               engine::Color color, bool bold) {
-    auto* rt = Box(name, parent, anchor, size, pos);
-    return Label(rt->node(), term, fontSize, color, bold);
+    auto* rt = SceneUi::Box(name, parent, anchor, size, pos);
+    return SceneUi::FillLabel(rt->node(), term, fontSize, color, bold);
 }
 
 Button* MakeButton(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, engine::Color color,
                    const std::string& term, int fontSize, engine::Color textColor, Text** labelOut = nullptr) {
-    auto* rt = Box(name, parent, anchor, size, pos);
+    auto* rt = SceneUi::Box(name, parent, anchor, size, pos);
     rt->node()->AddComponent<Image>()->SetColor(color);
     auto* b = rt->node()->AddComponent<Button>();
-    Text* t = Label(rt->node(), term, fontSize, textColor, true);
+    Text* t = SceneUi::FillLabel(rt->node(), term, fontSize, textColor, true);
     if (labelOut) *labelOut = t;
     return b;
 }
@@ -94,7 +73,7 @@ D* WindowRoot(const char* name, Node* parent, UIObjectType type, const Community
 
 // A horizontal gallery: a clipped scroll view whose content the dialog fills with cells.
 ScrollRect* Gallery(Node* parent, Vec2 size, Vec2 pos, Node** contentOut) {
-    auto* rt = Box("Gallery", parent, {0.5f, 1}, size, pos, {0.5f, 1});
+    auto* rt = SceneUi::Box("Gallery", parent, {0.5f, 1}, size, pos, {0.5f, 1});
     rt->node()->AddComponent<Image>()->SetColor(engine::Color(0, 0, 0, 0));
     auto* scroll = rt->node()->AddComponent<ScrollRect>();
     scroll->vertical = false;
@@ -110,9 +89,9 @@ ScrollRect* Gallery(Node* parent, Vec2 size, Vec2 pos, Node** contentOut) {
 }
 
 CanvasGroup* RefreshIcon(Node* parent, const CommunityUiConfig& cfg, Vec2 pos) {
-    auto* rt = Box("RefreshIcon", parent, {0.5f, 1}, {80, 80}, pos);
+    auto* rt = SceneUi::Box("RefreshIcon", parent, {0.5f, 1}, {80, 80}, pos);
     rt->node()->AddComponent<Image>()->SetColor(C(cfg.accentColor));
-    Label(rt->node(), "", cfg.smallFontSize, C(cfg.buttonTextColor), true)->SetText("...");
+    SceneUi::FillLabel(rt->node(), "", cfg.smallFontSize, C(cfg.buttonTextColor), true)->SetText("...");
     auto* g = rt->node()->AddComponent<CanvasGroup>();
     g->SetAlpha(0);
     g->blocksRaycasts = false;
@@ -140,7 +119,7 @@ CommunityUiConfig CommunityUi::Config() {
 }
 
 community::UploadedItem* CommunityUi::BuildCell(const CommunityUiConfig& cfg, Node* parent, float size) {
-    auto* root = Box("UploadedItem", parent, {0, 0.5f}, {size, size}, {0, 0}, {0, 0.5f});
+    auto* root = SceneUi::Box("UploadedItem", parent, {0, 0.5f}, {size, size}, {0, 0}, {0, 0.5f});
     root->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
     auto* mask = RectTransform::Create("Mask", root->node());
     mask->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
@@ -153,14 +132,14 @@ community::UploadedItem* CommunityUi::BuildCell(const CommunityUiConfig& cfg, No
     overlayRt->Stretch();
     auto* overlay = overlayRt->node()->AddComponent<Image>();
     overlay->SetColor(C(cfg.overlayColor));
-    auto* circle = Box("LoadingCircle", root->node(), {0.5f, 0.5f}, {size * 0.5f, 60}, {0, 0});
-    Label(circle->node(), "", cfg.smallFontSize, C(cfg.mutedTextColor), true)->SetText("...");
+    auto* circle = SceneUi::Box("LoadingCircle", root->node(), {0.5f, 0.5f}, {size * 0.5f, 60}, {0, 0});
+    SceneUi::FillLabel(circle->node(), "", cfg.smallFontSize, C(cfg.mutedTextColor), true)->SetText("...");
     circle->node()->SetActive(false);
-    auto* badge = Box("YourArtIcon", root->node(), {0, 1}, {100, 48}, {cfg.cellBorder + 4, -cfg.cellBorder - 4}, {0, 1});
+    auto* badge = SceneUi::Box("YourArtIcon", root->node(), {0, 1}, {100, 48}, {cfg.cellBorder + 4, -cfg.cellBorder - 4}, {0, 1});
     auto* badgeImage = badge->node()->AddComponent<Image>();
     badgeImage->SetColor(C(cfg.accentColor));
     badgeImage->SetRaycastTarget(false);
-    Label(badge->node(), "Dialogs/Community/YourArt", cfg.smallFontSize - 4, C(cfg.buttonTextColor), true);
+    SceneUi::FillLabel(badge->node(), "Dialogs/Community/YourArt", cfg.smallFontSize - 4, C(cfg.buttonTextColor), true);
     badge->node()->SetActive(false);
 
     auto* item = root->node()->AddComponent<community::UploadedItem>();
@@ -173,7 +152,7 @@ community::UploadedItem* CommunityUi::BuildCell(const CommunityUiConfig& cfg, No
 }
 
 community::CommunityImageNotification* CommunityUi::BuildToast(const CommunityUiConfig& cfg, Node* parent, float y) {
-    auto* rt = Box("Toast", parent, {0.5f, 0}, cfg.toastSize, {0, y}, {0.5f, 0});
+    auto* rt = SceneUi::Box("Toast", parent, {0.5f, 0}, cfg.toastSize, {0, y}, {0.5f, 0});
     auto* bg = rt->node()->AddComponent<Image>();
     bg->SetColor(C(cfg.toastColor));
     bg->SetRaycastTarget(false);
@@ -182,7 +161,7 @@ community::CommunityImageNotification* CommunityUi::BuildToast(const CommunityUi
     group->blocksRaycasts = false;
     auto* toast = rt->node()->AddComponent<community::CommunityImageNotification>();
     toast->canvasGroup = group;
-    toast->infoText = Label(rt->node(), "", cfg.fontSize, C(cfg.toastSuccessColor), true);
+    toast->infoText = SceneUi::FillLabel(rt->node(), "", cfg.fontSize, C(cfg.toastSuccessColor), true);
     toast->colotTextSuccess = C(cfg.toastSuccessColor);
     toast->colotTextFailed = C(cfg.toastFailedColor);
     return toast;
@@ -192,7 +171,7 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     engine::ConstructionScope scope;
     auto* d = WindowRoot<menu::CommunityDialog>("CommunityDialog", parent, UIObjectType::Dialog_Community_Menu, cfg);
     const Vec2 size = cfg.menuPanelSize;
-    auto* panel = Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
+    auto* panel = SceneUi::Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
     panel->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
     Node* p = panel->node();
     const engine::Color text = C(cfg.textColor), muted = C(cfg.mutedTextColor), onButton = C(cfg.buttonTextColor);
@@ -201,7 +180,7 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     CloseButton(p, cfg, d);
 
     const float imageSize = cfg.menuMainImageSize;
-    auto* frame = Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
+    auto* frame = SceneUi::Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
     frame->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
     auto* mainRt = RectTransform::Create("Picture", frame->node());
     mainRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
@@ -215,9 +194,9 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     d->mainImage = main;
     d->overlayImage = overlay;
 
-    auto* ad = Box("AdIcon", frame->node(), {1, 1}, {90, 56}, {-12, -12}, {1, 1});
+    auto* ad = SceneUi::Box("AdIcon", frame->node(), {1, 1}, {90, 56}, {-12, -12}, {1, 1});
     ad->node()->AddComponent<Image>()->SetColor(C(cfg.badgeColor));
-    Label(ad->node(), "", cfg.smallFontSize, onButton, true)->SetText("AD");
+    SceneUi::FillLabel(ad->node(), "", cfg.smallFontSize, onButton, true)->SetText("AD");
     ad->node()->SetActive(false);
     d->adIcon = ad->node();
     // The edition a sibling picture came from, over the picture's bottom edge.
@@ -237,9 +216,9 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
         {"VelmoQuabel3DBadge", "Dialogs/Community/FromVelmoQuabel3D", &menu::CommunityDialog::velmoQuabel3DBadge},
     };
     for (const auto& b : badges) {
-        auto* rt = Box(b.name, frame->node(), {0.5f, 0}, {imageSize - 40, 60}, {0, 16}, {0.5f, 0});
+        auto* rt = SceneUi::Box(b.name, frame->node(), {0.5f, 0}, {imageSize - 40, 60}, {0, 16}, {0.5f, 0});
         rt->node()->AddComponent<Image>()->SetColor(C(cfg.toastColor));
-        Label(rt->node(), b.term, cfg.smallFontSize, onButton, true);
+        SceneUi::FillLabel(rt->node(), b.term, cfg.smallFontSize, onButton, true);
         rt->node()->SetActive(false);
         d->*(b.field) = rt->node();
     }
@@ -248,8 +227,8 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     const float rowY = -150 - imageSize - 30 - cfg.buttonHeight * 0.5f;
     d->likesText = TextBox("LikesText", p, {0.5f, 1}, {160, cfg.buttonHeight}, {-60, rowY}, "", cfg.titleFontSize, text,
                            true);
-    auto* likesLabel = Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {260, cfg.buttonHeight}, {-130, 0});
-    Label(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
+    auto* likesLabel = SceneUi::Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {260, cfg.buttonHeight}, {-130, 0});
+    SceneUi::FillLabel(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     auto* like = MakeButton("LikeButton", p, {0.5f, 1}, {280, cfg.buttonHeight}, {220, rowY}, C(cfg.badgeColor),
                             "Dialogs/Community/Like", cfg.fontSize, onButton);
     d->likeButton = like;
@@ -308,7 +287,7 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     d->publicationsPopup = publicationsPopup;
     d->necessaryProgressToPublish = cfg.necessaryProgressToPublish;
     const Vec2 size = cfg.finishPanelSize;
-    auto* panel = Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
+    auto* panel = SceneUi::Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
     panel->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
     Node* p = panel->node();
     const engine::Color text = C(cfg.textColor), muted = C(cfg.mutedTextColor), onButton = C(cfg.buttonTextColor);
@@ -317,7 +296,7 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     CloseButton(p, cfg, d);
 
     const float imageSize = cfg.finishMainImageSize;
-    auto* frame = Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
+    auto* frame = SceneUi::Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
     frame->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
     auto* mainRt = RectTransform::Create("Picture", frame->node());
     mainRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
@@ -335,8 +314,8 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     const float rowY = -150 - imageSize - 30 - cfg.buttonHeight * 0.5f;
     d->likesText = TextBox("LikesText", p, {0.5f, 1}, {160, cfg.buttonHeight}, {-90, rowY}, "", cfg.titleFontSize, text,
                            true);
-    auto* likesLabel = Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {300, cfg.buttonHeight}, {-150, 0});
-    Label(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
+    auto* likesLabel = SceneUi::Box("LikesLabel", d->likesText->node(), {0, 0.5f}, {300, cfg.buttonHeight}, {-150, 0});
+    SceneUi::FillLabel(likesLabel->node(), "Dialogs/Community/Likes", cfg.fontSize, muted, false, TextAnchor::MiddleLeft);
     auto* like = MakeButton("LikeButton", p, {0.5f, 1}, {300, cfg.buttonHeight}, {250, rowY}, C(cfg.badgeColor),
                             "Dialogs/Community/Like", cfg.fontSize, onButton);
     d->likeButton = like;
@@ -351,8 +330,8 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
 
     // The allowance.
     const float countY = row2Y - cfg.buttonHeight * 0.5f - 40;
-    auto* countRow = Box("PublicationsLeft", p, {0.5f, 1}, {560, 60}, {-40, countY});
-    Label(countRow->node(), "Dialogs/Community/PublicationsLeft", cfg.smallFontSize, muted, false, TextAnchor::MiddleRight);
+    auto* countRow = SceneUi::Box("PublicationsLeft", p, {0.5f, 1}, {560, 60}, {-40, countY});
+    SceneUi::FillLabel(countRow->node(), "Dialogs/Community/PublicationsLeft", cfg.smallFontSize, muted, false, TextAnchor::MiddleRight);
     d->countPublicationsText =
         TextBox("CountPublicationsText", p, {0.5f, 1}, {100, 60}, {290, countY}, "", cfg.fontSize, text, true);
 
@@ -369,12 +348,12 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     d->cellSpacing = cfg.cellSpacing;
     d->refreshIcon = RefreshIcon(p, cfg, {0, galleryTop - cell * 0.5f});
     const float noneWidth = galleryWidth - cell - 2 * cfg.cellSpacing;
-    auto* none = Box("NoPicturesIcon", p, {1, 1}, {noneWidth, cell}, {-20, galleryTop}, {1, 1});
+    auto* none = SceneUi::Box("NoPicturesIcon", p, {1, 1}, {noneWidth, cell}, {-20, galleryTop}, {1, 1});
     none->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
-    auto* t1 = Box("Text1", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, 40});
-    d->noPicturesText1 = Label(t1->node(), "", cfg.fontSize, text, true);
-    auto* t2 = Box("Text2", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, -40});
-    d->noPicturesText2 = Label(t2->node(), "", cfg.smallFontSize, muted, false);
+    auto* t1 = SceneUi::Box("Text1", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, 40});
+    d->noPicturesText1 = SceneUi::FillLabel(t1->node(), "", cfg.fontSize, text, true);
+    auto* t2 = SceneUi::Box("Text2", none->node(), {0.5f, 0.5f}, {noneWidth - 40, 60}, {0, -40});
+    d->noPicturesText2 = SceneUi::FillLabel(t2->node(), "", cfg.smallFontSize, muted, false);
     none->node()->SetActive(false);
     d->noPicturesIcon = none->node();
     const CommunityUiConfig copy = cfg;
@@ -386,7 +365,7 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     rules->Stretch();
     rules->node()->AddComponent<common::NativeBackObjectUI>()->objectType = UIObjectType::Dialog_Community_Rules;
     SceneUi::CreatePanel("Backdrop", rules->node(), C(cfg.backdropColor));
-    auto* rulesBody = Box("Body", rules->node(), {0.5f, 0.5f}, {size.x - 80, 720}, {0, 0});
+    auto* rulesBody = SceneUi::Box("Body", rules->node(), {0.5f, 0.5f}, {size.x - 80, 720}, {0, 0});
     rulesBody->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
     TextBox("Title", rulesBody->node(), {0.5f, 1}, {size.x - 160, 110}, {0, -80}, "Dialogs/Community/RulesTitle",
             cfg.titleFontSize, text, true);
@@ -437,10 +416,10 @@ coloring::FinishCommunityDialog* CommunityUi::AddToFinishScreen(const CommunityU
     });
     auto* shareTo = MakeButton("ShareToButton", middle, {0.5f, 0.5f}, size, {-half + size.x * 1.5f + 20, y},
                                C(cfg.secondaryColor), "Finish/Publish", cfg.fontSize, C(cfg.textColor));
-    auto* activeIcon = Box("ActiveIcon", shareTo->node(), {1, 1}, {28, 28}, {-10, -10}, {1, 1});
+    auto* activeIcon = SceneUi::Box("ActiveIcon", shareTo->node(), {1, 1}, {28, 28}, {-10, -10}, {1, 1});
     activeIcon->node()->AddComponent<Image>()->SetColor(C(cfg.badgeColor));
 
-    auto* bubbleRt = Box("ShareToBubble", root, {0.5f, 0.5f}, {size.x + 80, size.y + 60}, {0, 0});
+    auto* bubbleRt = SceneUi::Box("ShareToBubble", root, {0.5f, 0.5f}, {size.x + 80, size.y + 60}, {0, 0});
     bubbleRt->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
     auto* group = bubbleRt->node()->AddComponent<CanvasGroup>();
     group->SetAlpha(0);

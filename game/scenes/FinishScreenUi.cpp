@@ -44,36 +44,16 @@ namespace {
 engine::Color C(const std::string& html) { return SceneUi::ParseColor(html); }
 
 // A rectangle anchored at a point of its parent.
-RectTransform* Box(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, Vec2 pivot = {0.5f, 0.5f}) {
-    auto* rt = RectTransform::Create(name, parent);
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    rt->SetAnchoredPosition(pos);
-    return rt;
-}
 
-Text* Label(Node* parent, const std::string& term, int size, engine::Color color, bool bold) {
-    auto* rt = RectTransform::Create("Label", parent);
-    rt->Stretch();
-    auto* t = rt->node()->AddComponent<Text>();
-    t->SetTerm(term);
-    t->SetFontSize(size);
-    t->SetColor(color);
-    if (bold) t->SetFont(Font::Bold());
-    t->alignment = TextAnchor::MiddleCenter;
-    t->SetRaycastTarget(false);
-    return t;
-}
 
 // A button that runs fn on the screen while it lives.
 Button* MakeButton(const char* name, Node* parent, Vec2 anchor, Vec2 size, Vec2 pos, engine::Color color,
                    const std::string& term, int fontSize, engine::Color textColor, FinishScreenManager* screen,
                    void (FinishScreenManager::*fn)()) {
-    auto* rt = Box(name, parent, anchor, size, pos);
+    auto* rt = SceneUi::Box(name, parent, anchor, size, pos);
     rt->node()->AddComponent<Image>()->SetColor(color);
     auto* b = rt->node()->AddComponent<Button>();
-    Label(rt->node(), term, fontSize, textColor, true);
+    SceneUi::FillLabel(rt->node(), term, fontSize, textColor, true);
     engine::Ref<FinishScreenManager> ref(screen);
     b->onClick.Add([ref, fn] {
         if (auto* s = ref.get()) (s->*fn)();
@@ -151,11 +131,11 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     auto* backGroup = Group(back->node());
 
     // The middle panel: the picture on its frame, the replay button, the shine.
-    auto* middle = Box("MiddlePanel", root, {0.5f, 1}, {cfg.referenceResolution.x, cfg.middlePanelHeight},
+    auto* middle = SceneUi::Box("MiddlePanel", root, {0.5f, 1}, {cfg.referenceResolution.x, cfg.middlePanelHeight},
                        {0, cfg.middlePanelStartY});
     auto* middleGroup = Group(middle->node());
     // The picture's place: its frame and the picture fill it, the replay button hangs below it.
-    auto* slot = Box("PictureSlot", middle->node(), {0.5f, 0.5f}, {cfg.pictureSize, cfg.pictureSize}, {0, 0});
+    auto* slot = SceneUi::Box("PictureSlot", middle->node(), {0.5f, 0.5f}, {cfg.pictureSize, cfg.pictureSize}, {0, 0});
     auto* frame = RectTransform::Create("Frame", slot->node());
     frame->Stretch(-cfg.framePadding, -cfg.framePadding, -cfg.framePadding, -cfg.framePadding);
     frame->node()->AddComponent<Image>()->SetColor(C(cfg.frameColor));
@@ -164,7 +144,7 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     auto* raw = picture->node()->AddComponent<RawImage>();
     raw->SetRaycastTarget(false);
     picture->node()->AddComponent<RectMask>();
-    auto* shineRt = Box("Shine", picture->node(), {0, 1}, {cfg.shineWidth, cfg.pictureSize * 1.6f}, {-cfg.shineWidth, 0});
+    auto* shineRt = SceneUi::Box("Shine", picture->node(), {0, 1}, {cfg.shineWidth, cfg.pictureSize * 1.6f}, {-cfg.shineWidth, 0});
     shineRt->node()->SetLocalRotation(-20);
     auto* shine = shineRt->node()->AddComponent<Image>();
     shine->SetColor(C(cfg.shineColor));
@@ -196,19 +176,19 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     screen->playButton = Group(play->node());
 
     // The top bar.
-    auto* top = Box("FrontGroup", root, {0.5f, 1}, {cfg.referenceResolution.x, cfg.topBarHeight}, {0, 0}, {0.5f, 1});
+    auto* top = SceneUi::Box("FrontGroup", root, {0.5f, 1}, {cfg.referenceResolution.x, cfg.topBarHeight}, {0, 0}, {0.5f, 1});
     screen->frontCanvasGroup = Group(top->node());
     MakeButton("BackToColoring", top->node(), {0, 0.5f}, {cfg.buttonWidth, cfg.buttonHeight},
                {cfg.buttonWidth * 0.5f + 40, 0}, C(cfg.buttonColor), "Finish/BackToColoring", cfg.buttonFontSize,
                buttonText, screen, &FinishScreenManager::OnBackToColoringButtonClick);
-    auto* title = Box("Title", top->node(), {0.5f, 0.5f}, {560, cfg.topBarHeight}, {0, 0});
-    Label(title->node(), cfg.titleTerm, cfg.titleFontSize, text, true);
+    auto* title = SceneUi::Box("Title", top->node(), {0.5f, 0.5f}, {560, cfg.topBarHeight}, {0, 0});
+    SceneUi::FillLabel(title->node(), cfg.titleTerm, cfg.titleFontSize, text, true);
     MakeButton("Rate", top->node(), {1, 0.5f}, {cfg.buttonWidth, cfg.buttonHeight},
                {-cfg.buttonWidth * 0.5f - 40, 0}, C(cfg.buttonColor), "Finish/Rate", cfg.buttonFontSize, buttonText,
                screen, &FinishScreenManager::OnRateAppClick);
 
     // The bottom panel: its top edge stops bottomPanelAnchoredPositionY below the screen's top.
-    auto* bottom = Box("BottomPanel", root, {0.5f, 1}, {0, cfg.bottomPanelHeight}, {0, 0}, {0.5f, 1});
+    auto* bottom = SceneUi::Box("BottomPanel", root, {0.5f, 1}, {0, cfg.bottomPanelHeight}, {0, 0}, {0.5f, 1});
     bottom->SetAnchors({0, 1}, {1, 1});
     bottom->SetSizeDelta({0, cfg.bottomPanelHeight});
     bottom->node()->AddComponent<Image>()->SetColor(C(cfg.bottomPanelColor));
@@ -228,24 +208,24 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     screen->freeModePanel = bottomPanel;
 
     // The next pictures: a panel below the buttons that the player pulls up to the top bar.
-    auto* showing = Box("NextPicturesOpen", root, {0.5f, 1}, {0, 0}, {0, -cfg.topBarHeight}, {0.5f, 1});
+    auto* showing = SceneUi::Box("NextPicturesOpen", root, {0.5f, 1}, {0, 0}, {0, -cfg.topBarHeight}, {0.5f, 1});
     const float nextTop = -2 * cfg.buttonSpacing - cfg.buttonHeight;
-    auto* next = Box("NextPictures", bottom->node(), {0.5f, 1}, {0, cfg.nextPanelHeight}, {0, nextTop}, {0.5f, 1});
+    auto* next = SceneUi::Box("NextPictures", bottom->node(), {0.5f, 1}, {0, cfg.nextPanelHeight}, {0, nextTop}, {0.5f, 1});
     next->SetAnchors({0, 1}, {1, 1});
     next->SetSizeDelta({-2 * cfg.nextPanelMargin, cfg.nextPanelHeight});
     next->node()->AddComponent<Image>()->SetColor(C(cfg.nextPanelColor));
     bottomPanel->nextPicturePanel = Group(next->node());
     auto* holder = RectTransform::Create("Holder", next->node());
     holder->Stretch();
-    auto* arrowRt = Box("Arrow", holder->node(), {0.5f, 1}, cfg.nextArrowSize, {0, -cfg.nextHeaderHeight * 0.2f});
+    auto* arrowRt = SceneUi::Box("Arrow", holder->node(), {0.5f, 1}, cfg.nextArrowSize, {0, -cfg.nextHeaderHeight * 0.2f});
     auto* arrow = arrowRt->node()->AddComponent<Image>();
     arrow->SetColor(C(cfg.nextArrowColor));
     arrow->SetRaycastTarget(false);
-    auto* caption = Box("Caption", holder->node(), {0.5f, 1}, {0, cfg.nextHeaderHeight * 0.6f},
+    auto* caption = SceneUi::Box("Caption", holder->node(), {0.5f, 1}, {0, cfg.nextHeaderHeight * 0.6f},
                         {0, -cfg.nextHeaderHeight * 0.35f}, {0.5f, 1});
     caption->SetAnchors({0, 1}, {1, 1});
     caption->SetSizeDelta({0, cfg.nextHeaderHeight * 0.6f});
-    bottomPanel->nextPicsText = Label(caption->node(), "Finish/NextPictures", cfg.nextFontSize, buttonText, false);
+    bottomPanel->nextPicsText = SceneUi::FillLabel(caption->node(), "Finish/NextPictures", cfg.nextFontSize, buttonText, false);
     auto* items = RectTransform::Create("Items", holder->node());
     items->Stretch(0, 0, 0, cfg.nextHeaderHeight);
     auto* grid = items->node()->AddComponent<GridLayoutGroup>();
@@ -288,7 +268,7 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
         auto* cover = overlay->node()->AddComponent<Image>();
         cover->SetColor(overlayColor);
         item->overlayImage = cover;
-        auto* circle = Box("LoadingCircle", rt->node(), {0.5f, 0.5f}, {ringSize, ringSize}, {0, 0});
+        auto* circle = SceneUi::Box("LoadingCircle", rt->node(), {0.5f, 0.5f}, {ringSize, ringSize}, {0, 0});
         auto* ringImage = circle->node()->AddComponent<Image>();
         ringImage->SetTexture(ring);
         ringImage->SetColor(ringColor);
@@ -299,13 +279,13 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
         item->loadingCircle = circle->node();
         auto* mark = RectTransform::Create("NotLoaded", rt->node());
         mark->Stretch();
-        Label(mark->node(), "", fontSize, text, true)->SetText("?");
+        SceneUi::FillLabel(mark->node(), "", fontSize, text, true)->SetText("?");
         item->notLoadedIcon = mark->node();
-        auto* ad = Box("AdIcon", rt->node(), {1, 1}, {adIconSize, adIconSize}, {-adIconSize * 0.5f, -adIconSize * 0.5f});
+        auto* ad = SceneUi::Box("AdIcon", rt->node(), {1, 1}, {adIconSize, adIconSize}, {-adIconSize * 0.5f, -adIconSize * 0.5f});
         auto* adImage = ad->node()->AddComponent<Image>();
         adImage->SetColor(adIconColor);
         adImage->SetRaycastTarget(false);
-        Label(ad->node(), "", static_cast<int>(adIconSize * 0.45f), text, true)->SetText("AD");
+        SceneUi::FillLabel(ad->node(), "", static_cast<int>(adIconSize * 0.45f), text, true)->SetText("AD");
         item->adIcon = ad->node();
         item->SetItem(entry.collectionId, entry.itemName, std::move(onStart));
         engine::Ref<coloring::FinishScreenItemManager> ref(item);
@@ -318,7 +298,7 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     BuildConfetti(cfg, root, screen);
 
     // The save toast, under the top bar.
-    auto* toast = Box("Toast", root, {0.5f, 1}, {cfg.toastWidth, cfg.toastHeight},
+    auto* toast = SceneUi::Box("Toast", root, {0.5f, 1}, {cfg.toastWidth, cfg.toastHeight},
                       {0, -cfg.topBarHeight - cfg.toastHeight * 0.5f});
     toast->node()->AddComponent<Image>()->SetColor(C(cfg.toastColor));
     auto* toastGroup = Group(toast->node());
@@ -326,17 +306,17 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
     toastGroup->blocksRaycasts = false;
     auto* notif = toast->node()->AddComponent<coloring::FinishImageNotification>();
     notif->canvasGroup = toastGroup;
-    notif->text = Label(toast->node(), "", cfg.toastFontSize, C(cfg.toastSuccessColor), true);
+    notif->text = SceneUi::FillLabel(toast->node(), "", cfg.toastFontSize, C(cfg.toastSuccessColor), true);
     notif->colorTextSuccess = C(cfg.toastSuccessColor);
     notif->colorTextFailed = C(cfg.toastFailedColor);
     screen->finishImageNotification = notif;
 
     // The share choices, in a bubble above the share button; a tap beside them closes it.
-    auto* pivot = Box("SharePivot", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
+    auto* pivot = SceneUi::Box("SharePivot", root, {0.5f, 0.5f}, {0, 0}, {0, 0});
     const float choicesHeight = 3 * cfg.buttonHeight + 4 * cfg.buttonSpacing;
-    auto* bubbleRt = Box("ShareBubble", pivot->node(), {0.5f, 0.5f}, {cfg.buttonWidth + 2 * cfg.buttonSpacing, choicesHeight},
+    auto* bubbleRt = SceneUi::Box("ShareBubble", pivot->node(), {0.5f, 0.5f}, {cfg.buttonWidth + 2 * cfg.buttonSpacing, choicesHeight},
                          {0, cfg.buttonHeight * 0.5f + cfg.buttonSpacing}, {0.5f, 0});
-    auto* closer = Box("Closer", bubbleRt->node(), {0.5f, 0}, cfg.referenceResolution * 4.0f, {0, 0});
+    auto* closer = SceneUi::Box("Closer", bubbleRt->node(), {0.5f, 0}, cfg.referenceResolution * 4.0f, {0, 0});
     closer->node()->AddComponent<Image>()->SetColor(engine::Color(0, 0, 0, 0));
     auto* bubble = root->AddComponent<coloring::ShareBubble>();
     engine::Ref<coloring::ShareBubble> bubbleRef(bubble);
@@ -370,10 +350,10 @@ FinishScreenManager* FinishScreenUi::Build(const FinishScreenConfig& cfg, engine
 }
 
 Node* FinishScreenUi::BuildDoneButton(const FinishScreenConfig& cfg, Node* canvas, std::function<void()> onDone) {
-    auto* rt = Box("Done", canvas, {1, 1}, cfg.doneButtonSize, cfg.doneButtonPosition);
+    auto* rt = SceneUi::Box("Done", canvas, {1, 1}, cfg.doneButtonSize, cfg.doneButtonPosition);
     rt->node()->AddComponent<Image>()->SetColor(C(cfg.doneButtonColor));
     auto* b = rt->node()->AddComponent<Button>();
-    Label(rt->node(), "Coloring/Done", cfg.doneFontSize, C(cfg.buttonTextColor), true);
+    SceneUi::FillLabel(rt->node(), "Coloring/Done", cfg.doneFontSize, C(cfg.buttonTextColor), true);
     b->onClick.Add([onDone = std::move(onDone)] {
         if (onDone) onDone();
     });

@@ -35,7 +35,13 @@
 #include "game/menu/MenuDialogsManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
+#include "game/menu/MenuCanvasScaler.h"
+#include "game/menu/SafeAreaDetection.h"
+#include "game/menu/SimpleNotchMover.h"
+#include "game/menu/TabsManager.h"
 #include "game/scenes/CommunityUi.h"
+#include "game/scenes/MenuPanels.h"
+#include "game/scenes/MenuPanelsConfig.h"
 #include "game/scenes/MenuSceneConfig.h"
 #include "game/scenes/PromptDialogs.h"
 #include "game/scenes/SceneUi.h"
@@ -339,6 +345,24 @@ void MenuScene::Build(Scene&, const Handlers& handlers) {
     FillText(header->node(), cfg.appTitle, cfg.appTitleFontSize, C(cfg.headerTextColor), true);
     Arrow(header->node(), cfg, -1, "<", pager);
     Arrow(header->node(), cfg, 1, ">", pager);
+
+    // The promo band and the tab bar under the header, the pages below them; the profile and
+    // settings screens over the menu.
+    MenuPanelsConfig panelsCfg;
+    Config::Read("MenuPanelsConfig", panelsCfg);
+    const float extra = sizes.extraOffset();
+    area->SetOffsetMax({0, -cfg.headerHeight - MenuPanels::TopBandHeight(panelsCfg, tablet, extra)});
+    auto* panelsRoot = RectTransform::Create("MenuPanels", root);
+    panelsRoot->Stretch();
+    MenuPanels::Built panels = MenuPanels::Build(panelsRoot->node(), panelsRoot->node(), pager, cfg.headerHeight,
+                                                 extra, handlers.openUrl, manager->canvasScale);
+    root->AddComponent<MenuCanvasScaler>()->whMatch = panelsCfg.whMatch;
+    root->AddComponent<SafeAreaDetection>();
+    for (Node* moved : {header->node(), panelsRoot->node()->Find("TopBand")}) {
+        auto* notch = moved->AddComponent<SimpleNotchMover>();
+        notch->canvas = canvas;
+    }
+    if (auto* menuManager = root->GetComponent<MenuManager>()) menuManager->tabsManager = static_cast<engine::Component*>(panels.tabs);
 
     // The feedback prompt, over the whole menu; its countdown lives in the dialogs holder.
     static const configs::AppDataConfig noApp;

@@ -25,6 +25,8 @@ public:
         std::function<std::string(const model::Category&)> pageTitle;
         // The community dialog for a community picture and its open action; empty logs the error.
         std::function<void(const menu::ImageCellModel&, std::function<void()>)> openCommunityDialog;
+        // Opens a web or store address (privacy policy, promo pages); empty: the device's opener.
+        std::function<void(const std::string&)> openUrl;
     };
     // Category names from the catalogue's category list; the scene's own community dialog.
     static Handlers Game();

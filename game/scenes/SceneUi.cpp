@@ -50,4 +50,28 @@ engine::ui::Text* SceneUi::CreateLabel(const std::string& name, engine::Node* pa
     return t;
 }
 
+engine::ui::RectTransform* SceneUi::Box(const char* name, engine::Node* parent, engine::Vec2 anchor, engine::Vec2 size,
+                                        engine::Vec2 pos, engine::Vec2 pivot) {
+    auto* rt = engine::ui::RectTransform::Create(name, parent);
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+}
+
+engine::ui::Text* SceneUi::FillLabel(engine::Node* parent, const std::string& term, int size, engine::Color color,
+                                     bool bold, engine::ui::TextAnchor align) {
+    auto* rt = engine::ui::RectTransform::Create("Label", parent);
+    rt->Stretch();
+    auto* t = rt->node()->AddComponent<engine::ui::Text>();
+    if (!term.empty()) t->SetTerm(term);
+    t->SetFontSize(size);
+    t->SetColor(color);
+    if (bold) t->SetFont(engine::ui::Font::Bold());
+    t->alignment = align;
+    t->SetRaycastTarget(false);
+    return t;
+}
+
 }  // namespace game::scenes

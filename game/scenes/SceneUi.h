@@ -29,6 +29,13 @@ public:
     static engine::ui::Text* CreateLabel(const std::string& name, engine::Node* parent,
                                          const std::string& text, int fontSize, engine::Color color, float y,
                                          float height, bool bold = false);
+    // A rectangle of the given size, anchored at one point of its parent.
+    static engine::ui::RectTransform* Box(const char* name, engine::Node* parent, engine::Vec2 anchor,
+                                          engine::Vec2 size, engine::Vec2 pos, engine::Vec2 pivot = {0.5f, 0.5f});
+    // A localised text filling its parent; an empty term leaves the text empty.
+    static engine::ui::Text* FillLabel(engine::Node* parent, const std::string& term, int size, engine::Color color,
+                                       bool bold,
+                                       engine::ui::TextAnchor align = engine::ui::TextAnchor::MiddleCenter);
 };
 
 }  // namespace game::scenes

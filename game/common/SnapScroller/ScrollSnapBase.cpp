@@ -403,6 +403,7 @@ void ScrollSnapBase::OnBeginDrag(PointerEventData&) {
     _settled = false;
     StartScreenChange();
     _startPosition = ContentPosition();
+    OnBeginDragEvent.Invoke();
 }
 
 void ScrollSnapBase::OnDrag(PointerEventData&) {
@@ -417,6 +418,7 @@ void ScrollSnapBase::OnDrag(PointerEventData&) {
 
 void ScrollSnapBase::OnEndDrag(PointerEventData&) {
     _pointerDown = false;
+    OnEndDragEvent.Invoke();
     engine::ui::ScrollRect* scroll = _scroll_rect.get();
     if (!scroll) return;
     if (UseLockDistance) scroll->SetEnabled(true);

@@ -55,6 +55,9 @@ public:
     engine::Event<> OnSelectionChangeStartEvent;
     engine::Event<int> OnSelectionPageChangedEvent;
     engine::Event<int> OnSelectionChangeEndEvent;
+    // A drag of the pages begins and ends.
+    engine::Event<> OnBeginDragEvent;
+    engine::Event<> OnEndDragEvent;
     // Pointer down and up on the scroller; either may be empty.
     std::function<void()> OnTuchScroll;
     std::function<void()> OnReleaseScroll;

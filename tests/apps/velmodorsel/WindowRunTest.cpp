@@ -21,7 +21,7 @@ until-log "Try show banner ad." 30
 until-log "First screen of previews shown" 30
 wait 1
 screenshot DIR/menu.png
-tap 90 200
+tap 96 390
 until-log "Coloring scene ready" 30
 wait 2
 screenshot DIR/picture.png

@@ -281,6 +281,53 @@ TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {
     EXPECT_EQ(c.a, 255);
 }
 
+TEST_F(RendererTest, PartialRedrawsUnderAClearingSecondCameraMatchFullFrames) {
+    // A second camera that clears its own corner of the screen (a map inset) over a panning
+    // picture: its corner is its own on every frame, whatever moved under it.
+    Screen::SetSize(160, 120);
+    Camera* cam = MakeCamera({0, 0, -10}, 15);  // 4 px per unit
+    cam->SetCullingMask(~(1u << 5));
+    std::vector<MeshRenderer*> quads;
+    for (int i = 0; i < 6; ++i)
+        quads.push_back(MakeQuad("q", {-14.0f + i * 5.5f, 8.0f - i * 3.1f, 0}, Color(0.2f * i, 0.7f, 0.3f, 1), 2.5f));
+    Node* in = Node::Create("inset camera");
+    in->SetLocalPosition({200, 0, -10});
+    Camera* inset = in->AddComponent<Camera>();
+    inset->SetOrthographicSize(5);
+    inset->SetDepth(1);
+    inset->SetCullingMask(1u << 5);
+    inset->SetBackgroundColor(Color(0.1f, 0.1f, 0.4f, 1));
+    inset->SetRect({0.6f, 0.6f, 0.4f, 0.4f});
+    MeshRenderer* marker = MakeQuad("marker", {200, 0, 0}, Color(1, 1, 0, 0.8f), 2, 5);
+
+    Renderer::RenderFrame(screen);
+    const std::function<void()> steps[] = {
+        [&] { cam->node()->SetLocalPosition({2.5f, 1.5f, -10}); },
+        [&] { quads[4]->material()->SetColor(Color::Red()); },
+        [&] { marker->node()->SetLocalPosition({201, 1, 0}); },
+        [&] {
+            cam->node()->SetLocalPosition({-1.0f, 3.0f, -10});
+            marker->material()->SetColor(Color(0, 1, 1, 0.5f));
+        },
+    };
+    Image full;
+    int step = 0;
+    for (const auto& change : steps) {
+        change();
+        Renderer::RenderFrame(screen);
+        const Image kept = screen;
+        // The reference draws every camera straight into the frame, with no kept pixels; then
+        // the kept pixels are drawn again for the next step.
+        Renderer::SetCaching(false);
+        Renderer::RenderFrame(full);
+        Renderer::SetCaching(true);
+        Renderer::RenderFrame(screen);
+        EXPECT_EQ(0, std::memcmp(kept.data(), full.data(), 160u * 120 * 4)) << "step " << step;
+        ++step;
+    }
+    EXPECT_GT(Renderer::stats().partialFrames, 0u);
+}
+
 TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
     // A picture camera that clears the screen, translucent and rotated quads over it, and a second
     // camera drawing a bar over everything. After each change the kept result, updated in part,
@@ -302,7 +349,8 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
     ui->SetDepth(1);
     ui->SetCullingMask(1u << 5);
     cam->SetCullingMask(~(1u << 5));
-    MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5)->node()->SetLocalScale({6, 1, 1});
+    MeshRenderer* bar = MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5);
+    bar->node()->SetLocalScale({6, 1, 1});
 
     Renderer::RenderFrame(screen);
     struct Step {
@@ -319,6 +367,13 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
          }, true},
         {"removed", [&] { quads[3]->node()->SetActive(false); }, true},
         {"added back", [&] { quads[3]->node()->SetActive(true); }, true},
+        {"bar colour", [&] { bar->material()->SetColor(Color(0.2f, 0.3f, 1, 0.6f)); }, true},
+        {"pan again", [&] { cam->node()->SetLocalPosition({0.75f, 0.25f, -10}); }, true},
+        {"pan and bar moves", [&] {
+             cam->node()->SetLocalPosition({0.5f, 1.0f, -10});
+             bar->node()->SetLocalPosition({101, -11, 0});
+         }, true},
+        {"picture changes under the bar", [&] { quads[1]->node()->SetLocalPosition({-12, -11, -0.1f}); }, true},
         {"part-pixel pan", [&] { cam->node()->SetLocalPosition({0.3f, 0.5f, -10}); }, false},
         {"zoom", [&] { cam->SetOrthographicSize(12); }, false},
     };
@@ -329,8 +384,12 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
         Renderer::RenderFrame(screen);
         EXPECT_EQ(Renderer::stats().partialFrames > partial, s.partial) << s.what;
         const Image kept = screen;
-        Renderer::Invalidate();
+        // The reference draws every camera straight into the frame, with no kept pixels; then
+        // the kept pixels are drawn again for the next step.
+        Renderer::SetCaching(false);
         Renderer::RenderFrame(full);
+        Renderer::SetCaching(true);
+        Renderer::RenderFrame(screen);
         ASSERT_EQ(kept.width(), full.width());
         int differ = 0;
         for (int y = 0; y < full.height(); ++y)

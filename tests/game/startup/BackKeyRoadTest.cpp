@@ -49,13 +49,13 @@ protected:
     }
     // A tap on the first picture of the menu's first page, once its preview is in.
     void Tap() {
-        ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+        ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
         TapNow();
     }
     void TapNow() {
-        engine::Input::FingerDown(0, {180, 400});
+        engine::Input::FingerDown(0, FirstPicture());
         Step();
-        engine::Input::FingerUp(0, {180, 400});
+        engine::Input::FingerUp(0, FirstPicture());
         Step();
     }
     bool InScene(const std::string& name) { return headless().app().scenes().IsLoaded(name); }
@@ -103,10 +103,15 @@ TEST_F(BackKeyRoad, BackWhileTheTestAdIsUpStaysWithTheAd) {
 TEST_F(BackKeyRoad, TheExitDialogAnswersForTheSceneItIsIn) {
     Launch();
     ASSERT_TRUE(PumpToSplashGone());
-    ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
+    ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
     PressBack();
     ASSERT_TRUE(ExitShown());
-    TapNow();  // the menu takes no tap under the dialog
+    // The menu takes no tap under the dialog (a picture below its buttons).
+    const engine::Vec2 under = Picture(2);
+    engine::Input::FingerDown(0, under);
+    Step();
+    engine::Input::FingerUp(0, under);
+    Step();
     PumpSeconds(0.5);
     EXPECT_FALSE(InScene(Coloring()));
     // A picture opened by other means while the dialog is up (the finish screen's next picture).

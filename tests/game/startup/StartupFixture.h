@@ -32,6 +32,14 @@
 #include "game/common/SplashScreenManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/dialogs/DialogHooks.h"
+#include "game/menu/CategoriesGridAdapter.h"
+#include "game/menu/CategoryGridAdapter.h"
+#include "game/menu/CategoryVH.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VirtualList.h"
 #include "game/scenes/GameProcessState.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/FakeDataHost.h"
@@ -155,6 +163,25 @@ protected:
     static bool PreviewUnder(engine::Vec2 screenPoint) {
         engine::Node* hit = engine::ui::EventSystem::Raycast(engine::ui::EventSystem::ScreenToUi(screenPoint));
         return hit && hit->name() == "Preview";
+    }
+    // The screen point at the centre of a picture of the menu's first page (a point of the upper
+    // left quarter while the menu is not there).
+    engine::Vec2 FirstPicture() { return Picture(0); }
+    engine::Vec2 Picture(int index) {
+        engine::Vec2 fallback{180, 400};
+        auto* scene = game_->app().scenes().GetScene("Menu");
+        if (!scene) return fallback;
+        game::menu::CategoriesGridAdapter* pager = nullptr;
+        for (auto* root : scene->Roots())
+            if ((pager = root->GetComponentInChildren<game::menu::CategoriesGridAdapter>(true))) break;
+        engine::Node* page = pager && pager->list ? pager->list->CellAt(0) : nullptr;
+        auto* view = page ? page->GetComponent<game::menu::CategoryVH>() : nullptr;
+        auto* grid = view ? view->grid.get() : nullptr;
+        engine::Node* cell = grid && grid->grid ? grid->grid->CellAt(index) : nullptr;
+        auto* rt = cell ? cell->GetComponent<engine::ui::RectTransform>() : nullptr;
+        if (!rt) return fallback;
+        engine::Rect r = rt->UiRect();
+        return {r.x + r.width / 2, float(engine::Screen::Height()) - (r.y + r.height / 2)};
     }
     bool Logged(const std::string& text) const { return game_->Logged(text); }
     size_t LoggedCount(const std::string& text) const { return game_->LoggedCount(text); }

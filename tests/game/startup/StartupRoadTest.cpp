@@ -60,10 +60,10 @@ TEST_F(StartupRoad, AnUnknownPictureStillOpensTheColouringScene) {
 // confirmation returns to the menu.
 TEST_F(StartupRoad, TheRoadRunsToAPictureAndBack) {
     // The first cell of the first page, once its preview is in.
-    ASSERT_TRUE(Pump([&] { return PreviewUnder({180, 400}); }));
-    engine::Input::FingerDown(0, {180, 400});
+    ASSERT_TRUE(Pump([&] { return PreviewUnder(FirstPicture()); }));
+    engine::Input::FingerDown(0, FirstPicture());
     Step();
-    engine::Input::FingerUp(0, {180, 400});
+    engine::Input::FingerUp(0, FirstPicture());
     ASSERT_TRUE(Pump([&] { return headless().app().scenes().IsLoaded(ColoringScene()); }));
     // The picture loads behind the overlay, which the scene then fades out.
     auto* overlay = gm->uiManager->sceneTransition->canvasGroup.get();
