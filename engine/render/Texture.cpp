@@ -256,7 +256,53 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
     const int y0Fixed = FastFloor(yFixed);
     const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     const float* rowFixed = texels + static_cast<size_t>(FramedIndex<I>(y0Fixed, h)) * stride;
-    for (int q = 0; q < n; ++q) {
+    auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11, Color* o) {
+        const float* p1 = p0 + stride;
+        __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), _mm_set1_ps(w11)));
+        _mm_storeu_ps(&o->r, _mm_or_ps(_mm_mul_ps(sum, kv), a));  // the alpha lane sums zeros
+    };
+    // Four samples at a time: the scalar coordinates and weights below on four lanes (q is exact
+    // as a float, FastFloor is truncation corrected downwards).
+    int q = 0;
+    if (n < (1 << 24)) {
+        const __m128 uvx = _mm_set1_ps(uv.x), uvy = _mm_set1_ps(uv.y), sx = _mm_set1_ps(step.x),
+                     sy = _mm_set1_ps(step.y), fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh),
+                     half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f), lanes = _mm_set_ps(3, 2, 1, 0);
+        auto floor4 = [](__m128 v, __m128& frac) {
+            __m128i i = _mm_cvttps_epi32(v);
+            i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
+            frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
+            return i;
+        };
+        alignas(16) int xi[4], yi[4];
+        alignas(16) float w00[4], w10[4], w01[4], w11[4];
+        for (; q + 4 <= n; q += 4) {
+            const __m128 qf = _mm_add_ps(_mm_set1_ps(static_cast<float>(q)), lanes);
+            __m128 tx, ty;
+            _mm_store_si128(reinterpret_cast<__m128i*>(xi),
+                            floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx));
+            if constexpr (FixedY) {
+                ty = _mm_set1_ps(tyFixed);
+            } else {
+                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_add_ps(uvy, _mm_mul_ps(sy, qf))), fhv), half);
+                _mm_store_si128(reinterpret_cast<__m128i*>(yi), floor4(y, ty));
+            }
+            const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
+            _mm_store_ps(w00, _mm_mul_ps(ux, uy));
+            _mm_store_ps(w10, _mm_mul_ps(tx, uy));
+            _mm_store_ps(w01, _mm_mul_ps(ux, ty));
+            _mm_store_ps(w11, _mm_mul_ps(tx, ty));
+            for (int k = 0; k < 4; ++k) {
+                const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[k], h)) * stride;
+                texel4(r0 + static_cast<size_t>(FramedIndex<I>(xi[k], w)) * 4, w00[k], w10[k], w01[k], w11[k],
+                       out + q + k);
+            }
+        }
+    }
+    for (; q < n; ++q) {
         const float x = (uv.x + step.x * q) * fw - 0.5f;
         const int x0 = FastFloor(x);
         const float tx = x - static_cast<float>(x0);
@@ -270,14 +316,8 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
             ty = y - static_cast<float>(y0);
             r0 = texels + static_cast<size_t>(FramedIndex<I>(y0, h)) * stride;
         }
-        const float* p0 = r0 + static_cast<size_t>(FramedIndex<I>(x0, w)) * 4;
-        const float* p1 = p0 + stride;
-        const float w00 = (1 - tx) * (1 - ty), w10 = tx * (1 - ty), w01 = (1 - tx) * ty, w11 = tx * ty;
-        __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), _mm_set1_ps(w11)));
-        _mm_storeu_ps(&out[q].r, _mm_or_ps(_mm_mul_ps(sum, kv), a));  // the alpha lane sums zeros
+        texel4(r0 + static_cast<size_t>(FramedIndex<I>(x0, w)) * 4, (1 - tx) * (1 - ty), tx * (1 - ty),
+               (1 - tx) * ty, tx * ty, out + q);
     }
 }
 #endif
