@@ -30,6 +30,17 @@ public:
     static void SetKeepAwake(bool on) { keepAwake_ = on; }
     static inline Event<int, int> resized;
 
+    // Back to the default portrait screen, no safe area, no listeners (a fresh process).
+    static void Reset() {
+        width_ = 720;
+        height_ = 1280;
+        dpi_ = 160;
+        safeArea_ = {};
+        hasSafeArea_ = false;
+        keepAwake_ = false;
+        resized.RemoveAll();
+    }
+
 private:
     static inline int width_ = 720, height_ = 1280;
     static inline float dpi_ = 160;

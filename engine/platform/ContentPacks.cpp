@@ -196,6 +196,8 @@ bool ReadInto(ContentPackOperation& op, const std::string& key, const std::strin
 
 // ---- settings ----
 
+void ContentPacks::Reset() { S() = Store{}; }
+
 void ContentPacks::Configure(const Settings& settings) {
     Store& s = S();
     s.settings = settings;

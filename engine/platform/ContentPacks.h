@@ -41,6 +41,9 @@ public:
     // Every request URL (catalogues and files) goes through the rewrite when one is set; an empty
     // function removes it.
     static void SetUrlRewrite(std::function<std::string(const std::string&)> rewrite);
+    // Forgets settings, catalogues, index and rewrite; the next use configures the defaults afresh
+    // (under the data folder of that moment).
+    static void Reset();
 
     static ContentPackHandle CheckForCatalogUpdates();
     static ContentPackHandle UpdateCatalogs(const std::vector<std::string>& ids);

@@ -60,15 +60,23 @@ Registry& R() {
     return r;
 }
 
-const ServicesSettings& Settings() {
-    static ServicesSettings s;
-    static bool loaded = false;
-    if (!loaded) {
-        s = ServicesSettings::Load();
-        DeviceRecords::SetFile(s.requestsFile);
-        loaded = true;
-    }
+// Read from the configuration at first use after a Reset.
+struct SettingsState {
+    ServicesSettings settings;
+    bool loaded = false;
+};
+SettingsState& SettingsSlot() {
+    static SettingsState s;
     return s;
+}
+const ServicesSettings& Settings() {
+    SettingsState& s = SettingsSlot();
+    if (!s.loaded) {
+        s.settings = ServicesSettings::Load();
+        DeviceRecords::SetFile(s.settings.requestsFile);
+        s.loaded = true;
+    }
+    return s.settings;
 }
 
 template <class T, class Make>
@@ -205,6 +213,7 @@ void Services::Reset() {
     const bool headless = R().headless;
     R() = Registry{};
     R().headless = headless;
+    SettingsSlot().loaded = false;
 }
 
 }  // namespace engine

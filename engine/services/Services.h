@@ -102,7 +102,7 @@ public:
     // The desktop ad network when it is the current one (for drawing its panel), else null.
     static DesktopAdNetwork* DesktopAds();
 
-    // Forgets every implementation; the next use makes desktop ones again.
+    // Forgets every implementation and the settings read; the next use makes desktop ones again.
     static void Reset();
 };
 

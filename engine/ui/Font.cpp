@@ -60,14 +60,34 @@ std::shared_ptr<Font> Font::Load(const std::string& assetPath) {
     return f;
 }
 
+namespace {
+// Held for the process, and loaded again when the configured file changes (a failed load is not
+// retried for the same file).
+struct HeldFont {
+    std::string path;
+    bool tried = false;
+    std::shared_ptr<Font> font;
+};
+std::shared_ptr<Font> Held(HeldFont& held, const std::string& path) {
+    static std::mutex m;
+    std::lock_guard lock(m);
+    if (!held.tried || held.path != path) {
+        held.path = path;
+        held.tried = true;
+        held.font = Font::Load(path);
+    }
+    return held.font;
+}
+}  // namespace
+
 std::shared_ptr<Font> Font::Default() {
-    static std::shared_ptr<Font> f = Load(UiSettings::Get().defaultFont);
-    return f;
+    static HeldFont held;
+    return Held(held, UiSettings::Get().defaultFont);
 }
 
 std::shared_ptr<Font> Font::Bold() {
-    static std::shared_ptr<Font> f = Load(UiSettings::Get().boldFont);
-    return f;
+    static HeldFont held;
+    return Held(held, UiSettings::Get().boldFont);
 }
 
 bool Font::SetSize(int px) {

@@ -47,6 +47,11 @@ void UiSettings::Reload() {
     Loaded() = true;
 }
 
+void UiSettings::Reset() {
+    Current() = UiSettings{};
+    Loaded() = false;
+}
+
 const UiSettings& UiSettings::Get() {
     if (!Loaded()) Reload();
     return Current();

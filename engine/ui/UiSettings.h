@@ -20,6 +20,8 @@ struct UiSettings {
     static const UiSettings& Get();
     // Reads the configuration again (tests, overrides).
     static void Reload();
+    // Forgets what was read: the next Get reads the configuration again.
+    static void Reset();
 };
 
 }  // namespace engine::ui

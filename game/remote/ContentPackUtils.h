@@ -6,7 +6,12 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/platform/ContentPackOperation.h"
+
+namespace engine {
+class Component;
+}
 
 namespace game::remote {
 
@@ -17,6 +22,8 @@ public:
     using DownloadDialog =
         std::function<void(const std::string& path, bool notLoaded, std::function<void()> onLoaded)>;
     static inline DownloadDialog downloadDialog;
+    // The dialog downloadDialog opens: a later owner leaves the hook alone while this one lives.
+    static inline engine::Ref<engine::Component> downloadDialogOwner;
     // Progress (0..100) of a download made without the dialog, for whatever shows it meanwhile.
     static inline std::function<void(const std::string& path, float percent)> onPlainDownloadProgress;
 

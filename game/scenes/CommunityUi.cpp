@@ -24,9 +24,9 @@
 #include "game/community/CommunityImageNotification.h"
 #include "game/community/UploadedItem.h"
 #include "game/core/GameManager.h"
-#include "game/dialogs/AppDialogs.h"
 #include "game/dialogs/MorePublicationsPopup.h"
 #include "game/menu/CommunityDialog.h"
+#include "game/scenes/AppDialogs.h"
 #include "game/scenes/SceneUi.h"
 
 namespace game::scenes {
@@ -392,7 +392,7 @@ coloring::FinishCommunityDialog* CommunityUi::AddToFinishScreen(const CommunityU
     Node* root = screen->node();
     dialogs::DialogManager* popup = nullptr;
     if (auto* gm = core::GameManager::Instance.get())
-        popup = dialogs::AppDialogs::BuildMorePublicationsPopup(root, gm->uiManager.get(), gm->adMobManager);
+        popup = AppDialogs::BuildMorePublicationsPopup(root, gm->uiManager.get(), gm->adMobManager);
     auto* dialog = BuildFinishDialog(cfg, root, progress, popup);
     dialog->finishMainImage = screen->rawImage;
     engine::Ref<coloring::FinishCommunityDialog> dialogRef(dialog);

@@ -26,7 +26,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Notifications/NotificationsManager.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
@@ -85,8 +85,8 @@ void StartScene::Build(engine::Scene&) {
     gm->uiManager = ui;
 
     // The app-wide dialogs under the overlay, the overlay under the splash.
-    dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, gm->adMobManager, &gm->config);
-    dialogs::AppDialogs::RegisterBackKeys();
+    scenes::AppDialogs::BuildAppWide(canvas->node(), ui, gm->adMobManager, &gm->config);
+    scenes::AppDialogs::RegisterBackKeys();
     PromptDialogs::BuildRateUsDialog(canvas->node(), ui, gm->config.appData, PromptDialogs::Game());
     PromptDialogs::RegisterBackKeys();
 

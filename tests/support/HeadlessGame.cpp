@@ -4,10 +4,11 @@
 #include <filesystem>
 
 #include "engine/backend/Modules.h"
+#include "engine/backend/ProcessState.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/platform/Config.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Http.h"
 #include "engine/platform/Preferences.h"
 
 namespace testsupport {
@@ -17,11 +18,10 @@ namespace fs = std::filesystem;
 HeadlessGame::HeadlessGame(bool render) {
     std::string tmpl = (fs::temp_directory_path() / "velmo-test-XXXXXX").string();
     dataDir_ = mkdtemp(tmpl.data()) ? tmpl : (fs::temp_directory_path() / "velmo-test").string();
+    engine::ProcessState::Reset();
     engine::Files::SetDataFolder(dataDir_);
-    engine::Preferences::Reset();
     engine::Preferences::Load(engine::Files::InData("preferences.json"));
     engine::Config::Load();
-    engine::Input::Reset();
     clock_ = std::make_shared<engine::FakeClock>();
     engine::Clock::Set(clock_);
     engine::Log::SetStdout(std::getenv("VELMO_TEST_LOG") != nullptr);
@@ -33,10 +33,10 @@ HeadlessGame::HeadlessGame(bool render) {
 }
 
 HeadlessGame::~HeadlessGame() {
+    // Requests still running end before the objects that wait for them.
+    engine::Http::AbortAll();
     app_.reset();
-    engine::Clock::Set(nullptr);
-    engine::Preferences::Reset();
-    engine::Input::Reset();
+    engine::ProcessState::Reset();
     std::error_code ec;
     fs::remove_all(dataDir_, ec);
 }

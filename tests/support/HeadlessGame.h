@@ -1,6 +1,7 @@
 #pragma once
-// A headless game for tests: its own temporary data folder and preferences, captured log, a fake
-// wall clock that moves with the frames, and an App with the engine modules installed.
+// A headless game for tests: the engine's process state reset when it starts and ends, its own
+// temporary data folder and preferences, captured log, a fake wall clock that moves with the frames,
+// and an App with the engine modules installed.
 #include <functional>
 #include <memory>
 #include <string>

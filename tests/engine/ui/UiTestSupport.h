@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/ProcessState.h"
 #include "engine/core/App.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
@@ -23,10 +24,8 @@ using namespace engine::ui;
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        ProcessState::Reset();
         Screen::SetSize(400, 400);
-        Screen::ClearSafeArea();
-        Input::Reset();
-        EventSystem::Reset();
         app.AddHook(FrameSlot::Input, [] {
             Input::BeginFrame();
             EventSystem::Process();
@@ -35,10 +34,7 @@ protected:
         canvas = root->node()->AddComponent<Canvas>();
         canvas->Refresh();
     }
-    void TearDown() override {
-        Input::Reset();
-        EventSystem::Reset();
-    }
+    void TearDown() override { ProcessState::Reset(); }
     void Frame(int n = 1) {
         for (int i = 0; i < n; ++i) app.RunFrame(1.0 / 60);
     }

@@ -27,6 +27,7 @@
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 
 class AdsWorld : public ::testing::Test {
 protected:
@@ -35,12 +36,9 @@ protected:
     static constexpr const char* kColoring = "ColoringScene";
 
     AdsWorld() {
-        game::core::GameSessionData::Reset();
-        game::core::AdMobManager::inEditor = false;
-        game::core::AnalyticsManager::inEditor = false;
+        game::scenes::GameProcessState::Reset();
         game_ = std::make_unique<testsupport::HeadlessGame>();
         services = engine::Services::UseScripted();
-        engine::Audio::Reset();
 
         gameConfig.scenesConfig.menuScene = kMenu;
         gameConfig.scenesConfig.coloringScene = kColoring;
@@ -80,11 +78,7 @@ protected:
     }
     ~AdsWorld() override {
         game_.reset();
-        engine::Services::Reset();
-        engine::Audio::Reset();
-        game::core::GameSessionData::Reset();
-        game::core::AdMobManager::inEditor = false;
-        game::core::AnalyticsManager::inEditor = false;
+        game::scenes::GameProcessState::Reset();
     }
 
     engine::App& app() { return game_->app(); }

@@ -36,14 +36,12 @@ void PrintTo(const DialogCase& c, std::ostream* os) {
 class RewardedDialogs : public AdsWorld, public ::testing::WithParamInterface<DialogCase> {
 protected:
     RewardedDialogs() {
-        game::dialogs::DialogHooks::Reset();
         engine::ConstructionScope scope;
         closedDialog = MakeDialog<RewardedVideoClosedDialog>("RewardedVideoClosedDialog");
         notLoadedDialog = MakeDialog<RewardedVideoNotLoaded>("RewardedVideoNotLoaded");
         ui->rewardedClosedDialog = closedDialog;
         ui->rewardedNotLoadedDialog = notLoadedDialog;
     }
-    ~RewardedDialogs() override { game::dialogs::DialogHooks::Reset(); }
 
     template <class T>
     T* MakeDialog(const char* name) {

@@ -20,7 +20,8 @@
 #include "game/configs/GameConfig.h"
 #include "game/core/Ads/AdsManager.h"
 #include "game/core/GameSessionData.h"
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/remote/ContentPackUtils.h"
 
@@ -49,9 +50,7 @@ public:
 class AppDialogsFixture : public ::testing::Test {
 protected:
     AppDialogsFixture() {
-        game::core::GameSessionData::Reset();
-        game::dialogs::DialogHooks::Reset();
-        game::common::NativeBackController::ResetRegistrations();
+        game::scenes::GameProcessState::Reset();
         scripted = engine::Services::UseScripted();
         game::dialogs::DialogHooks::playClick = [this] { ++clicks; };
 
@@ -65,20 +64,14 @@ protected:
         auto* overlayRt = engine::ui::RectTransform::Create("SceneTransition", canvas->node());
         overlayRt->node()->AddComponent<engine::ui::CanvasGroup>();
         ui->sceneTransition = overlayRt->node()->AddComponent<game::common::SceneTransitionManager>();
-        dialogs = game::dialogs::AppDialogs::BuildAppWide(canvas->node(), ui, ads, &config);
-        game::dialogs::AppDialogs::RegisterBackKeys();
+        dialogs = game::scenes::AppDialogs::BuildAppWide(canvas->node(), ui, ads, &config);
+        game::scenes::AppDialogs::RegisterBackKeys();
         back->showExitDialog = [this] {
             if (auto* e = ui->exitDialog.get()) e->ShowDialog();
         };
     }
     void SetUp() override { game.RunFrames(1); }
-    ~AppDialogsFixture() override {
-        game::common::NativeBackController::ResetRegistrations();
-        game::dialogs::DialogHooks::Reset();
-        game::remote::ContentPackUtils::downloadDialog = nullptr;
-        engine::Services::Reset();
-        game::core::GameSessionData::Reset();
-    }
+    ~AppDialogsFixture() override { game::scenes::GameProcessState::Reset(); }
 
     void Back() {
         engine::Input::KeyDown(engine::Key::Back);
@@ -97,6 +90,6 @@ protected:
     game::common::NativeBackController* back = nullptr;
     ScriptedAds* ads = nullptr;
     game::common::CommonUiManager* ui = nullptr;
-    game::dialogs::AppDialogs::AppWide dialogs;
+    game::scenes::AppDialogs::AppWide dialogs;
     int clicks = 0;
 };

@@ -5,8 +5,8 @@
 #include "AppDialogsFixture.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Localization.h"
-#include "engine/render/Png.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/Png.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
@@ -25,14 +25,16 @@
 
 using game::common::UIObjectType;
 using game::core::RewardedAdType;
-using game::dialogs::AppDialogs;
 using game::dialogs::DialogManager;
+using game::scenes::AppDialogs;
 
 namespace {
 class AppDialogsTest : public AppDialogsFixture {};
 
 // The publication allowance in the preferences store.
-int Publications() { return engine::Preferences::GetInt("PublishesCountKey", 2); }
+int Publications() {
+    return engine::Preferences::GetInt("PublishesCountKey", 2);
+}
 
 void Click(engine::Node* root, const char* path) {
     engine::Node* n = root->Find(path);
@@ -317,4 +319,27 @@ TEST_F(AppDialogsTest, SaveProgressShowsTheSavedPreviewsWhenThereAreAny) {
     EXPECT_EQ(texture->height(), 4);
     EXPECT_EQ(d->_freeModeTexture->width(), 2);
     EXPECT_TRUE(Shown(d));
+}
+
+// A second start scene builds its own dialogs before it goes: downloads keep opening the first
+// one's dialog while that lives, and the next built dialog takes over once it is gone.
+TEST_F(AppDialogsTest, DownloadsStayWithTheFirstDownloadDialogWhileItLives) {
+    using game::remote::ContentPackUtils;
+    auto openNotLoaded = [this] {
+        ContentPackUtils::downloadDialog("1/1_color.asset", true, nullptr);
+        game.RunFrames(1);
+    };
+    auto* second = engine::Node::Create("SecondStart");
+    auto secondDialogs = AppDialogs::BuildAppWide(second, nullptr, nullptr, nullptr);
+    openNotLoaded();
+    EXPECT_TRUE(Shown(dialogs.download));
+    EXPECT_FALSE(Shown(secondDialogs.download));
+
+    engine::Node::Destroy(dialogs.download->node());
+    engine::Node::Destroy(second);
+    game.RunFrames(1);
+    auto* third = engine::Node::Create("ThirdStart");
+    auto thirdDialogs = AppDialogs::BuildAppWide(third, nullptr, nullptr, nullptr);
+    openNotLoaded();
+    EXPECT_TRUE(Shown(thirdDialogs.download));
 }

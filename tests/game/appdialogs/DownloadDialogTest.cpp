@@ -7,7 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/remote/ContentPackManager.h"
@@ -30,7 +30,7 @@ protected:
         host.SetPackCatalogueVersion("3");
         auto* manager = node->AddComponent<game::remote::ContentPackManager>();
         manager->ApplyConfig(Hosts());
-        dialog = game::dialogs::AppDialogs::BuildAppWide(node, nullptr, nullptr, nullptr).download;
+        dialog = game::scenes::AppDialogs::BuildAppWide(node, nullptr, nullptr, nullptr).download;
         headless().RunFrames(1);
         manager->UpdateContentCatalogs();
         ASSERT_TRUE(Pump([] { return game::core::GameSessionData::wasContentCatalogUpdated; }));

@@ -32,7 +32,6 @@ public:
 class AudioFixture : public ::testing::Test {
 protected:
     AudioFixture() {
-        engine::Audio::Reset();
         auto mixer = std::make_unique<RecordingMixer>();
         played = mixer->played;
         engine::Audio::UseMixer(std::move(mixer));
@@ -58,7 +57,6 @@ protected:
             clips[name] = engine::AudioClip::Silent(name, seconds);
         root = engine::Node::Create("GameManager");
     }
-    ~AudioFixture() override { engine::Audio::Reset(); }
 
     std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
         auto it = clips.find(name);

@@ -27,6 +27,7 @@
 #include "game/coloring/FreeModeFrontMeshesManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/dialogs/DialogHooks.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/scenes/ColoringScene.h"
@@ -73,9 +74,7 @@ protected:
     void TearDown() override { EndProcess(); }
 
     void NewProcess() {
-        game::core::GameSessionData::Reset();
-        game::dialogs::DialogHooks::Reset();
-        game::dialogs::ExitDialog::runSceneBackButton = nullptr;
+        game::scenes::GameProcessState::Reset();
         game_ = std::make_unique<testsupport::HeadlessGame>(render_);
         engine::Screen::SetSize(720, 1280);
         contentDir_ = game_->dataDir() + "/builtin";
@@ -120,8 +119,7 @@ protected:
 
     void EndProcess() {
         game_.reset();
-        engine::ContentPacks::Configure({});
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
 
     // Writes the test picture "1/1_color" and opens the scene on it; true once it is ready.

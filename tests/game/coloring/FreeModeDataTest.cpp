@@ -15,6 +15,7 @@
 #include "game/coloring/FreeModeData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/model/Categories.h"
 
 namespace {
@@ -319,11 +320,11 @@ TEST(FreeModeDataTest, AfterAReloadOnlyEveryLayersNewestStrokeIsKept) {
 class ProgressFileTest : public ::testing::Test {
 protected:
     ProgressFileTest() {
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         game::core::GameSessionData::CollectionId = 3;
         game::core::GameSessionData::Item = std::make_shared<game::model::Item>("8_color");
     }
-    ~ProgressFileTest() override { game::core::GameSessionData::Reset(); }
+    ~ProgressFileTest() override { game::scenes::GameProcessState::Reset(); }
     std::string File() const { return game.dataDir() + "/3/8_color_free.txt"; }
 
     testsupport::HeadlessGame game;

@@ -17,6 +17,7 @@
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Item.h"
+#include "game/scenes/GameProcessState.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ Color32 LayerColor(int layer, int variant = 0) {
 class PaintTexturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         game::core::GameSessionData::Item = std::make_shared<game::model::Item>("pic");
         manager = engine::Node::Create("paint")->AddComponent<PaintTexturesManager>();
         manager->preservationTextures = [this] { return textures; };
@@ -57,8 +58,7 @@ protected:
     }
     void TearDown() override {
         engine::Tasks::WaitIdle();  // read hooks use the test's state
-        PaintTexturesManager::SetReadHook(nullptr);
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
 
     void MakeLayers(int n) {

@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "game/coloring/Recorder.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/dialogs/SystemSettingsDialog.h"
 #include "game/utils/Pathes.h"
 
@@ -23,7 +24,7 @@ struct RecorderRig {
     int succeeded = 0, failed = 0;
 
     RecorderRig() {
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         engine::ConstructionScope scope;
         auto* n = engine::Node::Create("Finish");
         recorder = n->AddComponent<Recorder>();
@@ -36,7 +37,7 @@ struct RecorderRig {
     }
     ~RecorderRig() {
         engine::Services::Reset();
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
     void Save() {
         recorder->StartRoutine(recorder->SaveVideoToDevice());

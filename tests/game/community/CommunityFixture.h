@@ -20,6 +20,7 @@
 #include "game/configs/HostsConfig.h"
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "tests/support/FakeCommunityService.h"
 #include "tests/support/FakeDataHost.h"
 
@@ -33,7 +34,7 @@ inline const std::string kUser = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
 class CommunityFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         game_ = std::make_unique<testsupport::HeadlessGame>();
         engine::Preferences::SetString("UserID", kUser);
         dbPath = engine::Files::InData("community.sqlite");
@@ -60,7 +61,7 @@ protected:
         if (service) service->Release();
         game_.reset();
         host.Stop();
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
 
     void Apply() { loader->ApplyConfig(Hosts(), config); }

@@ -24,7 +24,6 @@
 #include "game/community/CommunityImageNotification.h"
 #include "game/community/PublishedItem.h"
 #include "game/community/UploadedItem.h"
-#include "game/dialogs/AppDialogs.h"
 #include "game/dialogs/MorePublicationsPopup.h"
 #include "game/model/PublishedImage.h"
 #include "game/menu/CommunityDialog.h"
@@ -32,6 +31,7 @@
 #include "game/menu/LocalImageDownloader.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/model/Item.h"
+#include "game/scenes/AppDialogs.h"
 #include "game/scenes/CommunityUi.h"
 #include "game/scenes/SceneUi.h"
 #include "game/utils/CommonStrings.h"
@@ -398,7 +398,7 @@ TEST_F(CommunityWindowsTest, APublicationCellShowsThePictureAndItsCounts) {
 
 TEST_F(CommunityWindowsTest, TheFinishPanelSaysWhyThereIsNothingToShowAndWhenNoPublicationIsLeft) {
     OpenPicture(12, "1_color");
-    auto* popup = game::dialogs::AppDialogs::BuildMorePublicationsPopup(canvas, nullptr, {});
+    auto* popup = game::scenes::AppDialogs::BuildMorePublicationsPopup(canvas, nullptr, {});
     auto* panel = game::scenes::CommunityUi::BuildFinishDialog(cfg, canvas, [] { return 80; }, popup);
     panel->loader = loader;
     struct Case {

@@ -28,7 +28,6 @@ protected:
     BackStackTest() {
         engine::Input::Reset();
         app.AddHook(engine::FrameSlot::Input, [] { engine::Input::BeginFrame(); });
-        NativeBackController::ResetRegistrations();
         auto* root = engine::Node::Create("GameManager");
         engine::Node::DontDestroyOnLoad(root);
         controller = root->AddComponent<NativeBackController>();
@@ -38,10 +37,7 @@ protected:
                                                              [](FakeExitDialog& d) { d.CloseDialog(); });
         Frames(1);
     }
-    ~BackStackTest() override {
-        NativeBackController::ResetRegistrations();
-        engine::Input::Reset();
-    }
+    ~BackStackTest() override { engine::Input::Reset(); }
 
     template <class T>
     T* MakeWindow(const char* name, UIObjectType type) {

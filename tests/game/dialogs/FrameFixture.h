@@ -10,20 +10,17 @@
 #include "engine/core/Time.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/DialogHooks.h"
+#include "game/scenes/GameProcessState.h"
 
 class FrameFixture : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 64.0;
 
     FrameFixture() {
-        game::core::GameSessionData::Reset();
-        game::dialogs::DialogHooks::Reset();
+        game::scenes::GameProcessState::Reset();
         logStart_ = engine::Log::Memory().NextSeq();
     }
-    ~FrameFixture() override {
-        game::dialogs::DialogHooks::Reset();
-        game::core::GameSessionData::Reset();
-    }
+    ~FrameFixture() override { game::scenes::GameProcessState::Reset(); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app.RunFrame(kFrame);

@@ -18,10 +18,7 @@ protected:
         services = engine::Services::UseScripted();
         requester = engine::Node::Create("GameManager")->AddComponent<ReviewRequester>();
     }
-    ~ReviewTest() override {
-        ReviewRequester::inEditor = false;
-        engine::Services::Reset();
-    }
+    ~ReviewTest() override { engine::Services::Reset(); }
     engine::Services::Scripted services;
     ReviewRequester* requester = nullptr;
 };

@@ -23,7 +23,6 @@ class CommunityPageRoad : public MenuFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        MenuSessionData::Reset();
         service = std::make_unique<support::FakeCommunityService>(":memory:", "Get123Key9", "Post45Key8",
                                                                    [this] { return host.Url(); });
         ASSERT_TRUE(service->Ok());

@@ -29,13 +29,8 @@ class MenuFixture : public startup_tests::StartupFixture {
 protected:
     void SetUp() override {
         StartupFixture::SetUp();
-        MenuSessionData::Reset();
         ServeCatalogue();
         UseHosts(host.HostName());
-    }
-    void TearDown() override {
-        StartupFixture::TearDown();
-        MenuSessionData::Reset();
     }
 
     template <class T>

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/ProcessState.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 
 namespace model_tests {
 
@@ -24,20 +26,19 @@ protected:
         ASSERT_NE(made, nullptr);
         folder_ = made;
         previousAssets_ = engine::Resources::AssetsDir();
+        engine::ProcessState::Reset();
+        game::scenes::GameProcessState::Reset();
         engine::Files::SetDataFolder(folder_ + "/data");
-        engine::Preferences::Reset();
         engine::Preferences::Load(folder_ + "/data/preferences.json");
-        game::core::GameSessionData::Reset();
         clock_ = std::make_shared<engine::FakeClock>();
         engine::Clock::Set(clock_);
         engine::Log::Memory().Clear();
     }
 
     void TearDown() override {
-        engine::Clock::Set(nullptr);
-        engine::Preferences::Reset();
+        engine::ProcessState::Reset();
+        game::scenes::GameProcessState::Reset();
         engine::Resources::SetAssetsDir(previousAssets_);
-        game::core::GameSessionData::Reset();
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }

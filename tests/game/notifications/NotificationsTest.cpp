@@ -38,7 +38,6 @@ protected:
         android = manager->notificationAndroid.get();
         game.RunFrames(1);
     }
-    ~NotificationsTest() override { engine::Services::Reset(); }
 
     const std::vector<engine::ScriptedNotifications::Scheduled>& scheduled() const {
         return scripted.notifications->scheduled();

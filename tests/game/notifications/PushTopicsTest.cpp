@@ -9,6 +9,7 @@
 #include "engine/services/Services.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
 
 using game::core::FirebaseCloudMessaging;
@@ -21,17 +22,14 @@ constexpr const char* kToken = "dGVzdC10b2tlbi0wMTIzNDU2Nzg5YWJjZGVm";
 class PushTopicsTest : public ::testing::Test {
 protected:
     PushTopicsTest() {
-        GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         scripted = engine::Services::UseScripted();
         node = engine::Node::Create("StartScene");
         fcm = node->AddComponent<FirebaseCloudMessaging>();
         fcm->config = &config;
         game.RunFrames(1);
     }
-    ~PushTopicsTest() override {
-        engine::Services::Reset();
-        GameSessionData::Reset();
-    }
+    ~PushTopicsTest() override { game::scenes::GameProcessState::Reset(); }
     const std::vector<std::string>& subs() const { return scripted.push->subscriptions(); }
 
     testsupport::HeadlessGame game;

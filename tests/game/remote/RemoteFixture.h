@@ -14,6 +14,7 @@
 #include "engine/platform/Http.h"
 #include "game/configs/HostsConfig.h"
 #include "game/core/GameSessionData.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/remote/ContentPackUtils.h"
 #include "tests/support/FakeDataHost.h"
 
@@ -22,20 +23,16 @@ namespace remote_tests {
 class RemoteFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         game_ = std::make_unique<testsupport::HeadlessGame>();
         ASSERT_TRUE(host.Start());
         node = engine::Node::Create("GameManager");
     }
     void TearDown() override {
-        engine::Http::AbortAll();
-        engine::ContentPacks::SetUrlRewrite(nullptr);
-        game::remote::ContentPackUtils::downloadDialog = nullptr;
-        game::remote::ContentPackUtils::onPlainDownloadProgress = nullptr;
         game_.reset();
         host.Stop();
         fallback.Stop();
-        game::core::GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
 
     testsupport::HeadlessGame& headless() { return *game_; }

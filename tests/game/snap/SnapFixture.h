@@ -31,8 +31,6 @@ protected:
 
     void SetUp() override {
         Screen::SetSize(720, 1280);
-        Screen::ClearSafeArea();
-        EventSystem::Reset();
         // Feed the event system unless the engine's modules already do.
         Input::FingerDown(0, {1, 1});
         game.RunFrames(1);
@@ -43,10 +41,6 @@ protected:
         root = RectTransform::Create("Canvas", static_cast<Node*>(nullptr));
         canvas = root->node()->AddComponent<Canvas>();
         canvas->Refresh();
-    }
-    void TearDown() override {
-        Input::Reset();
-        EventSystem::Reset();
     }
 
     // A scroller of T with the given number of pages; configure runs before the scroller wakes.

@@ -40,6 +40,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VirtualList.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/FakeDataHost.h"
 
@@ -64,9 +65,9 @@ protected:
     void SetUp() override { NewProcess(); }
     void TearDown() override { EndProcess(); }
 
-    // A fresh process: game, services, session flags.
+    // A fresh process: game and engine state, services, session flags.
     void NewProcess(bool render = false) {
-        GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
         game_ = std::make_unique<testsupport::HeadlessGame>(render);
         services = engine::Services::UseScripted();
         services.notifications->SetPermission(engine::PermissionStatus::Allowed, 1);
@@ -74,14 +75,8 @@ protected:
         deserialized = updated = 0;
     }
     void EndProcess() {
-        engine::Http::AbortAll();
-        engine::ContentPacks::SetUrlRewrite(nullptr);
         game_.reset();
-        engine::Services::Reset();
-        engine::Config::Reset();
-        game::common::NativeBackController::ResetRegistrations();
-        game::dialogs::DialogHooks::Reset();
-        GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
 
     // Serves the built-in catalogue (or xml) with a Last-Modified date.

@@ -9,6 +9,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/model/Item.h"
 #include "game/model/ItemToSave.h"
+#include "game/scenes/GameProcessState.h"
 #include "game/utils/Pathes.h"
 
 using game::core::GameSessionData;
@@ -22,9 +23,9 @@ class PathesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Files::SetDataFolder(kData);
-        GameSessionData::Reset();
+        game::scenes::GameProcessState::Reset();
     }
-    void TearDown() override { GameSessionData::Reset(); }
+    void TearDown() override { game::scenes::GameProcessState::Reset(); }
     static void Open(int collectionId, const std::string& name) {
         GameSessionData::CollectionId = collectionId;
         GameSessionData::Item = std::make_shared<game::model::Item>(name);

@@ -1,5 +1,6 @@
-#include "game/dialogs/AppDialogs.h"
+#include "game/scenes/AppDialogs.h"
 
+#include <functional>
 #include <string>
 
 #include "engine/core/App.h"
@@ -14,7 +15,6 @@
 #include "game/common/NativeBackController.h"
 #include "game/common/NativeBackObjectUI.h"
 #include "game/core/Ads/AdsManager.h"
-#include "game/dialogs/AppDialogsConfig.h"
 #include "game/dialogs/ColorSelectorDialog.h"
 #include "game/dialogs/DownloadingBundleDialog.h"
 #include "game/dialogs/ExitDialog.h"
@@ -25,11 +25,13 @@
 #include "game/dialogs/SaveProgressDialog.h"
 #include "game/dialogs/SystemSettingsDialog.h"
 #include "game/remote/ContentPackUtils.h"
+#include "game/scenes/AppDialogsConfig.h"
 #include "game/utils/CommonUtils.h"
 
-namespace game::dialogs {
+namespace game::scenes {
 
 using common::UIObjectType;
+using namespace game::dialogs;
 using engine::Node;
 using engine::Vec2;
 using namespace engine::ui;
@@ -40,7 +42,8 @@ engine::Color Parse(const std::string& html) {
     return utils::CommonUtils::ParseHtmlToColor32(html).ToColor();
 }
 
-// Read at each build, so a configuration loaded or overridden later (another --config, a test) is the one used.
+// Read at each build, so a configuration loaded or overridden later (another --config, a test) is the one
+// used.
 AppDialogsConfig Cfg() {
     AppDialogsConfig c;
     c.LoadAssets();
@@ -66,8 +69,8 @@ Text* Label(const char* name, Node* parent, const char* term, int size, engine::
     return t;
 }
 
-Button* MakeButton(const char* name, Node* parent, const char* term, bool primary, float x, float y) {
-    const AppDialogsConfig c = Cfg();
+Button* PlainButton(const AppDialogsConfig& c, const char* name, Node* parent, const char* term, bool primary,
+                    float x, float y) {
     auto* rt = Box(name, parent, {c.buttonWidth, c.buttonHeight}, {x, y});
     rt->node()->AddComponent<Image>()->SetColor(Parse(primary ? c.buttonColor : c.secondaryButtonColor));
     auto* b = rt->node()->AddComponent<Button>();
@@ -76,18 +79,22 @@ Button* MakeButton(const char* name, Node* parent, const char* term, bool primar
     return b;
 }
 
-template <class D, class F>
-void Bind(Button* b, D* d, F f) {
-    engine::Ref<D> ref(d);
-    b->onClick.Add([ref, f] {
-        if (auto* x = ref.get()) f(*x);
+// A button that runs onClick on its dialog while the dialog lives.
+template <class D>
+Button* MakeButton(const AppDialogsConfig& c, const char* name, Node* parent, const char* term, bool primary,
+                   float x, float y, D* dialog, std::function<void(D&)> onClick) {
+    auto* b = PlainButton(c, name, parent, term, primary, x, y);
+    engine::Ref<D> ref(dialog);
+    b->onClick.Add([ref, onClick = std::move(onClick)] {
+        if (auto* d = ref.get()) onClick(*d);
     });
+    return b;
 }
 
 // Backdrop, back-key kind, the dialog and its centred panel; the caller fills the panel.
 template <class D>
-D* Frame(const char* name, Node* parent, UIObjectType type, RectTransform*& panel, float height = 0) {
-    const AppDialogsConfig c = Cfg();
+D* Frame(const AppDialogsConfig& c, const char* name, Node* parent, UIObjectType type, RectTransform*& panel,
+         float height = 0) {
     auto* rt = RectTransform::Create(name, parent);
     rt->Stretch();
     auto* back = rt->node()->AddComponent<Image>();
@@ -101,41 +108,52 @@ D* Frame(const char* name, Node* parent, UIObjectType type, RectTransform*& pane
     return d;
 }
 
-// Message at the top of the panel, a confirming button and a closing one at the bottom. A dialog
-// whose confirming action closes or keeps it by itself gets the right button without hide or sound.
 template <class D>
-D* TwoButtonDialog(const char* name, Node* parent, UIObjectType type, const char* text, const char* yes,
-                   const char* no, bool rightHides, Text** textOut = nullptr) {
-    const AppDialogsConfig c = Cfg();
+struct TwoButtons {
+    D* dialog = nullptr;
     RectTransform* panel = nullptr;
-    D* d = Frame<D>(name, parent, type, panel);
-    const float h = panel->sizeDelta().y;
-    Text* t = Label("Text", panel->node(), text, c.fontSize, Parse(c.textColor),
-                    {c.panelWidth - 80, h * 0.55f}, {0, h * 0.15f});
-    if (textOut) *textOut = t;
+    Text* text = nullptr;
+};
+
+// Message at the top of the panel, a confirming button (onYes) and a closing one at the bottom.
+template <class D>
+TwoButtons<D> TwoButtonDialog(const AppDialogsConfig& c, const char* name, Node* parent, UIObjectType type,
+                              const char* text, const char* yes, const char* no,
+                              std::function<void(D&)> onYes) {
+    TwoButtons<D> out;
+    out.dialog = Frame<D>(c, name, parent, type, out.panel);
+    const float h = out.panel->sizeDelta().y;
+    out.text = Label("Text", out.panel->node(), text, c.fontSize, Parse(c.textColor),
+                     {c.panelWidth - c.textMargin, h * 0.55f}, {0, h * 0.15f});
+    const float x = c.buttonWidth / 2 + c.buttonSpacing;
     const float y = -h / 2 + c.buttonHeight;
-    Bind(MakeButton("Yes", panel->node(), yes, true, c.buttonWidth / 2 + 20, y), d, [rightHides](D& x) {
-        if (rightHides)
-            x.OnRightButtonCLick();
-        else
-            x.OnRightButtonClickDontHideWithoutSound();
-    });
-    Bind(MakeButton("No", panel->node(), no, false, -c.buttonWidth / 2 - 20, y), d,
-         [](D& x) { x.CloseDialog(); });
-    return d;
+    MakeButton<D>(c, "Yes", out.panel->node(), yes, true, x, y, out.dialog, std::move(onYes));
+    MakeButton<D>(c, "No", out.panel->node(), no, false, -x, y, out.dialog, [](D& d) { d.CloseDialog(); });
+    return out;
 }
 
-DownloadingBundleDialog* BuildDownload(Node* parent) {
-    const AppDialogsConfig c = Cfg();
+// The right-button actions of the dialogs: one that closes the dialog with its sound, and one
+// for a dialog whose own handler decides whether it stays.
+template <class D>
+void RightButton(D& d) {
+    d.OnRightButtonCLick();
+}
+template <class D>
+void RightButtonKeepOpen(D& d) {
+    d.OnRightButtonClickDontHideWithoutSound();
+}
+
+DownloadingBundleDialog* BuildDownload(const AppDialogsConfig& c, Node* parent) {
     RectTransform* panel = nullptr;
-    auto* d = Frame<DownloadingBundleDialog>("DownloadingBundleDialog", parent,
+    auto* d = Frame<DownloadingBundleDialog>(c, "DownloadingBundleDialog", parent,
                                              UIObjectType::Dialog_DownloadPicture, panel);
     const float h = panel->sizeDelta().y;
+    const float textWidth = c.panelWidth - c.textMargin;
 
     auto* loading = Box("LoadingStage", panel->node(), {c.panelWidth, h}, {0, 0});
     auto* loadingGroup = loading->node()->AddComponent<CanvasGroup>();
     Label("Title", loading->node(), "Dialogs/Download/Title", c.fontSize, Parse(c.textColor),
-          {c.panelWidth - 80, 120}, {0, h * 0.25f});
+          {textWidth, c.titleHeight}, {0, h * 0.25f});
     auto* bar = Box("Progress", loading->node(), {c.progressWidth, c.progressHeight}, {0, 0});
     bar->node()->AddComponent<Image>()->SetColor(Parse(c.progressBackColor));
     auto* fillRt = RectTransform::Create("Fill", bar->node());
@@ -152,8 +170,8 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
     icon->type = Image::Type::Filled;
     icon->fillMethod = Image::FillMethod::Radial360;
     icon->SetFillAmount(0);
-    d->progressText = Label("Percent", loading->node(), nullptr, c.fontSize, Parse(c.textColor), {300, 80},
-                            {0, c.progressHeight * 1.5f});
+    d->progressText = Label("Percent", loading->node(), nullptr, c.fontSize, Parse(c.textColor),
+                            {c.percentWidth, c.percentHeight}, {0, c.progressHeight * 1.5f});
     d->progressFill = fill;
     d->progressIcon = icon;
     d->loadingStage = loadingGroup;
@@ -161,36 +179,42 @@ DownloadingBundleDialog* BuildDownload(Node* parent) {
     auto* failed = Box("NotLoadedStage", panel->node(), {c.panelWidth, h}, {0, 0});
     auto* failedGroup = failed->node()->AddComponent<CanvasGroup>();
     Label("Text", failed->node(), "Dialogs/Download/NotLoaded", c.fontSize, Parse(c.textColor),
-          {c.panelWidth - 80, h * 0.5f}, {0, h * 0.15f});
+          {textWidth, h * 0.5f}, {0, h * 0.15f});
+    // The dialog wires its retry button itself.
     d->retryButton =
-        MakeButton("Retry", failed->node(), "Dialogs/Download/Retry", true, 0, -h / 2 + c.buttonHeight);
+        PlainButton(c, "Retry", failed->node(), "Dialogs/Download/Retry", true, 0, -h / 2 + c.buttonHeight);
     d->notLoadedStage = failedGroup;
     failed->node()->SetActive(false);
 
-    auto* close = Box("Close", panel->node(), {90, 90}, {c.panelWidth / 2 - 60, h / 2 - 60});
+    const float inset = c.closeInset;
+    auto* close =
+        Box("Close", panel->node(), {c.closeSize, c.closeSize}, {c.panelWidth / 2 - inset, h / 2 - inset});
     close->node()->AddComponent<Image>()->SetColor(Parse(c.secondaryButtonColor));
     auto* closeButton = close->node()->AddComponent<Button>();
-    Label("X", close->node(), nullptr, c.buttonFontSize, Parse(c.buttonTextColor), {90, 90}, {0, 0})
+    Label("X", close->node(), nullptr, c.buttonFontSize, Parse(c.buttonTextColor), {c.closeSize, c.closeSize},
+          {0, 0})
         ->SetText("X");
-    Bind(closeButton, d, [](DownloadingBundleDialog& x) { x.CloseDialog(); });
+    engine::Ref<DownloadingBundleDialog> ref(d);
+    closeButton->onClick.Add([ref] {
+        if (auto* x = ref.get()) x->CloseDialog();
+    });
     return d;
 }
 
-RewardedVideoNotLoaded* BuildNotLoaded(Node* parent) {
-    const AppDialogsConfig c = Cfg();
+RewardedVideoNotLoaded* BuildNotLoaded(const AppDialogsConfig& c, Node* parent) {
     RectTransform* panel = nullptr;
     auto* d =
-        Frame<RewardedVideoNotLoaded>("RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
+        Frame<RewardedVideoNotLoaded>(c, "RewardedVideoNotLoaded", parent, UIObjectType::Dialog_RvNotLoaded,
                                       panel, RewardedVideoNotLoaded::kPopupHeight);
     panel->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     d->popupRect = panel;
     d->offlinePopupHeight = c.offlinePopupHeight;
-    const float h = RewardedVideoNotLoaded::kPopupHeight;
+    const Vec2 textBox{c.panelWidth - c.textMargin, c.notLoadedTextHeight};
     d->text1 = Label("Text1", panel->node(), "Dialogs/RewardedNotLoaded/OfflineText", c.fontSize,
-                     Parse(c.textColor), {c.panelWidth - 80, 400}, {0, 120})
+                     Parse(c.textColor), textBox, {0, c.notLoadedTextY})
                    ->node();
     d->text2 = Label("Text2", panel->node(), "Dialogs/RewardedNotLoaded/Text", c.fontSize, Parse(c.textColor),
-                     {c.panelWidth - 80, 400}, {0, 120})
+                     textBox, {0, c.notLoadedTextY})
                    ->node();
     d->text1->SetActive(false);
     // The buttons keep to the bottom whatever height the popup takes.
@@ -198,11 +222,11 @@ RewardedVideoNotLoaded* BuildNotLoaded(Node* parent) {
     row->SetAnchors({0.5f, 0}, {0.5f, 0});
     row->SetSizeDelta({c.panelWidth, c.buttonHeight});
     row->SetAnchoredPosition({0, c.buttonHeight});
-    Bind(MakeButton("Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, c.buttonWidth / 2 + 20, 0),
-         d, [](RewardedVideoNotLoaded& x) { x.OnRightButtonClickDontHideWithoutSound(); });
-    Bind(MakeButton("Close", row->node(), "Dialogs/Close", false, -c.buttonWidth / 2 - 20, 0), d,
-         [](RewardedVideoNotLoaded& x) { x.CloseDialog(); });
-    (void)h;
+    const float x = c.buttonWidth / 2 + c.buttonSpacing;
+    MakeButton<RewardedVideoNotLoaded>(c, "Retry", row->node(), "Dialogs/RewardedNotLoaded/Retry", true, x, 0,
+                                       d, RightButtonKeepOpen<RewardedVideoNotLoaded>);
+    MakeButton<RewardedVideoNotLoaded>(c, "Close", row->node(), "Dialogs/Close", false, -x, 0, d,
+                                       [](RewardedVideoNotLoaded& x) { x.CloseDialog(); });
     return d;
 }
 
@@ -218,23 +242,22 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
                                              engine::Ref<core::AdsManager> ads,
                                              const configs::GameConfig* config) {
     engine::ConstructionScope scope;
+    const AppDialogsConfig c = Cfg();
     AppWide w;
-    w.download = Finish(BuildDownload(parent));
-    w.rewardedNotLoaded = Finish(BuildNotLoaded(parent));
+    w.download = Finish(BuildDownload(c, parent));
+    w.rewardedNotLoaded = Finish(BuildNotLoaded(c, parent));
     w.rewardedClosed = Finish(TwoButtonDialog<RewardedVideoClosedDialog>(
-        "RewardedVideoClosedDialog", parent, UIObjectType::Dialog_RvClosed, "Dialogs/RewardedClosed/Text",
-        "Dialogs/RewardedClosed/WatchAgain", "Dialogs/Close", false));
-    Text* exitText = nullptr;
-    w.exit = Finish(TwoButtonDialog<ExitDialog>("ExitDialog", parent, UIObjectType::Dialog_Exit, nullptr,
-                                                "Dialogs/Exit/Yes", "Dialogs/Exit/No", false, &exitText));
-    w.exit->mainText = exitText;
-    w.exit->config = config;
+                                  c, "RewardedVideoClosedDialog", parent, UIObjectType::Dialog_RvClosed,
+                                  "Dialogs/RewardedClosed/Text", "Dialogs/RewardedClosed/WatchAgain",
+                                  "Dialogs/Close", RightButtonKeepOpen<RewardedVideoClosedDialog>)
+                                  .dialog);
     // Yes leaves: the dialog's own handler, not the plain right-button one.
-    if (auto* yes = w.exit->node()->Find("Panel/Yes")) {
-        auto* b = yes->GetComponent<Button>();
-        b->onClick.RemoveAll();
-        Bind(b, w.exit, [](ExitDialog& x) { x.OnYesClick(); });
-    }
+    auto exit = TwoButtonDialog<ExitDialog>(c, "ExitDialog", parent, UIObjectType::Dialog_Exit, nullptr,
+                                            "Dialogs/Exit/Yes", "Dialogs/Exit/No",
+                                            [](ExitDialog& x) { x.OnYesClick(); });
+    w.exit = Finish(exit.dialog);
+    w.exit->mainText = exit.text;
+    w.exit->config = config;
     engine::Ref<common::CommonUiManager> uiRef(ui);
     w.rewardedNotLoaded->ads = ads;
     w.rewardedNotLoaded->ui = uiRef;
@@ -248,9 +271,8 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
     }
     // A second start scene builds its own dialogs and then destroys itself: downloads stay with the
     // dialog of the first as long as that one lives.
-    static engine::Ref<DownloadingBundleDialog> hooked;
-    if (!remote::ContentPackUtils::downloadDialog || !hooked) {
-        hooked = w.download;
+    if (!remote::ContentPackUtils::downloadDialog || !remote::ContentPackUtils::downloadDialogOwner) {
+        remote::ContentPackUtils::downloadDialogOwner = w.download;
         engine::Ref<DownloadingBundleDialog> download(w.download);
         remote::ContentPackUtils::downloadDialog = [download](const std::string& path, bool notLoaded,
                                                               std::function<void()> onLoaded) {
@@ -262,16 +284,19 @@ AppDialogs::AppWide AppDialogs::BuildAppWide(Node* parent, common::CommonUiManag
 
 RestartDialog* AppDialogs::BuildRestartDialog(Node* parent) {
     engine::ConstructionScope scope;
-    return Finish(TwoButtonDialog<RestartDialog>("RestartDialog", parent, UIObjectType::Dialog_Restart,
+    return Finish(TwoButtonDialog<RestartDialog>(Cfg(), "RestartDialog", parent, UIObjectType::Dialog_Restart,
                                                  "Dialogs/Restart/Text", "Dialogs/Restart/Yes",
-                                                 "Dialogs/Close", true));
+                                                 "Dialogs/Close", RightButton<RestartDialog>)
+                      .dialog);
 }
 
 SystemSettingsDialog* AppDialogs::BuildSystemSettingsDialog(Node* parent) {
     engine::ConstructionScope scope;
     auto* d = TwoButtonDialog<SystemSettingsDialog>(
-        "SystemSettingsDialog", parent, UIObjectType::Dialog_SystemSettings, "Dialogs/SystemSettings/Text",
-        "Dialogs/SystemSettings/Open", "Dialogs/Close", false);
+                  Cfg(), "SystemSettingsDialog", parent, UIObjectType::Dialog_SystemSettings,
+                  "Dialogs/SystemSettings/Text", "Dialogs/SystemSettings/Open", "Dialogs/Close",
+                  RightButtonKeepOpen<SystemSettingsDialog>)
+                  .dialog;
     engine::Ref<SystemSettingsDialog> ref(d);
     d->onRightButtonClick.Add([ref] {
         if (auto* x = ref.get()) x->OnGoToSettingsClick();
@@ -283,8 +308,10 @@ MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, comm
                                                               engine::Ref<core::AdsManager> ads) {
     engine::ConstructionScope scope;
     auto* d = TwoButtonDialog<MorePublicationsPopup>(
-        "MorePublicationsPopup", parent, UIObjectType::Dialog_MorePublications,
-        "Dialogs/MorePublications/Text", "Dialogs/MorePublications/Watch", "Dialogs/Close", false);
+                  Cfg(), "MorePublicationsPopup", parent, UIObjectType::Dialog_MorePublications,
+                  "Dialogs/MorePublications/Text", "Dialogs/MorePublications/Watch", "Dialogs/Close",
+                  RightButtonKeepOpen<MorePublicationsPopup>)
+                  .dialog;
     d->ads = ads;
     d->ui = ui;
     if (ui)
@@ -300,17 +327,19 @@ MorePublicationsPopup* AppDialogs::BuildMorePublicationsPopup(Node* parent, comm
 SaveProgressDialog* AppDialogs::BuildSaveProgressDialog(Node* parent) {
     const AppDialogsConfig c = Cfg();
     engine::ConstructionScope scope;
-    auto* d = TwoButtonDialog<SaveProgressDialog>("SaveProgressDialog", parent, UIObjectType::None,
-                                                  "Dialogs/SaveProgress/Title", "Dialogs/SaveProgress/Save",
-                                                  "Dialogs/Close", true);
-    Node* panel = d->node()->Find("Panel");
-    const float side = (c.panelWidth - 120) / 2;
+    auto built = TwoButtonDialog<SaveProgressDialog>(
+        c, "SaveProgressDialog", parent, UIObjectType::None, "Dialogs/SaveProgress/Title",
+        "Dialogs/SaveProgress/Save", "Dialogs/Close", RightButton<SaveProgressDialog>);
+    SaveProgressDialog* d = built.dialog;
+    Node* panel = built.panel->node();
+    // Two square previews side by side, the title above them.
+    const float side = (c.panelWidth - c.previewMargin) / 2;
+    const float x = side / 2 + c.buttonSpacing;
     d->previewByNumbers =
-        Box("PreviewByNumbers", panel, {side, side}, {-side / 2 - 20, 0})->node()->AddComponent<RawImage>();
+        Box("PreviewByNumbers", panel, {side, side}, {-x, 0})->node()->AddComponent<RawImage>();
     d->previewFreeMode =
-        Box("PreviewFreeMode", panel, {side, side}, {side / 2 + 20, 0})->node()->AddComponent<RawImage>();
-    if (auto* t = panel->Find("Text"))
-        t->GetComponent<RectTransform>()->SetAnchoredPosition({0, side / 2 + 60});
+        Box("PreviewFreeMode", panel, {side, side}, {x, 0})->node()->AddComponent<RawImage>();
+    built.text->node()->GetComponent<RectTransform>()->SetAnchoredPosition({0, side / 2 + c.previewTitleGap});
     return Finish(d);
 }
 
@@ -328,4 +357,4 @@ void AppDialogs::RegisterBackKeys() {
     NativeBackController::RegisterWindow<ExitDialog>(UIObjectType::Dialog_Exit, close);
 }
 
-}  // namespace game::dialogs
+}  // namespace game::scenes

@@ -18,7 +18,6 @@ class AdsManager;
 }
 
 namespace game::dialogs {
-
 class ColorSelectorDialog;
 class DownloadingBundleDialog;
 class ExitDialog;
@@ -28,14 +27,17 @@ class RewardedVideoClosedDialog;
 class RewardedVideoNotLoaded;
 class SaveProgressDialog;
 class SystemSettingsDialog;
+}  // namespace game::dialogs
+
+namespace game::scenes {
 
 class AppDialogs {
 public:
     struct AppWide {
-        DownloadingBundleDialog* download = nullptr;
-        RewardedVideoNotLoaded* rewardedNotLoaded = nullptr;
-        RewardedVideoClosedDialog* rewardedClosed = nullptr;
-        ExitDialog* exit = nullptr;
+        dialogs::DownloadingBundleDialog* download = nullptr;
+        dialogs::RewardedVideoNotLoaded* rewardedNotLoaded = nullptr;
+        dialogs::RewardedVideoClosedDialog* rewardedClosed = nullptr;
+        dialogs::ExitDialog* exit = nullptr;
     };
 
     // The dialogs CommonUiManager holds, under parent (its canvas), set into ui's fields; the
@@ -43,15 +45,15 @@ public:
     static AppWide BuildAppWide(engine::Node* parent, common::CommonUiManager* ui,
                                 engine::Ref<core::AdsManager> ads, const configs::GameConfig* config);
 
-    static RestartDialog* BuildRestartDialog(engine::Node* parent);
-    static SaveProgressDialog* BuildSaveProgressDialog(engine::Node* parent);
-    static SystemSettingsDialog* BuildSystemSettingsDialog(engine::Node* parent);
-    static MorePublicationsPopup* BuildMorePublicationsPopup(engine::Node* parent,
-                                                             common::CommonUiManager* ui,
-                                                             engine::Ref<core::AdsManager> ads);
+    static dialogs::RestartDialog* BuildRestartDialog(engine::Node* parent);
+    static dialogs::SaveProgressDialog* BuildSaveProgressDialog(engine::Node* parent);
+    static dialogs::SystemSettingsDialog* BuildSystemSettingsDialog(engine::Node* parent);
+    static dialogs::MorePublicationsPopup* BuildMorePublicationsPopup(engine::Node* parent,
+                                                                      common::CommonUiManager* ui,
+                                                                      engine::Ref<core::AdsManager> ads);
 
     // Back closes each of these dialogs with its CloseDialog.
     static void RegisterBackKeys();
 };
 
-}  // namespace game::dialogs
+}  // namespace game::scenes

@@ -4,7 +4,7 @@
 
 #include "engine/platform/Fields.h"
 
-namespace game::dialogs {
+namespace game::scenes {
 
 struct AppDialogsConfig {
     std::string backdropColor = "#000000FF";
@@ -25,15 +25,33 @@ struct AppDialogsConfig {
     int buttonFontSize = 40;
     float progressWidth = 700;
     float progressHeight = 48;
+    // From the panel's centre line to each of a pair of buttons (or the save dialog's previews).
+    float buttonSpacing = 20;
+    // The panel's width less a message's width.
+    float textMargin = 80;
+    // The download dialog: title and percent boxes, the close button and its centre's distance
+    // from the panel's top right corner.
+    float titleHeight = 120;
+    float percentWidth = 300;
+    float percentHeight = 80;
+    float closeSize = 90;
+    float closeInset = 60;
+    // The not-loaded dialog's texts.
+    float notLoadedTextHeight = 400;
+    float notLoadedTextY = 120;
+    // The save dialog: the panel's width less both previews', and the title's gap above them.
+    float previewMargin = 120;
+    float previewTitleGap = 60;
     // The sizes above are in units of a 1080-wide screen; panels are scaled into the canvas by this.
     float layoutScale = 0.6667f;
 
     VELMO_FIELDS(AppDialogsConfig, backdropColor, panelColor, textColor, buttonColor, secondaryButtonColor,
                  buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight,
                  offlinePopupHeight, buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth,
-                 progressHeight, layoutScale)
+                 progressHeight, buttonSpacing, textMargin, titleHeight, percentWidth, percentHeight, closeSize,
+                 closeInset, notLoadedTextHeight, notLoadedTextY, previewMargin, previewTitleGap, layoutScale)
 
     bool LoadAssets();
 };
 
-}  // namespace game::dialogs
+}  // namespace game::scenes

@@ -1,11 +1,11 @@
-#include "game/dialogs/AppDialogsConfig.h"
+#include "game/scenes/AppDialogsConfig.h"
 
 #include "engine/platform/Config.h"
 
-namespace game::dialogs {
+namespace game::scenes {
 
 bool AppDialogsConfig::LoadAssets() {
     return engine::Config::Read("AppDialogsConfig", *this);
 }
 
-}  // namespace game::dialogs
+}  // namespace game::scenes
