@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Rasterizer.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ uint64_t MeshRenderer::ContentKey() const {
 void MeshRenderer::PrepareDraw() {
     drawMesh_ = mesh();
     if (drawMesh_) drawMesh_->PrepareOutline();
+    if (material_ && material_->mainTexture()) material_->mainTexture()->PrepareSampling();
 }
 
 void MeshRenderer::Draw(DrawContext& ctx) const {

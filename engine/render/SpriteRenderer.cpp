@@ -65,6 +65,10 @@ void SpriteRenderer::Rebuild() {
     quad_.SetTriangles({0, 1, 2, 0, 2, 3});
 }
 
+void SpriteRenderer::PrepareDraw() {
+    if (material_.mainTexture()) material_.mainTexture()->PrepareSampling();
+}
+
 bool SpriteRenderer::WorldBounds(Rect& out) const {
     return LocalToWorldBounds(quad_.bounds(), out);
 }

@@ -226,11 +226,139 @@ void BilinearSpan(const Image& image, Vec2 uv, Vec2 step, int n, Color* out) {
     }
 }
 
+#if defined(__SSE2__)
+// A float copy larger than this many texels costs more memory than its spans save.
+constexpr int kMaxSpanTexels = 256 * 256;
+
+enum class Index { RepeatPow2, Repeat, Clamp };
+
+// Column (or row) of the framed float copy holding texel i; the next one is its neighbour.
+template <Index I>
+inline int FramedIndex(int i, int n) {
+    if constexpr (I == Index::RepeatPow2) {
+        return (i & (n - 1)) + 1;
+    } else if constexpr (I == Index::Repeat) {
+        return WrapIndex(i, n, WrapMode::Repeat) + 1;
+    } else {
+        return (i < -1 ? -1 : (i > n - 1 ? n - 1 : i)) + 1;
+    }
+}
+
+// BilinearSpan's samples of a texture of one alpha, read from the framed float copy: the same
+// coordinates, weights and sums in the same order, so the same values.
+template <Index I, bool FixedY>
+void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Color* out) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t stride = static_cast<size_t>(w + 2) * 4;
+    const __m128 kv = _mm_set1_ps(1.0f / 255.0f);
+    const __m128 a = _mm_set_ps(alpha * (1.0f / 255.0f), 0, 0, 0);
+    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+    const int y0Fixed = FastFloor(yFixed);
+    const float tyFixed = yFixed - static_cast<float>(y0Fixed);
+    const float* rowFixed = texels + static_cast<size_t>(FramedIndex<I>(y0Fixed, h)) * stride;
+    auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11, Color* o) {
+        const float* p1 = p0 + stride;
+        __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01)));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), _mm_set1_ps(w11)));
+        _mm_storeu_ps(&o->r, _mm_or_ps(_mm_mul_ps(sum, kv), a));  // the alpha lane sums zeros
+    };
+    // Four samples at a time: the scalar coordinates and weights below on four lanes (q is exact
+    // as a float, FastFloor is truncation corrected downwards).
+    int q = 0;
+    if (n < (1 << 24)) {
+        const __m128 uvx = _mm_set1_ps(uv.x), uvy = _mm_set1_ps(uv.y), sx = _mm_set1_ps(step.x),
+                     sy = _mm_set1_ps(step.y), fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh),
+                     half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f), lanes = _mm_set_ps(3, 2, 1, 0);
+        auto floor4 = [](__m128 v, __m128& frac) {
+            __m128i i = _mm_cvttps_epi32(v);
+            i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
+            frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
+            return i;
+        };
+        alignas(16) int xi[4], yi[4];
+        alignas(16) float w00[4], w10[4], w01[4], w11[4];
+        for (; q + 4 <= n; q += 4) {
+            const __m128 qf = _mm_add_ps(_mm_set1_ps(static_cast<float>(q)), lanes);
+            __m128 tx, ty;
+            _mm_store_si128(reinterpret_cast<__m128i*>(xi),
+                            floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx));
+            if constexpr (FixedY) {
+                ty = _mm_set1_ps(tyFixed);
+            } else {
+                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_add_ps(uvy, _mm_mul_ps(sy, qf))), fhv), half);
+                _mm_store_si128(reinterpret_cast<__m128i*>(yi), floor4(y, ty));
+            }
+            const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
+            _mm_store_ps(w00, _mm_mul_ps(ux, uy));
+            _mm_store_ps(w10, _mm_mul_ps(tx, uy));
+            _mm_store_ps(w01, _mm_mul_ps(ux, ty));
+            _mm_store_ps(w11, _mm_mul_ps(tx, ty));
+            for (int k = 0; k < 4; ++k) {
+                const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[k], h)) * stride;
+                texel4(r0 + static_cast<size_t>(FramedIndex<I>(xi[k], w)) * 4, w00[k], w10[k], w01[k], w11[k],
+                       out + q + k);
+            }
+        }
+    }
+    for (; q < n; ++q) {
+        const float x = (uv.x + step.x * q) * fw - 0.5f;
+        const int x0 = FastFloor(x);
+        const float tx = x - static_cast<float>(x0);
+        float ty;
+        const float* r0;
+        if constexpr (FixedY) {
+            ty = tyFixed, r0 = rowFixed;
+        } else {
+            const float y = (1.0f - (uv.y + step.y * q)) * fh - 0.5f;
+            const int y0 = FastFloor(y);
+            ty = y - static_cast<float>(y0);
+            r0 = texels + static_cast<size_t>(FramedIndex<I>(y0, h)) * stride;
+        }
+        texel4(r0 + static_cast<size_t>(FramedIndex<I>(x0, w)) * 4, (1 - tx) * (1 - ty), tx * (1 - ty),
+               (1 - tx) * ty, tx * ty, out + q);
+    }
+}
+#endif
+
 inline bool Tame(Vec2 uv) {
     return std::fabs(uv.x) <= 1.0e6f && std::fabs(uv.y) <= 1.0e6f;  // false for NaN too
 }
 
 }  // namespace
+
+void Texture::PrepareSampling() const {
+    if (spanRevision_ == revision_.value() && spanWrap_ == wrap_) return;
+    spanRevision_ = revision_.value();
+    spanWrap_ = wrap_;
+    spanTexels_.clear();
+#if defined(__SSE2__)
+    const int w = image_.width(), h = image_.height();
+    if (w == 0 || h == 0 || static_cast<int64_t>(w) * h > kMaxSpanTexels) return;
+    const uint8_t alpha = image_.At(0, 0).a;
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = image_.Row(y);
+        for (int x = 0; x < w; ++x)
+            if (row[x].a != alpha) return;  // mixed alpha: the spans weight colours by it
+    }
+    // Index -1 and n of the frame hold what the wrap mode reads there.
+    auto source = [&](int i, int n) {
+        if (wrap_ == WrapMode::Repeat) return WrapIndex(i, n, WrapMode::Repeat);
+        return i < 0 ? 0 : (i >= n ? n - 1 : i);
+    };
+    spanTexels_.resize(static_cast<size_t>(w + 2) * (h + 2) * 4);
+    float* d = spanTexels_.data();
+    for (int y = -1; y <= h; ++y) {
+        const Color32* row = image_.Row(source(y, h));
+        for (int x = -1; x <= w; ++x, d += 4) {
+            const Color32& p = row[source(x, w)];
+            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = 0;
+        }
+    }
+    spanAlpha_ = alpha;
+#endif
+}
 
 void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     if (n <= 0) return;
@@ -241,6 +369,21 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
     if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
         const bool fixedY = step.y == 0;
+#if defined(__SSE2__)
+        if (!spanTexels_.empty() && spanRevision_ == revision_.value() && spanWrap_ == wrap_) {
+            using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, Color*);
+            static constexpr Fn kFramed[3][2] = {
+                {FramedBilinearSpan<Index::RepeatPow2, false>, FramedBilinearSpan<Index::RepeatPow2, true>},
+                {FramedBilinearSpan<Index::Repeat, false>, FramedBilinearSpan<Index::Repeat, true>},
+                {FramedBilinearSpan<Index::Clamp, false>, FramedBilinearSpan<Index::Clamp, true>}};
+            const int w = image_.width(), h = image_.height();
+            const int index = wrap_ == WrapMode::Clamp                      ? 2
+                              : ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) ? 0
+                                                                           : 1;
+            kFramed[index][fixedY](spanTexels_.data(), w, h, spanAlpha_, uv, step, n, out);
+            return;
+        }
+#endif
         const bool fetch = std::fabs(step.x) * static_cast<float>(image_.width()) +
                                std::fabs(step.y) * static_cast<float>(image_.height()) >
                            0.25f;

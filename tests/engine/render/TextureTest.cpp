@@ -79,3 +79,70 @@ TEST(TextureTest, ReadPixelsIntoRgbTextureDropsAlpha) {
     rt.Create();
     EXPECT_EQ(rt.image().width(), 3);
 }
+
+namespace {
+
+Texture Noise(int w, int h, uint8_t alpha, bool mixed) {
+    Texture t(w, h);
+    Image& img = t.EditImage();
+    uint32_t s = 12345;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            s = s * 1664525u + 1013904223u;
+            img.At(x, y) = Color32(uint8_t(s >> 24), uint8_t(s >> 16), uint8_t(s >> 8),
+                                   mixed && (x + y) % 3 == 0 ? uint8_t(s >> 4) : alpha);
+        }
+    return t;
+}
+
+// Spans give exactly the samples Sample gives, prepared or not, whatever the texture and path.
+void ExpectSpanMatchesSamples(const Texture& t, const char* what) {
+    struct Run {
+        Vec2 uv, step;
+    };
+    const Run runs[] = {
+        {{-1.3f, 0.37f}, {0.031f, 0}},      // one row, a few texels a sample, across both edges
+        {{0.2f, -0.4f}, {0.0071f, 0.013f}},  // diagonal, below the picture
+        {{0.9f, 1.02f}, {0.0004f, 0}},      // magnified, over the top and right edges
+        {{3.7f, 2.2f}, {-0.37f, -0.05f}},    // backwards, many tiles a step
+    };
+    constexpr int n = 64;
+    for (const Run& r : runs) {
+        Color out[n];
+        t.SampleSpan(r.uv, r.step, n, out);
+        for (int q = 0; q < n; ++q) {
+            const Color e = t.Sample({r.uv.x + r.step.x * q, r.uv.y + r.step.y * q});
+            ASSERT_TRUE(out[q].r == e.r && out[q].g == e.g && out[q].b == e.b && out[q].a == e.a)
+                << what << " sample " << q << " of the run from (" << r.uv.x << ", " << r.uv.y << ")";
+        }
+    }
+}
+
+}  // namespace
+
+TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
+    struct Case {
+        int w, h;
+        uint8_t alpha;
+        bool mixed;
+    };
+    const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true}, {1, 1, 0, false}};
+    for (const Case& c : cases)
+        for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
+            Texture t = Noise(c.w, c.h, c.alpha, c.mixed);
+            t.SetWrapMode(wrap);
+            const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " alpha " +
+                                     std::to_string(c.alpha) + (c.mixed ? " mixed" : "") +
+                                     (wrap == WrapMode::Clamp ? " clamp" : " repeat");
+            ExpectSpanMatchesSamples(t, (what + " unprepared").c_str());
+            t.PrepareSampling();
+            ExpectSpanMatchesSamples(t, (what + " prepared").c_str());
+            // A change after preparing is seen at once, the stale copy left unread.
+            t.SetWrapMode(wrap == WrapMode::Clamp ? WrapMode::Repeat : WrapMode::Clamp);
+            ExpectSpanMatchesSamples(t, (what + " rewrapped").c_str());
+            t.EditImage().At(0, 0) = Color32(1, 2, 3, c.alpha);
+            t.PrepareSampling();
+            t.EditImage().At(c.w - 1, c.h - 1) = Color32(250, 1, 9, c.alpha);
+            ExpectSpanMatchesSamples(t, (what + " edited").c_str());
+        }
+}
