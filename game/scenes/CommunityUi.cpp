@@ -110,6 +110,34 @@ void CloseButton(Node* panel, const CommunityUiConfig& cfg, D* dialog) {
     });
 }
 
+// The panel both community dialogs share: background, title, close button and the large picture with its
+// loading overlay (the picture's frame is the panel's child "MainImage"). Returns the panel.
+template <class D>
+Node* DialogBody(D* d, const CommunityUiConfig& cfg, Vec2 size, float imageSize) {
+    Node* root = d->node();
+    RectTransform* panel = SceneUi::Box("Body", root, {0.5f, 0.5f}, size, {0, 0});
+    panel->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
+    Node* p = panel->node();
+    TextBox("Title", p, {0.5f, 1}, {size.x - 240, 120}, {0, -70}, "Dialogs/Community/Title", cfg.titleFontSize,
+            C(cfg.textColor), true);
+    CloseButton(p, cfg, d);
+
+    RectTransform* frame = SceneUi::Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
+    frame->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
+    auto* mainRt = RectTransform::Create("Picture", frame->node());
+    mainRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
+    auto* main = mainRt->node()->AddComponent<RawImage>();
+    main->SetRaycastTarget(false);
+    auto* overlayRt = RectTransform::Create("Overlay", frame->node());
+    overlayRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
+    auto* overlay = overlayRt->node()->AddComponent<Image>();
+    overlay->SetColor(C(cfg.overlayColor));
+    overlay->SetRaycastTarget(false);
+    d->mainImage = main;
+    d->overlayImage = overlay;
+    return p;
+}
+
 }  // namespace
 
 CommunityUiConfig CommunityUi::Config() {
@@ -171,30 +199,12 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
     engine::ConstructionScope scope;
     auto* d = WindowRoot<menu::CommunityDialog>("CommunityDialog", parent, UIObjectType::Dialog_Community_Menu, cfg);
     const Vec2 size = cfg.menuPanelSize;
-    auto* panel = SceneUi::Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
-    panel->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
-    Node* p = panel->node();
+    const float imageSize = cfg.menuMainImageSize;
+    Node* p = DialogBody(d, cfg, size, imageSize);
+    Node* frame = p->Find("MainImage");
     const engine::Color text = C(cfg.textColor), muted = C(cfg.mutedTextColor), onButton = C(cfg.buttonTextColor);
 
-    TextBox("Title", p, {0.5f, 1}, {size.x - 240, 120}, {0, -70}, "Dialogs/Community/Title", cfg.titleFontSize, text, true);
-    CloseButton(p, cfg, d);
-
-    const float imageSize = cfg.menuMainImageSize;
-    auto* frame = SceneUi::Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
-    frame->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
-    auto* mainRt = RectTransform::Create("Picture", frame->node());
-    mainRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
-    auto* main = mainRt->node()->AddComponent<RawImage>();
-    main->SetRaycastTarget(false);
-    auto* overlayRt = RectTransform::Create("Overlay", frame->node());
-    overlayRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
-    auto* overlay = overlayRt->node()->AddComponent<Image>();
-    overlay->SetColor(C(cfg.overlayColor));
-    overlay->SetRaycastTarget(false);
-    d->mainImage = main;
-    d->overlayImage = overlay;
-
-    auto* ad = SceneUi::Box("AdIcon", frame->node(), {1, 1}, {90, 56}, {-12, -12}, {1, 1});
+    auto* ad = SceneUi::Box("AdIcon", frame, {1, 1}, {90, 56}, {-12, -12}, {1, 1});
     ad->node()->AddComponent<Image>()->SetColor(C(cfg.badgeColor));
     SceneUi::FillLabel(ad->node(), "", cfg.smallFontSize, onButton, true)->SetText("AD");
     ad->node()->SetActive(false);
@@ -216,7 +226,7 @@ menu::CommunityDialog* CommunityUi::BuildMenuDialog(const CommunityUiConfig& cfg
         {"VelmoQuabel3DBadge", "Dialogs/Community/FromVelmoQuabel3D", &menu::CommunityDialog::velmoQuabel3DBadge},
     };
     for (const auto& b : badges) {
-        auto* rt = SceneUi::Box(b.name, frame->node(), {0.5f, 0}, {imageSize - 40, 60}, {0, 16}, {0.5f, 0});
+        auto* rt = SceneUi::Box(b.name, frame, {0.5f, 0}, {imageSize - 40, 60}, {0, 16}, {0.5f, 0});
         rt->node()->AddComponent<Image>()->SetColor(C(cfg.toastColor));
         SceneUi::FillLabel(rt->node(), b.term, cfg.smallFontSize, onButton, true);
         rt->node()->SetActive(false);
@@ -287,28 +297,9 @@ coloring::FinishCommunityDialog* CommunityUi::BuildFinishDialog(const CommunityU
     d->publicationsPopup = publicationsPopup;
     d->necessaryProgressToPublish = cfg.necessaryProgressToPublish;
     const Vec2 size = cfg.finishPanelSize;
-    auto* panel = SceneUi::Box("Body", d->node(), {0.5f, 0.5f}, size, {0, 0});
-    panel->node()->AddComponent<Image>()->SetColor(C(cfg.panelColor));
-    Node* p = panel->node();
-    const engine::Color text = C(cfg.textColor), muted = C(cfg.mutedTextColor), onButton = C(cfg.buttonTextColor);
-
-    TextBox("Title", p, {0.5f, 1}, {size.x - 240, 120}, {0, -70}, "Dialogs/Community/Title", cfg.titleFontSize, text, true);
-    CloseButton(p, cfg, d);
-
     const float imageSize = cfg.finishMainImageSize;
-    auto* frame = SceneUi::Box("MainImage", p, {0.5f, 1}, {imageSize, imageSize}, {0, -150}, {0.5f, 1});
-    frame->node()->AddComponent<Image>()->SetColor(C(cfg.cellColor));
-    auto* mainRt = RectTransform::Create("Picture", frame->node());
-    mainRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
-    auto* main = mainRt->node()->AddComponent<RawImage>();
-    main->SetRaycastTarget(false);
-    auto* overlayRt = RectTransform::Create("Overlay", frame->node());
-    overlayRt->Stretch(cfg.cellBorder, cfg.cellBorder, cfg.cellBorder, cfg.cellBorder);
-    auto* overlay = overlayRt->node()->AddComponent<Image>();
-    overlay->SetColor(C(cfg.overlayColor));
-    overlay->SetRaycastTarget(false);
-    d->mainImage = main;
-    d->overlayImage = overlay;
+    Node* p = DialogBody(d, cfg, size, imageSize);
+    const engine::Color text = C(cfg.textColor), muted = C(cfg.mutedTextColor), onButton = C(cfg.buttonTextColor);
 
     // Likes, like, publish and back-to-my-picture under the picture.
     const float rowY = -150 - imageSize - 30 - cfg.buttonHeight * 0.5f;
