@@ -23,6 +23,7 @@
 #include "game/community/UploadedItem.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

@@ -20,6 +20,7 @@
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Categories.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

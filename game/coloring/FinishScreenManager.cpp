@@ -28,6 +28,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/TikTokDialog.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/CommonUtils.h"
 #include "game/utils/DeviceUtils.h"

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/geometry/SvgUtils.h"
+#include "game/model/Categories.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

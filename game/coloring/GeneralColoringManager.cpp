@@ -42,6 +42,7 @@
 #include "game/dialogs/DialogHooks.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
+#include "game/model/Categories.h"
 
 namespace game::coloring {
 

@@ -10,6 +10,7 @@
 #include "game/dialogs/RewardedFlow.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"
 #include "game/dialogs/RewardedVideoNotLoaded.h"
+#include "game/model/Categories.h"
 #include "game/remote/ContentPackUtils.h"
 #include "game/utils/CommonUtils.h"
 

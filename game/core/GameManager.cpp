@@ -19,6 +19,7 @@
 #include "game/core/Consent/AdMobConsentManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
+#include "game/model/Categories.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"

@@ -8,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "game/core/GameManagerWithData.h"
-#include "game/model/Categories.h"
 #include "game/remote/IItemsDataLoader.h"
 
 namespace game::common {

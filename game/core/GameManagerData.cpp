@@ -12,6 +12,7 @@
 #include "engine/platform/Xml.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Categories.h"
 #include "game/model/CorruptFile.h"
 #include "game/model/NextItems.h"
 #include "game/model/SavedDataFile.h"

@@ -9,16 +9,17 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "game/model/Categories.h"
-#include "game/model/Data.h"
 #include "game/model/ItemToSave.h"
 #include "game/model/PublishedImagesData.h"
 #include "game/model/RatedImagesData.h"
-#include "game/model/Tags.h"
 
 namespace game::configs {
 class GameConfig;
 }
+namespace game::model {
+class Categories;
+struct Data;
+}  // namespace game::model
 
 namespace game::core {
 

@@ -21,6 +21,7 @@
 #include "game/menu/ImageCellVH.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/menu/MenuSessionData.h"
+#include "game/model/Categories.h"
 #include "game/remote/RemoteDataUpdater.h"
 
 namespace game::menu {

@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/menu/CategoriesGridAdapter.h"
+#include "game/model/Categories.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/utils/DeviceUtils.h"
 

@@ -20,6 +20,7 @@
 #include "game/menu/ProfileTab.h"
 #include "game/menu/PublicationsList.h"
 #include "game/menu/SimpleItemCell.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/DeviceUtils.h"
 #include "game/utils/Pathes.h"

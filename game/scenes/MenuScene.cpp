@@ -39,6 +39,7 @@
 #include "game/menu/SafeAreaDetection.h"
 #include "game/menu/SimpleNotchMover.h"
 #include "game/menu/TabsManager.h"
+#include "game/model/Categories.h"
 #include "game/scenes/CommunityUi.h"
 #include "game/scenes/MenuPanels.h"
 #include "game/scenes/MenuPanelsConfig.h"

@@ -15,6 +15,7 @@
 #include "game/configs/AppDataConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Categories.h"
 #include "game/scenes/AppDialogsConfig.h"
 #include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RateUsDialog.h"

@@ -7,6 +7,7 @@
 #include "game/coloring/ColoringFreeModeManager.h"
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/dialogs/ExitDialog.h"
+#include "game/model/Categories.h"
 #include "game/startup/StartupFixture.h"
 #include "game/utils/CommonUtils.h"
 

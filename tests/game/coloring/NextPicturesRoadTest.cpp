@@ -13,6 +13,7 @@
 #include "game/common/CommonUiManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/DialogManager.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"
 #include "tests/game/menu/FakeAds.h"
 #include "tests/game/menu/MenuFixture.h"

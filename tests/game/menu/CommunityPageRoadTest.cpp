@@ -12,6 +12,7 @@
 #include "game/community/UploadedItem.h"
 #include "game/menu/CommunityDialog.h"
 #include "game/menu/RemoteImageBehaviour.h"
+#include "game/model/Categories.h"
 #include "game/utils/Pathes.h"
 #include "tests/support/FakeCommunityService.h"
 

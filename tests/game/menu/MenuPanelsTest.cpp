@@ -43,6 +43,7 @@
 #include "game/menu/SettingsToggle.h"
 #include "game/menu/SimpleItemCell.h"
 #include "game/menu/TabsManager.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

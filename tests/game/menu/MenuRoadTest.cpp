@@ -16,6 +16,7 @@
 #include "game/dialogs/RewardedVideoClosedDialog.h"
 #include "game/menu/MenuDialogsManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
+#include "game/model/Categories.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/utils/CommonStrings.h"
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Xml.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/GameManagerData.h"
+#include "game/model/Categories.h"
 #include "game/model/Data.h"
 #include "game/remote/IItemsDataLoader.h"
 #include "game/remote/XmlLoader.h"

@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 #include "engine/input/Input.h"
 #include "game/dialogs/ExitDialog.h"
+#include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"
 
 using namespace startup_tests;
