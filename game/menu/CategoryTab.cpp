@@ -11,13 +11,7 @@ namespace {
 void TweenTo(engine::ui::Graphic* g, engine::Color to, double seconds) {
     if (!g) return;
     engine::Tweens::Kill(g);
-    engine::Ref<engine::ui::Graphic> ref(g);
-    engine::Tweens::To([ref] { return ref ? ref->color() : engine::Color{}; },
-                       [ref](engine::Color c) {
-                           if (ref) ref->SetColor(c);
-                       },
-                       to, seconds)
-        .SetTarget(g);
+    engine::Tweens::ColorTo(g, to, seconds);
 }
 }  // namespace
 

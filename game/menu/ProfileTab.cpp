@@ -10,13 +10,7 @@ namespace {
 void TweenColour(engine::ui::Graphic* g, engine::Color to, double seconds) {
     if (!g) return;
     engine::Tweens::Kill(g);
-    engine::Ref<engine::ui::Graphic> ref(g);
-    engine::Tweens::To([ref] { return ref ? ref->color() : engine::Color{}; },
-                       [ref](engine::Color c) {
-                           if (ref) ref->SetColor(c);
-                       },
-                       to, seconds)
-        .SetTarget(g);
+    engine::Tweens::ColorTo(g, to, seconds);
 }
 }  // namespace
 
