@@ -116,6 +116,36 @@ inline void Store(Color32& d, const Color& c) {
     }
 }
 
+// A fragment over a pixel at partial coverage k (0..1).
+inline void BlendPartial(Color32& d, const Color& f, float k) {
+    const float fa = f.a * k;
+#if defined(__SSE2__)
+    // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
+    const float sa = std::min(1.0f, fa);
+    if (sa <= 0.0f) return;
+    if (sa >= 1.0f || d.a == 255) {
+        const __m128 zero = _mm_setzero_ps();
+        __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
+        if (sa < 1.0f) {
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
+        }
+        // Color32::ToByte on four lanes.
+        v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
+                       _mm_set1_ps(0.5f));
+        __m128i b = _mm_cvttps_epi32(v);
+        b = _mm_packs_epi32(b, b);
+        const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16), 255);
+        return;
+    }
+#endif
+    BlendPremultiplied(d, f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
+}
+
 }  // namespace
 
 // An attribute plane over the draw: value = base + ddx * (x - ox) + ddy * (y - oy), referred to
@@ -407,6 +437,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     }
     if (edges_.empty()) return;
     FillEdges(s);
+    if (!partial_.empty()) ShadePartial(s);
 }
 
 // The uniform shaders' runs: called for each run of a flat draw, so kept inline.
@@ -611,8 +642,27 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     const int count = x1 - x0 + 1;
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
-    float a[Plane::kAttrs];
     const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
+    if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
+        // The textured shader: the texture times one factor, UV the only attribute. The same
+        // values as the general path below, without its attribute array and stepping.
+        const Texture& t = *s.params.textures[0];
+        const Vec2 uv{pl.base[0] + pl.ddx[0] * px + pl.ddy[0] * py, pl.base[1] + pl.ddx[1] * px + pl.ddy[1] * py};
+        const Vec2 step{pl.ddx[0], pl.ddx[1]};
+        const Color tinted = s.params.color * s.tint;
+        if (c == kSamples && t.StoreOpaqueSpan(uv, step, count, tinted, row + x0)) return;
+        if (c < kSamples) {
+            // Kept for ShadePartial: the pixels of one draw are distinct, so they can wait. Each
+            // UV is the span's at that pixel.
+            const float k = static_cast<float>(c) / kSamples;
+            for (int i = 0; i < count; ++i) {
+                partial_.push_back({row + x0 + i, k});
+                partialUv_.push_back({uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)});
+            }
+            return;
+        }
+    }
+    float a[Plane::kAttrs];
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
     if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));
     Color* out = span_.data();
@@ -629,9 +679,13 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     if (span) {
         const bool tex = s.shading != DrawState::Shading::VertexColor && p.textures[0];
         const bool stepped = s.shading != DrawState::Shading::Textured;
-        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
         Color col(a[2], a[3], a[4], a[5]);
         const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
+        if (tex && c == kSamples && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0)) &&
+            p.textures[0]->StoreOpaqueSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count,
+                                           stepped ? col * tinted : tinted, row + x0))
+            return;  // sampled, scaled and stored in one pass
+        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
         if (!tex && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
             // One colour along the run.
             const Color m = stepped ? col * tinted : tinted;
@@ -714,37 +768,18 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         return;
     }
     const float k = static_cast<float>(c) / kSamples;
-    for (int i = 0; i < count; ++i) {
-        const Color& f = out[i];
-        const float fa = f.a * k;
-#if defined(__SSE2__)
-        // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
-        const float sa = std::min(1.0f, fa);
-        Color32& d = row[x0 + i];
-        if (sa <= 0.0f) continue;
-        if (sa >= 1.0f || d.a == 255) {
-            const __m128 zero = _mm_setzero_ps();
-            __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
-            if (sa < 1.0f) {
-                int32_t dbits;
-                std::memcpy(&dbits, &d, sizeof dbits);
-                const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-                const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-                v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
-            }
-            // Color32::ToByte on four lanes.
-            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
-                           _mm_set1_ps(0.5f));
-            __m128i b = _mm_cvttps_epi32(v);
-            b = _mm_packs_epi32(b, b);
-            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-                        255);
-            continue;
-        }
-#endif
-        BlendPremultiplied(row[x0 + i], f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
-    }
+    for (int i = 0; i < count; ++i) BlendPartial(row[x0 + i], out[i], k);
+}
+
+void Rasterizer::ShadePartial(DrawState& s) {
+    const size_t n = partial_.size();
+    if (span_.size() < n) span_.resize(n);
+    Color* out = span_.data();
+    s.params.textures[0]->SampleAt(partialUv_.data(), static_cast<int>(n), out);
+    const Color tinted = s.params.color * s.tint;
+    for (size_t i = 0; i < n; ++i) BlendPartial(*partial_[i].pixel, out[i] * tinted, partial_[i].coverage);
+    partial_.clear();
+    partialUv_.clear();
 }
 
 void Rasterizer::BeginDraw(const Image& target, int y0, int y1) {

@@ -56,8 +56,20 @@ public:
     // or testing texels, with the same results. Cheap while nothing changed. Call it on the thread
     // that owns the texture (a drawable's PrepareDraw); render workers only read the copy.
     void PrepareSampling() const;
+    // n samples at the given UVs, each as Sample (and a span from it) gives it: a gather for
+    // scattered pixels, cheaper than a span per pixel.
+    void SampleAt(const Vec2* uv, int n, Color* out) const;
+    // SampleSpan's samples times factor, stored as the rasteriser stores opaque fragments over
+    // whole pixels (each channel min(max(c, 0), 1) x 255 rounded, alpha 255), without the float
+    // span in between. Only from the prepared copy and when every such sample is opaque; false,
+    // with nothing written, otherwise.
+    bool StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const;
 
 private:
+    // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or
+    // -1 when spans cannot read it.
+    int FramedKind() const;
+
     Image image_;
     WrapMode wrap_ = WrapMode::Clamp;
     FilterMode filter_ = FilterMode::Bilinear;
