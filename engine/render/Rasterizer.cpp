@@ -167,6 +167,18 @@ struct SubRows {
     }
 };
 constexpr SubRows kSubRows;
+// The same in float, aligned for four-lane loads.
+struct SubRowsF {
+    alignas(16) float x[Rasterizer::kSamples];
+    alignas(16) float y[Rasterizer::kSamples];
+    constexpr SubRowsF() : x(), y() {
+        for (int r = 0; r < Rasterizer::kSamples; ++r) {
+            x[r] = static_cast<float>(kSubRows.x[r]);
+            y[r] = static_cast<float>(kSubRows.y[r]);
+        }
+    }
+};
+constexpr SubRowsF kSubRowsF;
 
 inline int64_t FloorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
@@ -519,27 +531,32 @@ void Rasterizer::FillEdges(DrawState& s) {
                 // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
                 // crossing lies right of. Counted without branches.
                 int beyond[3] = {0, 0, 0};
-                const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+                const double b0 = c0;
 #if defined(__SSE2__)
-                // Two sub-rows at a time; each lane the scalar expression below.
-                const __m128d vb = _mm_set1_pd(base), vs = _mm_set1_pd(e.slope);
-                const __m128d t0 = _mm_set1_pd(b0), t1 = _mm_set1_pd(b1), t2 = _mm_set1_pd(b2);
+                // Four sub-rows at a time in float, measured from c0: every crossing lies within a
+                // few pixels of it, where float keeps the position to well under 1e-5 pixel.
+                const __m128 vb = _mm_set1_ps(static_cast<float>(base - b0)), vs = _mm_set1_ps(static_cast<float>(e.slope));
+                const __m128 t1 = _mm_set1_ps(1.0f), t2 = _mm_set1_ps(2.0f), zero = _mm_setzero_ps();
+                const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
                 __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
-                for (int q = r0 >> 1; q <= r1 >> 1; ++q) {
-                    const __m128d xc = _mm_sub_pd(_mm_add_pd(vb, _mm_mul_pd(_mm_loadu_pd(&kSubRows.y[2 * q]), vs)),
-                                                  _mm_loadu_pd(&kSubRows.x[2 * q]));
+                for (int q = r0 >> 2; q <= r1 >> 2; ++q) {
+                    const __m128 xc = _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)),
+                                                 _mm_load_ps(&kSubRowsF.x[4 * q]));
                     // Lanes outside r0 .. r1 do not count.
-                    const __m128i valid =
-                        _mm_set_epi64x(2 * q + 1 <= r1 ? -1 : 0, 2 * q >= r0 ? -1 : 0);
-                    n0 = _mm_sub_epi64(n0, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t0)), valid));
-                    n1 = _mm_sub_epi64(n1, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t1)), valid));
-                    n2 = _mm_sub_epi64(n2, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t2)), valid));
+                    const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
+                    const __m128 valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
+                    n0 = _mm_sub_epi32(n0, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, zero), valid)));
+                    n1 = _mm_sub_epi32(n1, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, t1), valid)));
+                    n2 = _mm_sub_epi32(n2, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, t2), valid)));
                 }
                 auto total = [](__m128i v) {
-                    return _mm_cvtsi128_si32(v) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v));
+                    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+                    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+                    return _mm_cvtsi128_si32(v);
                 };
                 beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
 #else
+                const double b1 = c0 + 1, b2 = c0 + 2;
                 for (int r = r0; r <= r1; ++r) {
                     const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
                     beyond[0] += xc > b0;

@@ -537,6 +537,14 @@ void Renderer::Frame(Image& screen) {
                 ++stats_.partialFrames;
             }
         }
+    } else if (!caching_ && !screen.empty()) {
+        // Nothing is kept for the next frame: draw straight into the screen.
+        DrawScreen(screen, 0, screenCameras, nullptr);
+        stats_.camerasDrawn += screenCameras;
+        layerValid_ = false;
+        baseValid_ = false;
+        std::swap(lastScreen_, screenRecords_);
+        return;
     } else {
         if (!sizeOk) layer_.Resize(w, h, Color32(0, 0, 0, 255));
         if (separate) {
