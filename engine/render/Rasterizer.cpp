@@ -118,12 +118,11 @@ inline void Store(Color32& d, const Color& c) {
 
 }  // namespace
 
-// An attribute plane over the draw: value = base + ddx * (x - ox) + ddy * (y - oy), referred to
-// the clipped corner so far-away vertices cost no float precision.
+// An attribute plane over the draw: value = base + ddx * x + ddy * y in target pixels (base worked
+// out in double at the target's origin, so far-away vertices cost no float precision).
 struct Rasterizer::Plane {
     static constexpr int kAttrs = 6;  // u, v, r, g, b, a
     float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
-    float ox = 0, oy = 0;
 };
 
 namespace {
@@ -366,13 +365,13 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             Resolve(target);
             return;
         }
+        // The plane is evaluated from the target's origin, not the clip's: a pixel gets the same
+        // attributes whichever band or redrawn rectangle it is drawn in.
         Plane& pl = s.plane;
-        pl.ox = static_cast<float>(s.x0);
-        pl.oy = static_cast<float>(s.y0);
         for (int q = 0; q < Plane::kAttrs; ++q) {
             pl.ddx[q] = static_cast<float>(gx[q]);
             pl.ddy[q] = static_cast<float>(gy[q]);
-            pl.base[q] = static_cast<float>(at[0][q] + gx[q] * (s.x0 - x0) + gy[q] * (s.y0 - y0));
+            pl.base[q] = static_cast<float>(at[0][q] - gx[q] * x0 - gy[q] * y0);
         }
     }
 
@@ -629,7 +628,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
     float a[Plane::kAttrs];
-    const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
+    const float px = x0 + 0.5f, py = j + 0.5f;
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
     if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));
     Color* out = span_.data();
