@@ -160,11 +160,45 @@ struct PassJob {
     Affine2 worldToPixels;
     Rasterizer::Clip clip;
     Rect view;
-    int bands;
+    const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
     bool clears;
     Color32 clear;
 };
 }  // namespace
+
+void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands) {
+    bandRows_.assign(1, y0);
+    if (maxBands > 1) {
+        // Each row weighs its width (the clear) plus the width of every item over it, so the
+        // bands share the drawing evenly where it crowds into a few rows (a UI bar).
+        const int rows = y1 - y0;
+        rowWeight_.assign(static_cast<size_t>(rows) + 1, 0);
+        for (const Rasterizer::Clip& p : itemPixels_) {
+            const int a = std::max(p.y0, y0), b = std::min(p.y1, y1);
+            const long long wdt = std::min(p.x1, x1) - static_cast<long long>(std::max(p.x0, x0));
+            if (a >= b || wdt <= 0) continue;
+            rowWeight_[static_cast<size_t>(a - y0)] += wdt;
+            rowWeight_[static_cast<size_t>(b - y0)] -= wdt;
+        }
+        long long total = 0, running = 0;
+        for (int r = 0; r < rows; ++r) {
+            running += rowWeight_[static_cast<size_t>(r)];
+            rowWeight_[static_cast<size_t>(r)] = (total += running + (x1 - x0));
+        }
+        // Band b ends after the first row where b / maxBands of the weight is reached, and holds
+        // at least kMinBandRows rows; what is left after the last split is one band.
+        int start = 0;
+        for (int b = 1; b < maxBands; ++b) {
+            const long long share = total * b / maxBands;
+            int end = start + kMinBandRows;
+            while (end < rows && rowWeight_[static_cast<size_t>(end - 1)] < share) ++end;
+            if (rows - end < kMinBandRows) break;
+            bandRows_.push_back(y0 + end);
+            start = end;
+        }
+    }
+    bandRows_.push_back(y1);
+}
 
 void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
                     const Rasterizer::Clip* limit) {
@@ -191,25 +225,25 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         rasterizers_.push_back(std::make_unique<Rasterizer>());
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
-    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 2);
+    const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * 2);
     const Affine2 toPixels = camera.WorldToPixelMatrix();
     itemPixels_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         itemPixels_[i] = items[i].bounded
                              ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
                              : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    SplitBands(x0, y0, x1, y1, maxBands);
     PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
-                {x0, y0, x1, y1}, camera.WorldView(), bands,      clears,
+                {x0, y0, x1, y1}, camera.WorldView(), bandRows_.data(), clears,
                 clear};
     RenderWorkers::Run(
-        bands,
+        static_cast<int>(bandRows_.size()) - 1,
         [](void* ctx, int band, int worker) {
             const PassJob& j = *static_cast<const PassJob*>(ctx);
-            const int h = j.clip.y1 - j.clip.y0;
             Rasterizer::Clip c = j.clip;
-            c.y0 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * band / j.bands);
-            c.y1 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * (band + 1) / j.bands);
+            c.y0 = j.bandRows[band];
+            c.y1 = j.bandRows[band + 1];
             if (c.y1 <= c.y0) return;
             if (j.clears) j.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
             DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
