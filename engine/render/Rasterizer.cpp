@@ -179,6 +179,39 @@ struct SubRowsF {
 };
 constexpr SubRowsF kSubRowsF;
 
+#if defined(__SSE2__)
+// How many of sub-rows r0 .. r1 cross the edge right of each of the first N column boundaries,
+// an edge at x = rel + y * slope (pixels from the first boundary). Four sub-rows at a time in
+// float: every crossing lies within a few pixels of the boundary, where float keeps the position
+// to well under 1e-5 pixel.
+template <int N>
+[[gnu::always_inline]] inline void CountBeyond(float rel, float slope, int r0, int r1, int* beyond) {
+    const __m128 vb = _mm_set1_ps(rel), vs = _mm_set1_ps(slope);
+    __m128i n[N];
+    for (int t = 0; t < N; ++t) n[t] = _mm_setzero_si128();
+    const bool whole = r0 == 0 && r1 == Rasterizer::kSamples - 1;
+    const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
+    for (int q = r0 >> 2; q <= r1 >> 2; ++q) {
+        const __m128 xc =
+            _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)), _mm_load_ps(&kSubRowsF.x[4 * q]));
+        // Lanes outside r0 .. r1 do not count.
+        __m128 valid = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        if (!whole) {
+            const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
+            valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
+        }
+        for (int t = 0; t < N; ++t)
+            n[t] = _mm_sub_epi32(
+                n[t], _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, _mm_set1_ps(static_cast<float>(t))), valid)));
+    }
+    for (int t = 0; t < N; ++t) {
+        __m128i v = _mm_add_epi32(n[t], _mm_shuffle_epi32(n[t], _MM_SHUFFLE(1, 0, 3, 2)));
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+        beyond[t] = _mm_cvtsi128_si32(v);
+    }
+}
+#endif
+
 inline int64_t FloorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
     return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
@@ -532,28 +565,12 @@ void Rasterizer::FillEdges(DrawState& s) {
                 int beyond[3] = {0, 0, 0};
                 const double b0 = c0;
 #if defined(__SSE2__)
-                // Four sub-rows at a time in float, measured from c0: every crossing lies within a
-                // few pixels of it, where float keeps the position to well under 1e-5 pixel.
-                const __m128 vb = _mm_set1_ps(static_cast<float>(base - b0)), vs = _mm_set1_ps(static_cast<float>(e.slope));
-                const __m128 t1 = _mm_set1_ps(1.0f), t2 = _mm_set1_ps(2.0f), zero = _mm_setzero_ps();
-                const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
-                __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
-                for (int q = r0 >> 2; q <= r1 >> 2; ++q) {
-                    const __m128 xc = _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)),
-                                                 _mm_load_ps(&kSubRowsF.x[4 * q]));
-                    // Lanes outside r0 .. r1 do not count.
-                    const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
-                    const __m128 valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
-                    n0 = _mm_sub_epi32(n0, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, zero), valid)));
-                    n1 = _mm_sub_epi32(n1, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, t1), valid)));
-                    n2 = _mm_sub_epi32(n2, _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, t2), valid)));
+                const float rel = static_cast<float>(base - b0), slope = static_cast<float>(e.slope);
+                switch (c1 - c0) {
+                    case 1: CountBeyond<1>(rel, slope, r0, r1, beyond); break;
+                    case 2: CountBeyond<2>(rel, slope, r0, r1, beyond); break;
+                    default: CountBeyond<3>(rel, slope, r0, r1, beyond); break;
                 }
-                auto total = [](__m128i v) {
-                    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
-                    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
-                    return _mm_cvtsi128_si32(v);
-                };
-                beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
 #else
                 const double b1 = c0 + 1, b2 = c0 + 2;
                 for (int r = r0; r <= r1; ++r) {
