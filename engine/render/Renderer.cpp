@@ -391,15 +391,49 @@ bool SameRects(const std::vector<Rasterizer::Clip>& a, const std::vector<Rasteri
     return true;
 }
 
-void CopyRect(const Image& from, Image& to, const Rasterizer::Clip& r) {
-    const int x0 = std::max(0, r.x0), x1 = std::min(to.width(), r.x1);
-    const int y0 = std::max(0, r.y0), y1 = std::min(to.height(), r.y1);
-    if (x1 <= x0) return;
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(to.Row(y) + x0, from.Row(y) + x0, static_cast<size_t>(x1 - x0) * sizeof(Color32));
+// Calls fn(physical x, screen x, count) for the pieces of screen columns x0 .. x1 - 1 in an image
+// kept scrolled by ox columns (see Renderer::base_).
+template <class F>
+void ScrolledPieces(int w, int ox, int x0, int x1, F&& fn) {
+    const int split = w - ox;  // the first screen column that wraps to physical column 0
+    if (x0 < split) fn(x0 + ox, x0, std::min(x1, split) - x0);
+    if (x1 > split) fn(std::max(x0, split) - split, std::max(x0, split), x1 - std::max(x0, split));
 }
 
 }  // namespace
+
+void Renderer::CopyFromBase(Image& to, const Rasterizer::Clip& r) const {
+    const int w = base_.width(), h = base_.height();
+    const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        const Color32* src = base_.Row((y + baseY_) % h);
+        Color32* dst = to.Row(y);
+        ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
+            std::memcpy(dst + sx, src + px, static_cast<size_t>(n) * sizeof(Color32));
+        });
+    }
+}
+
+void Renderer::DrawBase(const Rasterizer::Clip& r) {
+    if (baseX_ == 0 && baseY_ == 0) {
+        DrawScreen(base_, 0, 1, &r);
+        return;
+    }
+    // Drawn in screen coordinates beside the kept pixels, then moved in.
+    const int w = base_.width(), h = base_.height();
+    if (back_.width() != w || back_.height() != h) back_.Resize(w, h, Color32(0, 0, 0, 255));
+    DrawScreen(back_, 0, 1, &r);
+    const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        const Color32* src = back_.Row(y);
+        Color32* dst = base_.Row((y + baseY_) % h);
+        ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
+            std::memcpy(dst + px, src + sx, static_cast<size_t>(n) * sizeof(Color32));
+        });
+    }
+}
 
 bool Renderer::PlanPartial(bool separate, int& dx, int& dy, std::vector<Rasterizer::Clip>& rects,
                            std::vector<Rasterizer::Clip>& later) const {
@@ -531,7 +565,7 @@ void Renderer::Frame(Image& screen) {
     // Recomposes layer_ over rectangles: the first camera's pixels, the later cameras over them.
     auto compose = [&](const std::vector<Rasterizer::Clip>& rects) {
         for (const Rasterizer::Clip& r : rects) {
-            CopyRect(base_, layer_, r);
+            CopyFromBase(layer_, r);
             DrawScreen(layer_, 1, screenCameras, &r);
         }
     };
@@ -555,10 +589,11 @@ void Renderer::Frame(Image& screen) {
                 stats_.camerasReused += screenCameras;
             } else {
                 if (shift) {
-                    Shift(base_, back_, dx, dy);
-                    std::swap(base_, back_);
+                    // What was at screen (x, y) is now at (x + dx, y + dy): only the offset moves.
+                    baseX_ = ((baseX_ - dx) % w + w) % w;
+                    baseY_ = ((baseY_ - dy) % h + h) % h;
                 }
-                for (const Rasterizer::Clip& r : rects_) DrawScreen(base_, 0, 1, &r);
+                for (const Rasterizer::Clip& r : rects_) DrawBase(r);
                 if (shift || overlayMoved) {
                     // Every pixel under the later cameras' drawables may have changed.
                     compose(nextOverlay_);
@@ -583,6 +618,7 @@ void Renderer::Frame(Image& screen) {
         if (!sizeOk) layer_.Resize(w, h, Color32(0, 0, 0, 255));
         if (separate) {
             if (base_.width() != w || base_.height() != h) base_.Resize(w, h, Color32(0, 0, 0, 255));
+            baseX_ = baseY_ = 0;
             DrawScreen(base_, 0, 1, nullptr);
             compose(nextOverlay_);
             baseValid_ = true;
@@ -605,7 +641,10 @@ void Renderer::Frame(Image& screen) {
         }
         for (int y = y0; y < y1; ++y) {
             Color32* out = screen.Row(y);
-            std::memcpy(out, base_.Row(y), static_cast<size_t>(w) * sizeof(Color32));
+            const Color32* in = base_.Row((y + baseY_) % h);
+            ScrolledPieces(w, baseX_, 0, w, [&](int px, int sx, int n) {
+                std::memcpy(out + sx, in + px, static_cast<size_t>(n) * sizeof(Color32));
+            });
             for (const Rasterizer::Clip& r : overlay_)
                 if (y >= r.y0 && y < r.y1)
                     std::memcpy(out + r.x0, layer_.Row(y) + r.x0,
