@@ -244,9 +244,11 @@ inline int FramedIndex(int i, int n) {
     }
 }
 
-// BilinearSpan's samples of a texture of one alpha, read from the framed float copy: the same
-// coordinates, weights and sums in the same order, so the same values.
-template <Index I, bool FixedY>
+// BilinearSpan's samples read from the framed float copy: the same coordinates, weights and sums
+// in the same order, so the same values. Mixed: the copy holds each texel's alpha in its fourth
+// lane, and colours are weighted by it where the four texels' alphas differ; else the texture has
+// one alpha (alpha) and the fourth lanes are zero.
+template <Index I, bool FixedY, bool Mixed>
 void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Color* out) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const size_t stride = static_cast<size_t>(w + 2) * 4;
@@ -256,8 +258,37 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
     const int y0Fixed = FastFloor(yFixed);
     const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     const float* rowFixed = texels + static_cast<size_t>(FramedIndex<I>(y0Fixed, h)) * stride;
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11, Color* o) {
         const float* p1 = p0 + stride;
+        if constexpr (Mixed) {
+            const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+            const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+            const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
+            if (a00 == a10 && a00 == a01 && a00 == a11) {
+                __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(w00));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(w10)));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(w01)));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(w11)));
+                _mm_storeu_ps(&o->r, _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb),
+                                               _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv))));
+                return;
+            }
+            const float b00 = w00 * a00, b10 = w10 * a10, b01 = w01 * a01, b11 = w11 * a11;
+            const float sa = b00 + b10 + b01 + b11;
+            if (sa <= 0.0f) {
+                _mm_storeu_ps(&o->r, _mm_and_ps(_mm_mul_ps(t00, kv), rgb));
+                return;
+            }
+            const float inv = (1.0f / 255.0f) / sa;
+            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+            _mm_storeu_ps(&o->r, _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb),
+                                           _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0)));
+            return;
+        }
         __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10)));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01)));
@@ -337,10 +368,10 @@ void Texture::PrepareSampling() const {
     const int w = image_.width(), h = image_.height();
     if (w == 0 || h == 0 || static_cast<int64_t>(w) * h > kMaxSpanTexels) return;
     const uint8_t alpha = image_.At(0, 0).a;
-    for (int y = 0; y < h; ++y) {
+    bool mixed = false;
+    for (int y = 0; y < h && !mixed; ++y) {
         const Color32* row = image_.Row(y);
-        for (int x = 0; x < w; ++x)
-            if (row[x].a != alpha) return;  // mixed alpha: the spans weight colours by it
+        for (int x = 0; x < w && !mixed; ++x) mixed = row[x].a != alpha;
     }
     // Index -1 and n of the frame hold what the wrap mode reads there.
     auto source = [&](int i, int n) {
@@ -353,10 +384,11 @@ void Texture::PrepareSampling() const {
         const Color32* row = image_.Row(source(y, h));
         for (int x = -1; x <= w; ++x, d += 4) {
             const Color32& p = row[source(x, w)];
-            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = 0;
+            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = mixed ? p.a : 0;
         }
     }
     spanAlpha_ = alpha;
+    spanMixed_ = mixed;
 #endif
 }
 
@@ -372,15 +404,18 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
 #if defined(__SSE2__)
         if (!spanTexels_.empty() && spanRevision_ == revision_.value() && spanWrap_ == wrap_) {
             using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, Color*);
-            static constexpr Fn kFramed[3][2] = {
-                {FramedBilinearSpan<Index::RepeatPow2, false>, FramedBilinearSpan<Index::RepeatPow2, true>},
-                {FramedBilinearSpan<Index::Repeat, false>, FramedBilinearSpan<Index::Repeat, true>},
-                {FramedBilinearSpan<Index::Clamp, false>, FramedBilinearSpan<Index::Clamp, true>}};
+            static constexpr Fn kFramed[2][3][2] = {
+                {{FramedBilinearSpan<Index::RepeatPow2, false, false>, FramedBilinearSpan<Index::RepeatPow2, true, false>},
+                 {FramedBilinearSpan<Index::Repeat, false, false>, FramedBilinearSpan<Index::Repeat, true, false>},
+                 {FramedBilinearSpan<Index::Clamp, false, false>, FramedBilinearSpan<Index::Clamp, true, false>}},
+                {{FramedBilinearSpan<Index::RepeatPow2, false, true>, FramedBilinearSpan<Index::RepeatPow2, true, true>},
+                 {FramedBilinearSpan<Index::Repeat, false, true>, FramedBilinearSpan<Index::Repeat, true, true>},
+                 {FramedBilinearSpan<Index::Clamp, false, true>, FramedBilinearSpan<Index::Clamp, true, true>}}};
             const int w = image_.width(), h = image_.height();
             const int index = wrap_ == WrapMode::Clamp                      ? 2
                               : ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) ? 0
                                                                            : 1;
-            kFramed[index][fixedY](spanTexels_.data(), w, h, spanAlpha_, uv, step, n, out);
+            kFramed[spanMixed_][index][fixedY](spanTexels_.data(), w, h, spanAlpha_, uv, step, n, out);
             return;
         }
 #endif
