@@ -540,9 +540,12 @@ void Rasterizer::FillEdges(DrawState& s) {
             const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
             const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
             const double base = e.x + (j - e.y) * e.slope;  // the edge's x on the row's top
-            auto add = [&](int col, int n) {
+            auto mark = [&](int col, int n) {
                 delta[col] += n;
                 bits[col >> 6] |= 1ull << (col & 63);
+            };
+            auto add = [&](int col, int n) {
+                mark(col, n);
                 minCol = std::min(minCol, col);
                 maxCol = std::max(maxCol, col);
             };
@@ -580,12 +583,16 @@ void Rasterizer::FillEdges(DrawState& s) {
                     beyond[2] += xc > b2;
                 }
 #endif
+                // Columns c0 .. c1 bound what is marked (a column whose count comes to zero
+                // only costs the walk a look).
+                minCol = std::min(minCol, c0);
+                maxCol = std::max(maxCol, c1);
                 int before = count;
                 for (int t = 0; t < c1 - c0; ++t) {
-                    if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
+                    if (before != beyond[t]) mark(c0 + t, (before - beyond[t]) * e.dir);
                     before = beyond[t];
                 }
-                if (before != 0) add(c1, before * e.dir);
+                if (before != 0) mark(c1, before * e.dir);
             } else {
                 // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
                 // before storing, so the loop does not wait on its own stores.
