@@ -148,12 +148,11 @@ inline void BlendPartial(Color32& d, const Color& f, float k) {
 
 }  // namespace
 
-// An attribute plane over the draw: value = base + ddx * (x - ox) + ddy * (y - oy), referred to
-// the clipped corner so far-away vertices cost no float precision.
+// An attribute plane over the draw: value = base + ddx * x + ddy * y in target pixels (base worked
+// out in double at the target's origin, so far-away vertices cost no float precision).
 struct Rasterizer::Plane {
     static constexpr int kAttrs = 6;  // u, v, r, g, b, a
     float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
-    float ox = 0, oy = 0;
 };
 
 namespace {
@@ -197,6 +196,51 @@ struct SubRows {
     }
 };
 constexpr SubRows kSubRows;
+// The same in float, aligned for four-lane loads.
+struct SubRowsF {
+    alignas(16) float x[Rasterizer::kSamples];
+    alignas(16) float y[Rasterizer::kSamples];
+    constexpr SubRowsF() : x(), y() {
+        for (int r = 0; r < Rasterizer::kSamples; ++r) {
+            x[r] = static_cast<float>(kSubRows.x[r]);
+            y[r] = static_cast<float>(kSubRows.y[r]);
+        }
+    }
+};
+constexpr SubRowsF kSubRowsF;
+
+#if defined(__SSE2__)
+// How many of sub-rows r0 .. r1 cross the edge right of each of the first N column boundaries,
+// an edge at x = rel + y * slope (pixels from the first boundary). Four sub-rows at a time in
+// float: every crossing lies within a few pixels of the boundary, where float keeps the position
+// to well under 1e-5 pixel.
+template <int N>
+[[gnu::always_inline]] inline void CountBeyond(float rel, float slope, int r0, int r1, int* beyond) {
+    const __m128 vb = _mm_set1_ps(rel), vs = _mm_set1_ps(slope);
+    __m128i n[N];
+    for (int t = 0; t < N; ++t) n[t] = _mm_setzero_si128();
+    const bool whole = r0 == 0 && r1 == Rasterizer::kSamples - 1;
+    const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
+    for (int q = r0 >> 2; q <= r1 >> 2; ++q) {
+        const __m128 xc =
+            _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)), _mm_load_ps(&kSubRowsF.x[4 * q]));
+        // Lanes outside r0 .. r1 do not count.
+        __m128 valid = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        if (!whole) {
+            const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
+            valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
+        }
+        for (int t = 0; t < N; ++t)
+            n[t] = _mm_sub_epi32(
+                n[t], _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, _mm_set1_ps(static_cast<float>(t))), valid)));
+    }
+    for (int t = 0; t < N; ++t) {
+        __m128i v = _mm_add_epi32(n[t], _mm_shuffle_epi32(n[t], _MM_SHUFFLE(1, 0, 3, 2)));
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+        beyond[t] = _mm_cvtsi128_si32(v);
+    }
+}
+#endif
 
 inline int64_t FloorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
@@ -384,13 +428,13 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             Resolve(target);
             return;
         }
+        // The plane is evaluated from the target's origin, not the clip's: a pixel gets the same
+        // attributes whichever band or redrawn rectangle it is drawn in.
         Plane& pl = s.plane;
-        pl.ox = static_cast<float>(s.x0);
-        pl.oy = static_cast<float>(s.y0);
         for (int q = 0; q < Plane::kAttrs; ++q) {
             pl.ddx[q] = static_cast<float>(gx[q]);
             pl.ddy[q] = static_cast<float>(gy[q]);
-            pl.base[q] = static_cast<float>(at[0][q] + gx[q] * (s.x0 - x0) + gy[q] * (s.y0 - y0));
+            pl.base[q] = static_cast<float>(at[0][q] - gx[q] * x0 - gy[q] * y0);
         }
     }
 
@@ -527,9 +571,12 @@ void Rasterizer::FillEdges(DrawState& s) {
             const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
             const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
             const double base = e.x + (j - e.y) * e.slope;  // the edge's x on the row's top
-            auto add = [&](int col, int n) {
+            auto mark = [&](int col, int n) {
                 delta[col] += n;
                 bits[col >> 6] |= 1ull << (col & 63);
+            };
+            auto add = [&](int col, int n) {
+                mark(col, n);
                 minCol = std::min(minCol, col);
                 maxCol = std::max(maxCol, col);
             };
@@ -550,27 +597,16 @@ void Rasterizer::FillEdges(DrawState& s) {
                 // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
                 // crossing lies right of. Counted without branches.
                 int beyond[3] = {0, 0, 0};
-                const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+                const double b0 = c0;
 #if defined(__SSE2__)
-                // Two sub-rows at a time; each lane the scalar expression below.
-                const __m128d vb = _mm_set1_pd(base), vs = _mm_set1_pd(e.slope);
-                const __m128d t0 = _mm_set1_pd(b0), t1 = _mm_set1_pd(b1), t2 = _mm_set1_pd(b2);
-                __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
-                for (int q = r0 >> 1; q <= r1 >> 1; ++q) {
-                    const __m128d xc = _mm_sub_pd(_mm_add_pd(vb, _mm_mul_pd(_mm_loadu_pd(&kSubRows.y[2 * q]), vs)),
-                                                  _mm_loadu_pd(&kSubRows.x[2 * q]));
-                    // Lanes outside r0 .. r1 do not count.
-                    const __m128i valid =
-                        _mm_set_epi64x(2 * q + 1 <= r1 ? -1 : 0, 2 * q >= r0 ? -1 : 0);
-                    n0 = _mm_sub_epi64(n0, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t0)), valid));
-                    n1 = _mm_sub_epi64(n1, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t1)), valid));
-                    n2 = _mm_sub_epi64(n2, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t2)), valid));
+                const float rel = static_cast<float>(base - b0), slope = static_cast<float>(e.slope);
+                switch (c1 - c0) {
+                    case 1: CountBeyond<1>(rel, slope, r0, r1, beyond); break;
+                    case 2: CountBeyond<2>(rel, slope, r0, r1, beyond); break;
+                    default: CountBeyond<3>(rel, slope, r0, r1, beyond); break;
                 }
-                auto total = [](__m128i v) {
-                    return _mm_cvtsi128_si32(v) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v));
-                };
-                beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
 #else
+                const double b1 = c0 + 1, b2 = c0 + 2;
                 for (int r = r0; r <= r1; ++r) {
                     const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
                     beyond[0] += xc > b0;
@@ -578,12 +614,16 @@ void Rasterizer::FillEdges(DrawState& s) {
                     beyond[2] += xc > b2;
                 }
 #endif
+                // Columns c0 .. c1 bound what is marked (a column whose count comes to zero
+                // only costs the walk a look).
+                minCol = std::min(minCol, c0);
+                maxCol = std::max(maxCol, c1);
                 int before = count;
                 for (int t = 0; t < c1 - c0; ++t) {
-                    if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
+                    if (before != beyond[t]) mark(c0 + t, (before - beyond[t]) * e.dir);
                     before = beyond[t];
                 }
-                if (before != 0) add(c1, before * e.dir);
+                if (before != 0) mark(c1, before * e.dir);
             } else {
                 // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
                 // before storing, so the loop does not wait on its own stores.
@@ -642,7 +682,7 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     const int count = x1 - x0 + 1;
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
-    const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
+    const float px = x0 + 0.5f, py = j + 0.5f;
     if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
         // The textured shader: the texture times one factor, UV the only attribute. The same
         // values as the general path below, without its attribute array and stepping.

@@ -244,10 +244,12 @@ inline int FramedIndex(int i, int n) {
     }
 }
 
-// BilinearSpan's samples of a texture of one alpha, read from the framed float copy: the same
-// coordinates, weights and sums in the same order, so the same values. Each sample goes to
-// sink(q, rgba) as it is made, four at a time through sink.Four(q, rgba[4]) where that pays.
-template <Index I, bool FixedY, class Sink>
+// BilinearSpan's samples read from the framed float copy: the same coordinates, weights and sums
+// in the same order, so the same values. Mixed: the copy holds each texel's alpha in its fourth
+// lane, and colours are weighted by it where the four texels' alphas differ; else the texture has
+// one alpha (alpha) and the fourth lanes are zero. Each sample goes to sink(q, rgba) as it is
+// made, four at a time through sink.Four(q, rgba[4]) where that pays.
+template <Index I, bool FixedY, bool Mixed, class Sink>
 inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Sink& sink) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const size_t stride = static_cast<size_t>(w + 2) * 4;
@@ -257,9 +259,33 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
     const int y0Fixed = FastFloor(yFixed);
     const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     const float* rowFixed = texels + static_cast<size_t>(FramedIndex<I>(y0Fixed, h)) * stride;
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     // The weights come as vectors of four equal lanes.
     auto texel4v = [&](const float* p0, __m128 w00, __m128 w10, __m128 w01, __m128 w11) {
         const float* p1 = p0 + stride;
+        if constexpr (Mixed) {
+            const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+            const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+            const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
+            if (a00 == a10 && a00 == a01 && a00 == a11) {
+                __m128 sum = _mm_mul_ps(t00, w00);
+                sum = _mm_add_ps(sum, _mm_mul_ps(t10, w10));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t01, w01));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t11, w11));
+                return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv)));
+            }
+            const float b00 = _mm_cvtss_f32(w00) * a00, b10 = _mm_cvtss_f32(w10) * a10;
+            const float b01 = _mm_cvtss_f32(w01) * a01, b11 = _mm_cvtss_f32(w11) * a11;
+            const float sa = b00 + b10 + b01 + b11;
+            if (sa <= 0.0f) return _mm_and_ps(_mm_mul_ps(t00, kv), rgb);
+            const float inv = (1.0f / 255.0f) / sa;
+            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+            return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb),
+                             _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
+        }
         __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), w00);
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), w10));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), w01));
@@ -366,10 +392,10 @@ struct OpaqueSink {
     }
 };
 
-template <Index I, bool FixedY>
+template <Index I, bool FixedY, bool Mixed>
 void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Color* out) {
     ColorSink sink{out};
-    FramedBilinear<I, FixedY>(texels, w, h, alpha, uv, step, n, sink);
+    FramedBilinear<I, FixedY, Mixed>(texels, w, h, alpha, uv, step, n, sink);
 }
 
 template <Index I, bool FixedY>
@@ -378,15 +404,15 @@ void FramedBilinearOpaque(const float* texels, int w, int h, float alpha, Vec2 u
     auto unit = [](float f) { return f >= 0.0f && f <= 1.0f; };
     if (unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a)) {
         OpaqueSink<true> sink{out, _mm_loadu_ps(&factor.r)};
-        FramedBilinear<I, FixedY>(texels, w, h, alpha, uv, step, n, sink);
+        FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
         return;
     }
     OpaqueSink<false> sink{out, _mm_loadu_ps(&factor.r)};
-    FramedBilinear<I, FixedY>(texels, w, h, alpha, uv, step, n, sink);
+    FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
 }
 
 // Samples at n UVs of their own, each the first sample of a span from it: FramedBilinear's lanes
-// with the UVs for uv + step x q. Every UV must be tame.
+// with the UVs for uv + step x q, for a texture of one alpha. Every UV must be tame.
 template <Index I>
 void FramedBilinearAt(const float* texels, int w, int h, float alpha, const Vec2* uv, int n, Color* out) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
@@ -444,10 +470,10 @@ void Texture::PrepareSampling() const {
     const int w = image_.width(), h = image_.height();
     if (w == 0 || h == 0 || static_cast<int64_t>(w) * h > kMaxSpanTexels) return;
     const uint8_t alpha = image_.At(0, 0).a;
-    for (int y = 0; y < h; ++y) {
+    bool mixed = false;
+    for (int y = 0; y < h && !mixed; ++y) {
         const Color32* row = image_.Row(y);
-        for (int x = 0; x < w; ++x)
-            if (row[x].a != alpha) return;  // mixed alpha: the spans weight colours by it
+        for (int x = 0; x < w && !mixed; ++x) mixed = row[x].a != alpha;
     }
     // Index -1 and n of the frame hold what the wrap mode reads there.
     auto source = [&](int i, int n) {
@@ -460,10 +486,11 @@ void Texture::PrepareSampling() const {
         const Color32* row = image_.Row(source(y, h));
         for (int x = -1; x <= w; ++x, d += 4) {
             const Color32& p = row[source(x, w)];
-            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = 0;
+            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = mixed ? p.a : 0;
         }
     }
     spanAlpha_ = alpha;
+    spanMixed_ = mixed;
 #endif
 }
 
@@ -491,11 +518,15 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
 #if defined(__SSE2__)
         if (const int kind = FramedKind(); kind >= 0) {
             using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, Color*);
-            static constexpr Fn kFramed[3][2] = {
-                {FramedBilinearSpan<Index::RepeatPow2, false>, FramedBilinearSpan<Index::RepeatPow2, true>},
-                {FramedBilinearSpan<Index::Repeat, false>, FramedBilinearSpan<Index::Repeat, true>},
-                {FramedBilinearSpan<Index::Clamp, false>, FramedBilinearSpan<Index::Clamp, true>}};
-            kFramed[kind][fixedY](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step, n, out);
+            static constexpr Fn kFramed[2][3][2] = {
+                {{FramedBilinearSpan<Index::RepeatPow2, false, false>, FramedBilinearSpan<Index::RepeatPow2, true, false>},
+                 {FramedBilinearSpan<Index::Repeat, false, false>, FramedBilinearSpan<Index::Repeat, true, false>},
+                 {FramedBilinearSpan<Index::Clamp, false, false>, FramedBilinearSpan<Index::Clamp, true, false>}},
+                {{FramedBilinearSpan<Index::RepeatPow2, false, true>, FramedBilinearSpan<Index::RepeatPow2, true, true>},
+                 {FramedBilinearSpan<Index::Repeat, false, true>, FramedBilinearSpan<Index::Repeat, true, true>},
+                 {FramedBilinearSpan<Index::Clamp, false, true>, FramedBilinearSpan<Index::Clamp, true, true>}}};
+            kFramed[spanMixed_][kind][fixedY](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step,
+                                              n, out);
             return;
         }
 #endif
@@ -517,7 +548,7 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
 
 void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
 #if defined(__SSE2__)
-    if (const int kind = FramedKind(); kind >= 0) {
+    if (const int kind = FramedKind(); kind >= 0 && !spanMixed_) {
         // Runs of tame UVs from the copy; the others one by one.
         using Fn = void (*)(const float*, int, int, float, const Vec2*, int, Color*);
         static constexpr Fn kAt[3] = {FramedBilinearAt<Index::RepeatPow2>, FramedBilinearAt<Index::Repeat>,
@@ -531,13 +562,13 @@ void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
         return;
     }
 #endif
-    for (int q = 0; q < n; ++q) out[q] = Sample(uv[q]);
+    for (int q = 0; q < n; ++q) SampleSpan(uv[q], {0, 0}, 1, out + q);
 }
 
 bool Texture::StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const {
 #if defined(__SSE2__)
     const int kind = FramedKind();
-    if (kind < 0 || n <= 0) return false;
+    if (kind < 0 || spanMixed_ || n <= 0) return false;
     // The alpha every sample times the factor's: SampleSpan's alpha lane times the factor's.
     if (!(spanAlpha_ * (1.0f / 255.0f) * factor.a >= 254.5f / 255.0f)) return false;
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};

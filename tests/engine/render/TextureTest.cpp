@@ -147,7 +147,8 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
         uint8_t alpha;
         bool mixed;
     };
-    const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true}, {1, 1, 0, false}};
+    const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true},
+                          {5, 3, 0, true},     {1, 1, 0, false}};
     for (const Case& c : cases)
         for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
             Texture t = Noise(c.w, c.h, c.alpha, c.mixed);
