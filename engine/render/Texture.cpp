@@ -290,7 +290,8 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), w10));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), w01));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), w11));
-        return _mm_or_ps(_mm_mul_ps(sum, kv), a);  // the alpha lane sums zeros
+        if constexpr (!Sink::kAlpha) return _mm_mul_ps(sum, kv);  // the sink ignores the alpha lane
+        return _mm_or_ps(_mm_mul_ps(sum, kv), a);                  // the alpha lane sums zeros
     };
     auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11) {
         return texel4v(p0, _mm_set1_ps(w00), _mm_set1_ps(w10), _mm_set1_ps(w01), _mm_set1_ps(w11));
@@ -312,8 +313,14 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
         for (; q + 4 <= n; q += 4) {
             const __m128 qf = _mm_add_ps(_mm_set1_ps(static_cast<float>(q)), lanes);
             __m128 tx, ty;
-            _mm_store_si128(reinterpret_cast<__m128i*>(xi),
-                            floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx));
+            const __m128i x0 = floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx);
+            if constexpr (I == Index::RepeatPow2) {
+                // FramedIndex on four lanes, as offsets into the row: ((x & (w - 1)) + 1) x 4.
+                const __m128i col = _mm_add_epi32(_mm_and_si128(x0, _mm_set1_epi32(w - 1)), _mm_set1_epi32(1));
+                _mm_store_si128(reinterpret_cast<__m128i*>(xi), _mm_slli_epi32(col, 2));
+            } else {
+                _mm_store_si128(reinterpret_cast<__m128i*>(xi), x0);
+            }
             if constexpr (FixedY) {
                 ty = _mm_set1_ps(tyFixed);
             } else {
@@ -327,7 +334,9 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
             auto sample = [&]<int K>() {
                 const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[K], h)) * stride;
                 constexpr int lane = _MM_SHUFFLE(K, K, K, K);
-                rgba[K] = texel4v(r0 + static_cast<size_t>(FramedIndex<I>(xi[K], w)) * 4,
+                const size_t at = I == Index::RepeatPow2 ? static_cast<size_t>(xi[K])
+                                                         : static_cast<size_t>(FramedIndex<I>(xi[K], w)) * 4;
+                rgba[K] = texel4v(r0 + at,
                                   _mm_shuffle_ps(w00, w00, lane), _mm_shuffle_ps(w10, w10, lane),
                                   _mm_shuffle_ps(w01, w01, lane), _mm_shuffle_ps(w11, w11, lane));
             };
@@ -359,6 +368,7 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
 
 // The samples as colours.
 struct ColorSink {
+    static constexpr bool kAlpha = true;
     Color* out;
     void operator()(int q, __m128 c) { _mm_storeu_ps(&out[q].r, c); }
     void Four(int q, const __m128* c) {
@@ -372,6 +382,7 @@ struct ColorSink {
 // change no byte.
 template <bool Unit>
 struct OpaqueSink {
+    static constexpr bool kAlpha = false;  // alpha is 255 whatever the lane holds
     Color32* out;
     __m128 factor;
     __m128i Ints(__m128 c) const {
