@@ -130,6 +130,9 @@ namespace {
 struct FlatEdge {
     int r, g, b, ia;
     bool ready = false;
+#if defined(__SSE2__)
+    __m128 ev, iav;  // the blend's sums as float lanes (see ShadeFlat)
+#endif
 };
 }  // namespace
 
@@ -472,14 +475,16 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             e.g = static_cast<int>(RoundHalfAway(f.g * a * 255 * 256));
             e.b = static_cast<int>(RoundHalfAway(f.b * a * 255 * 256));
             e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
+#if defined(__SSE2__)
+            // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
+            e.ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
+                              static_cast<float>(e.r + 128));
+            e.iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia), static_cast<float>(e.ia));
+#endif
             e.ready = true;
         }
 #if defined(__SSE2__)
-        // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
-        const __m128 ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
-                                     static_cast<float>(e.r + 128));
-        const __m128 iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia),
-                                      static_cast<float>(e.ia));
+        const __m128 ev = e.ev, iav = e.iav;
 #endif
         for (int i = x0; i <= x1; ++i) {
             Color32& d = row[i];
