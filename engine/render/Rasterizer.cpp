@@ -511,8 +511,37 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
         return;
     }
+#if defined(__SSE2__)
+    if (a > 0.0f && a < 1.0f) {
+        // BlendPremultiplied over opaque pixels, the three channels at once (each lane the scalar
+        // expression; addition and multiplication in the same order).
+        const __m128 pv = _mm_set_ps(0.0f, f.b * a, f.g * a, f.r * a), iav = _mm_set1_ps(1.0f - a);
+        const __m128 kv = _mm_set1_ps(1.0f / 255.0f), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+        for (int i = x0; i <= x1; ++i) {
+            Color32& d = row[i];
+            if (d.a != 255) {
+                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                continue;
+            }
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            // Color32::ToByte on four lanes.
+            const __m128 v = _mm_add_ps(
+                _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, kv), iav)), zero), one), k255),
+                half);
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+        }
+        return;
+    }
+#endif
     for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
-    return;
 }
 
 void Rasterizer::FillEdges(DrawState& s) {
