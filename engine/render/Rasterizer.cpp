@@ -160,6 +160,9 @@ namespace {
 struct FlatEdge {
     int r, g, b, ia;
     bool ready = false;
+#if defined(__SSE2__)
+    __m128 ev, iav;  // the blend's sums as float lanes (see ShadeFlat)
+#endif
 };
 }  // namespace
 
@@ -214,19 +217,19 @@ constexpr SubRowsF kSubRowsF;
 // an edge at x = rel + y * slope (pixels from the first boundary). Four sub-rows at a time in
 // float: every crossing lies within a few pixels of the boundary, where float keeps the position
 // to well under 1e-5 pixel.
-template <int N>
+template <int N, bool Whole>
 [[gnu::always_inline]] inline void CountBeyond(float rel, float slope, int r0, int r1, int* beyond) {
     const __m128 vb = _mm_set1_ps(rel), vs = _mm_set1_ps(slope);
     __m128i n[N];
     for (int t = 0; t < N; ++t) n[t] = _mm_setzero_si128();
-    const bool whole = r0 == 0 && r1 == Rasterizer::kSamples - 1;
     const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
-    for (int q = r0 >> 2; q <= r1 >> 2; ++q) {
+    const int q0 = Whole ? 0 : r0 >> 2, q1 = Whole ? Rasterizer::kSamples / 4 - 1 : r1 >> 2;
+    for (int q = q0; q <= q1; ++q) {
         const __m128 xc =
             _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)), _mm_load_ps(&kSubRowsF.x[4 * q]));
         // Lanes outside r0 .. r1 do not count.
         __m128 valid = _mm_castsi128_ps(_mm_set1_epi32(-1));
-        if (!whole) {
+        if constexpr (!Whole) {
             const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
             valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
         }
@@ -503,14 +506,16 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             e.g = static_cast<int>(RoundHalfAway(f.g * a * 255 * 256));
             e.b = static_cast<int>(RoundHalfAway(f.b * a * 255 * 256));
             e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
+#if defined(__SSE2__)
+            // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
+            e.ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
+                              static_cast<float>(e.r + 128));
+            e.iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia), static_cast<float>(e.ia));
+#endif
             e.ready = true;
         }
 #if defined(__SSE2__)
-        // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
-        const __m128 ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
-                                     static_cast<float>(e.r + 128));
-        const __m128 iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia),
-                                      static_cast<float>(e.ia));
+        const __m128 ev = e.ev, iav = e.iav;
 #endif
         for (int i = x0; i <= x1; ++i) {
             Color32& d = row[i];
@@ -537,8 +542,37 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
         return;
     }
+#if defined(__SSE2__)
+    if (a > 0.0f && a < 1.0f) {
+        // BlendPremultiplied over opaque pixels, the three channels at once (each lane the scalar
+        // expression; addition and multiplication in the same order).
+        const __m128 pv = _mm_set_ps(0.0f, f.b * a, f.g * a, f.r * a), iav = _mm_set1_ps(1.0f - a);
+        const __m128 kv = _mm_set1_ps(1.0f / 255.0f), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+        for (int i = x0; i <= x1; ++i) {
+            Color32& d = row[i];
+            if (d.a != 255) {
+                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                continue;
+            }
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            // Color32::ToByte on four lanes.
+            const __m128 v = _mm_add_ps(
+                _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, kv), iav)), zero), one), k255),
+                half);
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+        }
+        return;
+    }
+#endif
     for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
-    return;
 }
 
 void Rasterizer::FillEdges(DrawState& s) {
@@ -589,10 +623,9 @@ void Rasterizer::FillEdges(DrawState& s) {
                 add(x0, count * e.dir);  // all left of the draw: they count from its first column
             } else if (cmin > s.x1) {
                 // all past the draw
-            } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
-                add(CeilToInt(cmin), count * e.dir);
-            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax);
-                       c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
+            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax); c0 == c1) {
+                add(c0, count * e.dir);
+            } else if (c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
                 // A few columns, all in reach: every crossing lies in (c0 - 1, c1], so no limit
                 // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
                 // crossing lies right of. Counted without branches.
@@ -600,10 +633,14 @@ void Rasterizer::FillEdges(DrawState& s) {
                 const double b0 = c0;
 #if defined(__SSE2__)
                 const float rel = static_cast<float>(base - b0), slope = static_cast<float>(e.slope);
-                switch (c1 - c0) {
-                    case 1: CountBeyond<1>(rel, slope, r0, r1, beyond); break;
-                    case 2: CountBeyond<2>(rel, slope, r0, r1, beyond); break;
-                    default: CountBeyond<3>(rel, slope, r0, r1, beyond); break;
+                const bool whole = count == kSamples;
+                switch ((c1 - c0) * 2 + whole) {
+                    case 2: CountBeyond<1, false>(rel, slope, r0, r1, beyond); break;
+                    case 3: CountBeyond<1, true>(rel, slope, r0, r1, beyond); break;
+                    case 4: CountBeyond<2, false>(rel, slope, r0, r1, beyond); break;
+                    case 5: CountBeyond<2, true>(rel, slope, r0, r1, beyond); break;
+                    case 6: CountBeyond<3, false>(rel, slope, r0, r1, beyond); break;
+                    default: CountBeyond<3, true>(rel, slope, r0, r1, beyond); break;
                 }
 #else
                 const double b1 = c0 + 1, b2 = c0 + 2;
