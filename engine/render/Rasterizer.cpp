@@ -410,13 +410,15 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             gx[q] = (d1 * ey2 - d2 * ey1) / det;
             gy[q] = (d2 * ex1 - d1 * ex2) / det;
         }
+        // Attributes the shader does not read are constant (UV 0, colour white): always on the plane.
+        const int q0 = s.useUv ? 0 : 2, q1 = s.useColor ? Plane::kAttrs : 2;
         bool affine = true;
         for (size_t i = 0; i < v.count && affine; ++i) {
             if (!valid(static_cast<uint32_t>(i))) continue;
             float a[Plane::kAttrs];
             attrs(static_cast<uint32_t>(i), a);
             const double dx = snapped_[2 * i] * (1.0 / kSub) - x0, dy = snapped_[2 * i + 1] * (1.0 / kSub) - y0;
-            for (int q = 0; q < Plane::kAttrs && affine; ++q) {
+            for (int q = q0; q < q1 && affine; ++q) {
                 const double want = at[0][q] + gx[q] * dx + gy[q] * dy;
                 affine = std::fabs(want - a[q]) <= 1e-4 + 1e-5 * std::fabs(a[q]);
             }
