@@ -25,6 +25,7 @@
 #include "game/coloring/Recorder.h"
 #include "game/coloring/ShareBubble.h"
 #include "game/common/NativeBackController.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/TikTokDialog.h"

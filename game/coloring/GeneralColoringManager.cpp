@@ -34,6 +34,7 @@
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/OpenPictureFlow.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"

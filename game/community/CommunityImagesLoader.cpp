@@ -7,6 +7,7 @@
 #include "engine/platform/Http.h"
 #include "engine/platform/Md5.h"
 #include "game/community/CommunityChecks.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"

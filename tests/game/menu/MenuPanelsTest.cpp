@@ -30,6 +30,8 @@
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/common/GlobalEvents.h"
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
+#include "game/configs/AudioConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/menu/ProfileAvatarCell.h"
@@ -44,6 +46,7 @@
 #include "game/menu/SimpleItemCell.h"
 #include "game/menu/TabsManager.h"
 #include "game/model/Categories.h"
+#include "game/model/PublishedImagesData.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
+#include "game/configs/GameConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"

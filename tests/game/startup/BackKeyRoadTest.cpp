@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAppShell.h"
+#include "game/configs/GameConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"

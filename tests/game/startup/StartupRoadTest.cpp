@@ -2,6 +2,7 @@
 
 #include "StartupFixture.h"
 #include "engine/input/Input.h"
+#include "game/configs/GameConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"
