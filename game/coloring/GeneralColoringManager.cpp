@@ -35,6 +35,7 @@
 #include "game/common/NativeBackController.h"
 #include "game/common/OpenPictureFlow.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"

@@ -4,6 +4,9 @@
 
 #include "engine/platform/Config.h"
 #include "engine/platform/Preferences.h"
+#include "game/configs/AppDataConfig.h"
+#include "game/configs/HostsConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/DeviceUtils.h"
 
@@ -20,6 +23,20 @@ void WriteBool(const char* key, bool value) {
     Preferences::SetInt(key, value ? 1 : 0);
 }
 }  // namespace
+
+struct GameConfig::Sections {
+    ScenesConfig scenes;
+    AppDataConfig appData;
+    HostsConfig hosts;
+};
+
+GameConfig::GameConfig()
+    : sections_(std::make_unique<Sections>()),
+      scenesConfig(sections_->scenes),
+      appData(sections_->appData),
+      hosts(sections_->hosts) {}
+
+GameConfig::~GameConfig() = default;
 
 bool GameConfig::LoadAssets() {
     bool ok = engine::Config::Read("GameConfig", *this);

@@ -14,6 +14,7 @@
 #include "game/common/ReviewRequester.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"

@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Notifications/NotificationsManager.h"
 

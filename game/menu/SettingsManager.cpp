@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/services/UrlOpener.h"
 #include "game/common/NativeBackController.h"
+#include "game/configs/AppDataConfig.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/Audio/MusicManager.h"

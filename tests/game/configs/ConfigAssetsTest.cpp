@@ -5,10 +5,12 @@
 #include "engine/platform/Config.h"
 #include "game/configs/AdsConfig.h"
 #include "game/configs/AnalyticsConfig.h"
+#include "game/configs/AppDataConfig.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/HostsConfig.h"
 #include "game/configs/MenuSizesConfig.h"
+#include "game/configs/ScenesConfig.h"
 
 using engine::Config;
 using engine::OrderedJson;

@@ -30,6 +30,7 @@
 #include "game/coloring/TouchCameraConfig.h"
 #include "game/common/GlobalEvents.h"
 #include "game/common/SnapScroller/HorizontalScrollSnap.h"
+#include "game/configs/AppDataConfig.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
 #include "game/core/Audio/MusicManager.h"

@@ -12,6 +12,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RewardedVideoClosedDialog.h"

@@ -7,6 +7,7 @@
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAppShell.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"

@@ -3,6 +3,7 @@
 #include "StartupFixture.h"
 #include "engine/input/Input.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
 #include "game/utils/CommonUtils.h"
