@@ -26,6 +26,7 @@
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

@@ -30,6 +30,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/TikTokDialog.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/CommonUtils.h"
 #include "game/utils/DeviceUtils.h"

@@ -45,6 +45,7 @@
 #include "game/dialogs/ExitDialog.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 
 namespace game::coloring {
 

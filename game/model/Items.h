@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/model/ColoredItem.h"
-#include "game/model/Item.h"
 #include "game/model/SavedData.h"
 
 namespace game::model {
+
+struct ColoredItem;
+struct Item;
 
 // Catalogue base: owns the saved progress and rewrites the progress file whole after every change.
 class Items {

@@ -14,6 +14,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/DialogManager.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/utils/CommonUtils.h"
 #include "tests/game/menu/FakeAds.h"
 #include "tests/game/menu/MenuFixture.h"

@@ -10,6 +10,7 @@
 #include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/CommonUtils.h"
 
 using namespace startup_tests;
