@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 

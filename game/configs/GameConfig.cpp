@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/AppDataConfig.h"
 #include "game/configs/HostsConfig.h"
@@ -120,3 +120,8 @@ void GameConfig::SetBannerSize(float newSize) {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::GameConfig)
+VELMO_CONFIG_READ(game::configs::ScenesConfig)
+VELMO_CONFIG_READ(game::configs::AppDataConfig)
+VELMO_CONFIG_READ(game::configs::HostsConfig)

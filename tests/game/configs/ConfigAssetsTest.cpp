@@ -3,6 +3,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "game/configs/AdsConfig.h"
 #include "game/configs/AnalyticsConfig.h"
 #include "game/configs/AppDataConfig.h"
