@@ -23,6 +23,7 @@
 #include "game/model/Categories.h"
 #include "game/model/Item.h"
 #include "game/model/ItemType.h"
+#include "game/model/SavedData.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

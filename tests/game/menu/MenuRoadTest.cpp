@@ -19,6 +19,7 @@
 #include "game/menu/MenuDialogsManager.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/model/Categories.h"
+#include "game/model/SavedData.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/utils/CommonStrings.h"
 
