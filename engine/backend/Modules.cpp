@@ -1,6 +1,7 @@
 #include "engine/backend/Modules.h"
 
 #include "engine/backend/FrameBuffer.h"
+#include "engine/platform/Fields.h"
 #include "engine/services/Services.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"

@@ -46,7 +46,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
+#include "engine/platform/FieldConcepts.h"
 #include "engine/platform/JsonFwd.h"
 
 namespace engine {

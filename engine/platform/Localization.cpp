@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"

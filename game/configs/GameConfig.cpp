@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/AppDataConfig.h"
 #include "game/configs/HostsConfig.h"
@@ -23,6 +24,15 @@ void WriteBool(const char* key, bool value) {
     Preferences::SetInt(key, value ? 1 : 0);
 }
 }  // namespace
+
+auto GameConfig::Fields() {
+    return std::tuple{engine::Field("useOfflineData", &GameConfig::useOfflineData),
+                      engine::Field("useTestStruct", &GameConfig::useTestStruct),
+                      engine::Field("isTestingLocalPush", &GameConfig::isTestingLocalPush),
+                      engine::Field("isTestingCloudPush", &GameConfig::isTestingCloudPush),
+                      engine::Field("isTestingConsent", &GameConfig::isTestingConsent),
+                      engine::Field("resetConsentOnLaunchApp", &GameConfig::resetConsentOnLaunchApp)};
+}
 
 struct GameConfig::Sections {
     ScenesConfig scenes;

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/core/Event.h"
-#include "engine/platform/Fields.h"
 
 namespace game::configs {
 
@@ -38,9 +37,10 @@ public:
     AppDataConfig& appData;
     HostsConfig& hosts;
 
-    // The editor values of "GameConfig" itself; the session state never comes from there.
-    VELMO_FIELDS(GameConfig, useOfflineData, useTestStruct, isTestingLocalPush, isTestingCloudPush,
-                 isTestingConsent, resetConsentOnLaunchApp)
+    // The editor values of "GameConfig" itself; the session state never comes from there. The list
+    // is defined in GameConfig.cpp, the one place that reads it, so this header, which much of the
+    // game includes, does without the field lists.
+    static auto Fields();
 
     // Session state.
     bool isTablet = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 #include "engine/render/Camera.h"

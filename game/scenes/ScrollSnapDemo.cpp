@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -2,6 +2,7 @@
 
 #include "TempFolder.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Files.h"
 
 namespace engine {
