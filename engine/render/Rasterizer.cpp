@@ -116,14 +116,43 @@ inline void Store(Color32& d, const Color& c) {
     }
 }
 
+// A fragment over a pixel at partial coverage k (0..1).
+inline void BlendPartial(Color32& d, const Color& f, float k) {
+    const float fa = f.a * k;
+#if defined(__SSE2__)
+    // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
+    const float sa = std::min(1.0f, fa);
+    if (sa <= 0.0f) return;
+    if (sa >= 1.0f || d.a == 255) {
+        const __m128 zero = _mm_setzero_ps();
+        __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
+        if (sa < 1.0f) {
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
+        }
+        // Color32::ToByte on four lanes.
+        v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
+                       _mm_set1_ps(0.5f));
+        __m128i b = _mm_cvttps_epi32(v);
+        b = _mm_packs_epi32(b, b);
+        const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+        d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16), 255);
+        return;
+    }
+#endif
+    BlendPremultiplied(d, f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
+}
+
 }  // namespace
 
-// An attribute plane over the draw: value = base + ddx * (x - ox) + ddy * (y - oy), referred to
-// the clipped corner so far-away vertices cost no float precision.
+// An attribute plane over the draw: value = base + ddx * x + ddy * y in target pixels (base worked
+// out in double at the target's origin, so far-away vertices cost no float precision).
 struct Rasterizer::Plane {
     static constexpr int kAttrs = 6;  // u, v, r, g, b, a
     float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
-    float ox = 0, oy = 0;
 };
 
 namespace {
@@ -131,6 +160,9 @@ namespace {
 struct FlatEdge {
     int r, g, b, ia;
     bool ready = false;
+#if defined(__SSE2__)
+    __m128 ev, iav;  // the blend's sums as float lanes (see ShadeFlat)
+#endif
 };
 }  // namespace
 
@@ -167,6 +199,51 @@ struct SubRows {
     }
 };
 constexpr SubRows kSubRows;
+// The same in float, aligned for four-lane loads.
+struct SubRowsF {
+    alignas(16) float x[Rasterizer::kSamples];
+    alignas(16) float y[Rasterizer::kSamples];
+    constexpr SubRowsF() : x(), y() {
+        for (int r = 0; r < Rasterizer::kSamples; ++r) {
+            x[r] = static_cast<float>(kSubRows.x[r]);
+            y[r] = static_cast<float>(kSubRows.y[r]);
+        }
+    }
+};
+constexpr SubRowsF kSubRowsF;
+
+#if defined(__SSE2__)
+// How many of sub-rows r0 .. r1 cross the edge right of each of the first N column boundaries,
+// an edge at x = rel + y * slope (pixels from the first boundary). Four sub-rows at a time in
+// float: every crossing lies within a few pixels of the boundary, where float keeps the position
+// to well under 1e-5 pixel.
+template <int N, bool Whole>
+[[gnu::always_inline]] inline void CountBeyond(float rel, float slope, int r0, int r1, int* beyond) {
+    const __m128 vb = _mm_set1_ps(rel), vs = _mm_set1_ps(slope);
+    __m128i n[N];
+    for (int t = 0; t < N; ++t) n[t] = _mm_setzero_si128();
+    const __m128i lo = _mm_set1_epi32(r0 - 1), hi = _mm_set1_epi32(r1 + 1);
+    const int q0 = Whole ? 0 : r0 >> 2, q1 = Whole ? Rasterizer::kSamples / 4 - 1 : r1 >> 2;
+    for (int q = q0; q <= q1; ++q) {
+        const __m128 xc =
+            _mm_sub_ps(_mm_add_ps(vb, _mm_mul_ps(_mm_load_ps(&kSubRowsF.y[4 * q]), vs)), _mm_load_ps(&kSubRowsF.x[4 * q]));
+        // Lanes outside r0 .. r1 do not count.
+        __m128 valid = _mm_castsi128_ps(_mm_set1_epi32(-1));
+        if constexpr (!Whole) {
+            const __m128i lane = _mm_add_epi32(_mm_set1_epi32(4 * q), _mm_set_epi32(3, 2, 1, 0));
+            valid = _mm_castsi128_ps(_mm_and_si128(_mm_cmpgt_epi32(lane, lo), _mm_cmplt_epi32(lane, hi)));
+        }
+        for (int t = 0; t < N; ++t)
+            n[t] = _mm_sub_epi32(
+                n[t], _mm_castps_si128(_mm_and_ps(_mm_cmpgt_ps(xc, _mm_set1_ps(static_cast<float>(t))), valid)));
+    }
+    for (int t = 0; t < N; ++t) {
+        __m128i v = _mm_add_epi32(n[t], _mm_shuffle_epi32(n[t], _MM_SHUFFLE(1, 0, 3, 2)));
+        v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1)));
+        beyond[t] = _mm_cvtsi128_si32(v);
+    }
+}
+#endif
 
 inline int64_t FloorDiv(int64_t a, int64_t b) {
     const int64_t q = a / b;
@@ -354,13 +431,13 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             Resolve(target);
             return;
         }
+        // The plane is evaluated from the target's origin, not the clip's: a pixel gets the same
+        // attributes whichever band or redrawn rectangle it is drawn in.
         Plane& pl = s.plane;
-        pl.ox = static_cast<float>(s.x0);
-        pl.oy = static_cast<float>(s.y0);
         for (int q = 0; q < Plane::kAttrs; ++q) {
             pl.ddx[q] = static_cast<float>(gx[q]);
             pl.ddy[q] = static_cast<float>(gy[q]);
-            pl.base[q] = static_cast<float>(at[0][q] + gx[q] * (s.x0 - x0) + gy[q] * (s.y0 - y0));
+            pl.base[q] = static_cast<float>(at[0][q] - gx[q] * x0 - gy[q] * y0);
         }
     }
 
@@ -407,6 +484,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     }
     if (edges_.empty()) return;
     FillEdges(s);
+    if (!partial_.empty()) ShadePartial(s);
 }
 
 // The uniform shaders' runs: called for each run of a flat draw, so kept inline.
@@ -428,14 +506,16 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             e.g = static_cast<int>(RoundHalfAway(f.g * a * 255 * 256));
             e.b = static_cast<int>(RoundHalfAway(f.b * a * 255 * 256));
             e.ia = static_cast<int>(RoundHalfAway((1 - a) * 256));
+#if defined(__SSE2__)
+            // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
+            e.ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
+                              static_cast<float>(e.r + 128));
+            e.iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia), static_cast<float>(e.ia));
+#endif
             e.ready = true;
         }
 #if defined(__SSE2__)
-        // The same integer sums in float lanes (exact: they stay below 2^24), alpha kept at 255.
-        const __m128 ev = _mm_set_ps(255.0f * 256 + 128, static_cast<float>(e.b + 128), static_cast<float>(e.g + 128),
-                                     static_cast<float>(e.r + 128));
-        const __m128 iav = _mm_set_ps(0.0f, static_cast<float>(e.ia), static_cast<float>(e.ia),
-                                      static_cast<float>(e.ia));
+        const __m128 ev = e.ev, iav = e.iav;
 #endif
         for (int i = x0; i <= x1; ++i) {
             Color32& d = row[i];
@@ -462,8 +542,37 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
         return;
     }
+#if defined(__SSE2__)
+    if (a > 0.0f && a < 1.0f) {
+        // BlendPremultiplied over opaque pixels, the three channels at once (each lane the scalar
+        // expression; addition and multiplication in the same order).
+        const __m128 pv = _mm_set_ps(0.0f, f.b * a, f.g * a, f.r * a), iav = _mm_set1_ps(1.0f - a);
+        const __m128 kv = _mm_set1_ps(1.0f / 255.0f), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
+        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
+        for (int i = x0; i <= x1; ++i) {
+            Color32& d = row[i];
+            if (d.a != 255) {
+                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
+                continue;
+            }
+            int32_t dbits;
+            std::memcpy(&dbits, &d, sizeof dbits);
+            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
+            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
+            // Color32::ToByte on four lanes.
+            const __m128 v = _mm_add_ps(
+                _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, kv), iav)), zero), one), k255),
+                half);
+            __m128i b = _mm_cvttps_epi32(v);
+            b = _mm_packs_epi32(b, b);
+            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
+                        255);
+        }
+        return;
+    }
+#endif
     for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
-    return;
 }
 
 void Rasterizer::FillEdges(DrawState& s) {
@@ -496,9 +605,12 @@ void Rasterizer::FillEdges(DrawState& s) {
             const int r0 = top <= 0 ? 0 : static_cast<int>((top + 15) >> 4);
             const int r1 = bottom <= 0 ? -1 : static_cast<int>(std::min<int64_t>(15, ((bottom + 15) >> 4) - 1));
             const double base = e.x + (j - e.y) * e.slope;  // the edge's x on the row's top
-            auto add = [&](int col, int n) {
+            auto mark = [&](int col, int n) {
                 delta[col] += n;
                 bits[col >> 6] |= 1ull << (col & 63);
+            };
+            auto add = [&](int col, int n) {
+                mark(col, n);
                 minCol = std::min(minCol, col);
                 maxCol = std::max(maxCol, col);
             };
@@ -511,35 +623,27 @@ void Rasterizer::FillEdges(DrawState& s) {
                 add(x0, count * e.dir);  // all left of the draw: they count from its first column
             } else if (cmin > s.x1) {
                 // all past the draw
-            } else if (CeilToInt(cmin) == CeilToInt(cmax)) {
-                add(CeilToInt(cmin), count * e.dir);
-            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax);
-                       c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
+            } else if (const int c0 = CeilToInt(cmin), c1 = CeilToInt(cmax); c0 == c1) {
+                add(c0, count * e.dir);
+            } else if (c1 - c0 <= 3 && c0 >= x0 && c1 <= s.x1 + 1) {
                 // A few columns, all in reach: every crossing lies in (c0 - 1, c1], so no limit
                 // applies, and a sub-row's column is c0 plus the boundaries c0 .. c1 - 1 its
                 // crossing lies right of. Counted without branches.
                 int beyond[3] = {0, 0, 0};
-                const double b0 = c0, b1 = c0 + 1, b2 = c0 + 2;
+                const double b0 = c0;
 #if defined(__SSE2__)
-                // Two sub-rows at a time; each lane the scalar expression below.
-                const __m128d vb = _mm_set1_pd(base), vs = _mm_set1_pd(e.slope);
-                const __m128d t0 = _mm_set1_pd(b0), t1 = _mm_set1_pd(b1), t2 = _mm_set1_pd(b2);
-                __m128i n0 = _mm_setzero_si128(), n1 = n0, n2 = n0;
-                for (int q = r0 >> 1; q <= r1 >> 1; ++q) {
-                    const __m128d xc = _mm_sub_pd(_mm_add_pd(vb, _mm_mul_pd(_mm_loadu_pd(&kSubRows.y[2 * q]), vs)),
-                                                  _mm_loadu_pd(&kSubRows.x[2 * q]));
-                    // Lanes outside r0 .. r1 do not count.
-                    const __m128i valid =
-                        _mm_set_epi64x(2 * q + 1 <= r1 ? -1 : 0, 2 * q >= r0 ? -1 : 0);
-                    n0 = _mm_sub_epi64(n0, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t0)), valid));
-                    n1 = _mm_sub_epi64(n1, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t1)), valid));
-                    n2 = _mm_sub_epi64(n2, _mm_and_si128(_mm_castpd_si128(_mm_cmpgt_pd(xc, t2)), valid));
+                const float rel = static_cast<float>(base - b0), slope = static_cast<float>(e.slope);
+                const bool whole = count == kSamples;
+                switch ((c1 - c0) * 2 + whole) {
+                    case 2: CountBeyond<1, false>(rel, slope, r0, r1, beyond); break;
+                    case 3: CountBeyond<1, true>(rel, slope, r0, r1, beyond); break;
+                    case 4: CountBeyond<2, false>(rel, slope, r0, r1, beyond); break;
+                    case 5: CountBeyond<2, true>(rel, slope, r0, r1, beyond); break;
+                    case 6: CountBeyond<3, false>(rel, slope, r0, r1, beyond); break;
+                    default: CountBeyond<3, true>(rel, slope, r0, r1, beyond); break;
                 }
-                auto total = [](__m128i v) {
-                    return _mm_cvtsi128_si32(v) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(v, v));
-                };
-                beyond[0] = total(n0), beyond[1] = total(n1), beyond[2] = total(n2);
 #else
+                const double b1 = c0 + 1, b2 = c0 + 2;
                 for (int r = r0; r <= r1; ++r) {
                     const double xc = base + kSubRows.y[r] * e.slope - kSubRows.x[r];
                     beyond[0] += xc > b0;
@@ -547,12 +651,16 @@ void Rasterizer::FillEdges(DrawState& s) {
                     beyond[2] += xc > b2;
                 }
 #endif
+                // Columns c0 .. c1 bound what is marked (a column whose count comes to zero
+                // only costs the walk a look).
+                minCol = std::min(minCol, c0);
+                maxCol = std::max(maxCol, c1);
                 int before = count;
                 for (int t = 0; t < c1 - c0; ++t) {
-                    if (before != beyond[t]) add(c0 + t, (before - beyond[t]) * e.dir);
+                    if (before != beyond[t]) mark(c0 + t, (before - beyond[t]) * e.dir);
                     before = beyond[t];
                 }
-                if (before != 0) add(c1, before * e.dir);
+                if (before != 0) mark(c1, before * e.dir);
             } else {
                 // Sub-row by sub-row. Neighbouring sub-rows mostly share a column: sum there
                 // before storing, so the loop does not wait on its own stores.
@@ -611,8 +719,27 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     const int count = x1 - x0 + 1;
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
+    const float px = x0 + 0.5f, py = j + 0.5f;
+    if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
+        // The textured shader: the texture times one factor, UV the only attribute. The same
+        // values as the general path below, without its attribute array and stepping.
+        const Texture& t = *s.params.textures[0];
+        const Vec2 uv{pl.base[0] + pl.ddx[0] * px + pl.ddy[0] * py, pl.base[1] + pl.ddx[1] * px + pl.ddy[1] * py};
+        const Vec2 step{pl.ddx[0], pl.ddx[1]};
+        const Color tinted = s.params.color * s.tint;
+        if (c == kSamples && t.StoreOpaqueSpan(uv, step, count, tinted, row + x0)) return;
+        if (c < kSamples) {
+            // Kept for ShadePartial: the pixels of one draw are distinct, so they can wait. Each
+            // UV is the span's at that pixel.
+            const float k = static_cast<float>(c) / kSamples;
+            for (int i = 0; i < count; ++i) {
+                partial_.push_back({row + x0 + i, k});
+                partialUv_.push_back({uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)});
+            }
+            return;
+        }
+    }
     float a[Plane::kAttrs];
-    const float px = x0 + 0.5f - pl.ox, py = j + 0.5f - pl.oy;
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
     if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));
     Color* out = span_.data();
@@ -629,9 +756,13 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     if (span) {
         const bool tex = s.shading != DrawState::Shading::VertexColor && p.textures[0];
         const bool stepped = s.shading != DrawState::Shading::Textured;
-        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
         Color col(a[2], a[3], a[4], a[5]);
         const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
+        if (tex && c == kSamples && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0)) &&
+            p.textures[0]->StoreOpaqueSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count,
+                                           stepped ? col * tinted : tinted, row + x0))
+            return;  // sampled, scaled and stored in one pass
+        if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
         if (!tex && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {
             // One colour along the run.
             const Color m = stepped ? col * tinted : tinted;
@@ -714,37 +845,18 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         return;
     }
     const float k = static_cast<float>(c) / kSamples;
-    for (int i = 0; i < count; ++i) {
-        const Color& f = out[i];
-        const float fa = f.a * k;
-#if defined(__SSE2__)
-        // BlendPremultiplied over an opaque pixel (or as a whole pixel), the three channels at once.
-        const float sa = std::min(1.0f, fa);
-        Color32& d = row[x0 + i];
-        if (sa <= 0.0f) continue;
-        if (sa >= 1.0f || d.a == 255) {
-            const __m128 zero = _mm_setzero_ps();
-            __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
-            if (sa < 1.0f) {
-                int32_t dbits;
-                std::memcpy(&dbits, &d, sizeof dbits);
-                const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-                const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-                v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
-            }
-            // Color32::ToByte on four lanes.
-            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
-                           _mm_set1_ps(0.5f));
-            __m128i b = _mm_cvttps_epi32(v);
-            b = _mm_packs_epi32(b, b);
-            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-                        255);
-            continue;
-        }
-#endif
-        BlendPremultiplied(row[x0 + i], f.r * fa, f.g * fa, f.b * fa, std::min(1.0f, fa));
-    }
+    for (int i = 0; i < count; ++i) BlendPartial(row[x0 + i], out[i], k);
+}
+
+void Rasterizer::ShadePartial(DrawState& s) {
+    const size_t n = partial_.size();
+    if (span_.size() < n) span_.resize(n);
+    Color* out = span_.data();
+    s.params.textures[0]->SampleAt(partialUv_.data(), static_cast<int>(n), out);
+    const Color tinted = s.params.color * s.tint;
+    for (size_t i = 0; i < n; ++i) BlendPartial(*partial_[i].pixel, out[i] * tinted, partial_[i].coverage);
+    partial_.clear();
+    partialUv_.clear();
 }
 
 void Rasterizer::BeginDraw(const Image& target, int y0, int y1) {

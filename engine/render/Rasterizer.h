@@ -100,6 +100,8 @@ private:
     void FillEdges(DrawState& s);
     void ShadeRun(DrawState& s, int j, int x0, int x1, int coverage);
     void ShadeFlat(DrawState& s, int j, int x0, int x1, int coverage);
+    // The partly covered pixels of a textured draw, sampled together once its edges are walked.
+    void ShadePartial(DrawState& s);
     // The per-triangle path for attributes that are not one plane.
     void BeginDraw(const Image& target, int y0, int y1);
     void Triangle(DrawState& s, int i0, int i1, int i2);
@@ -114,6 +116,12 @@ private:
     std::vector<int32_t> delta_;    // coverage change at each column of the current row
     std::vector<uint64_t> touched_;  // bit per column with a change
     std::vector<Color> span_;
+    struct PartialPixel {
+        Color32* pixel;
+        float coverage;  // 0..1
+    };
+    std::vector<PartialPixel> partial_;
+    std::vector<Vec2> partialUv_;
     std::vector<PixelSlot> slots_;
     std::vector<Entry> entries_;
     size_t slotBase_ = 0;

@@ -160,11 +160,45 @@ struct PassJob {
     Affine2 worldToPixels;
     Rasterizer::Clip clip;
     Rect view;
-    int bands;
+    const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
     bool clears;
     Color32 clear;
 };
 }  // namespace
+
+void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands) {
+    bandRows_.assign(1, y0);
+    if (maxBands > 1) {
+        // Each row weighs its width (the clear) plus the width of every item over it, so the
+        // bands share the drawing evenly where it crowds into a few rows (a UI bar).
+        const int rows = y1 - y0;
+        rowWeight_.assign(static_cast<size_t>(rows) + 1, 0);
+        for (const Rasterizer::Clip& p : itemPixels_) {
+            const int a = std::max(p.y0, y0), b = std::min(p.y1, y1);
+            const long long wdt = std::min(p.x1, x1) - static_cast<long long>(std::max(p.x0, x0));
+            if (a >= b || wdt <= 0) continue;
+            rowWeight_[static_cast<size_t>(a - y0)] += wdt;
+            rowWeight_[static_cast<size_t>(b - y0)] -= wdt;
+        }
+        long long total = 0, running = 0;
+        for (int r = 0; r < rows; ++r) {
+            running += rowWeight_[static_cast<size_t>(r)];
+            rowWeight_[static_cast<size_t>(r)] = (total += running + (x1 - x0));
+        }
+        // Band b ends after the first row where b / maxBands of the weight is reached, and holds
+        // at least kMinBandRows rows; what is left after the last split is one band.
+        int start = 0;
+        for (int b = 1; b < maxBands; ++b) {
+            const long long share = total * b / maxBands;
+            int end = start + kMinBandRows;
+            while (end < rows && rowWeight_[static_cast<size_t>(end - 1)] < share) ++end;
+            if (rows - end < kMinBandRows) break;
+            bandRows_.push_back(y0 + end);
+            start = end;
+        }
+    }
+    bandRows_.push_back(y1);
+}
 
 void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
                     const Rasterizer::Clip* limit) {
@@ -191,25 +225,25 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         rasterizers_.push_back(std::make_unique<Rasterizer>());
     const int rows = y1 - y0;
     const long long area = static_cast<long long>(rows) * (x1 - x0);
-    const int bands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / 16 + 1, workers * 2);
+    const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * 2);
     const Affine2 toPixels = camera.WorldToPixelMatrix();
     itemPixels_.resize(items.size());
     for (size_t i = 0; i < items.size(); ++i)
         itemPixels_[i] = items[i].bounded
                              ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
                              : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+    SplitBands(x0, y0, x1, y1, maxBands);
     PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
-                {x0, y0, x1, y1}, camera.WorldView(), bands,      clears,
+                {x0, y0, x1, y1}, camera.WorldView(), bandRows_.data(), clears,
                 clear};
     RenderWorkers::Run(
-        bands,
+        static_cast<int>(bandRows_.size()) - 1,
         [](void* ctx, int band, int worker) {
             const PassJob& j = *static_cast<const PassJob*>(ctx);
-            const int h = j.clip.y1 - j.clip.y0;
             Rasterizer::Clip c = j.clip;
-            c.y0 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * band / j.bands);
-            c.y1 = j.clip.y0 + static_cast<int>(static_cast<long long>(h) * (band + 1) / j.bands);
+            c.y0 = j.bandRows[band];
+            c.y1 = j.bandRows[band + 1];
             if (c.y1 <= c.y0) return;
             if (j.clears) j.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
             DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
@@ -357,15 +391,49 @@ bool SameRects(const std::vector<Rasterizer::Clip>& a, const std::vector<Rasteri
     return true;
 }
 
-void CopyRect(const Image& from, Image& to, const Rasterizer::Clip& r) {
-    const int x0 = std::max(0, r.x0), x1 = std::min(to.width(), r.x1);
-    const int y0 = std::max(0, r.y0), y1 = std::min(to.height(), r.y1);
-    if (x1 <= x0) return;
-    for (int y = y0; y < y1; ++y)
-        std::memcpy(to.Row(y) + x0, from.Row(y) + x0, static_cast<size_t>(x1 - x0) * sizeof(Color32));
+// Calls fn(physical x, screen x, count) for the pieces of screen columns x0 .. x1 - 1 in an image
+// kept scrolled by ox columns (see Renderer::base_).
+template <class F>
+void ScrolledPieces(int w, int ox, int x0, int x1, F&& fn) {
+    const int split = w - ox;  // the first screen column that wraps to physical column 0
+    if (x0 < split) fn(x0 + ox, x0, std::min(x1, split) - x0);
+    if (x1 > split) fn(std::max(x0, split) - split, std::max(x0, split), x1 - std::max(x0, split));
 }
 
 }  // namespace
+
+void Renderer::CopyFromBase(Image& to, const Rasterizer::Clip& r) const {
+    const int w = base_.width(), h = base_.height();
+    const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        const Color32* src = base_.Row((y + baseY_) % h);
+        Color32* dst = to.Row(y);
+        ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
+            std::memcpy(dst + sx, src + px, static_cast<size_t>(n) * sizeof(Color32));
+        });
+    }
+}
+
+void Renderer::DrawBase(const Rasterizer::Clip& r) {
+    if (baseX_ == 0 && baseY_ == 0) {
+        DrawScreen(base_, 0, 1, &r);
+        return;
+    }
+    // Drawn in screen coordinates beside the kept pixels, then moved in.
+    const int w = base_.width(), h = base_.height();
+    if (back_.width() != w || back_.height() != h) back_.Resize(w, h, Color32(0, 0, 0, 255));
+    DrawScreen(back_, 0, 1, &r);
+    const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
+    if (x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+        const Color32* src = back_.Row(y);
+        Color32* dst = base_.Row((y + baseY_) % h);
+        ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
+            std::memcpy(dst + px, src + sx, static_cast<size_t>(n) * sizeof(Color32));
+        });
+    }
+}
 
 bool Renderer::PlanPartial(bool separate, int& dx, int& dy, std::vector<Rasterizer::Clip>& rects,
                            std::vector<Rasterizer::Clip>& later) const {
@@ -497,7 +565,7 @@ void Renderer::Frame(Image& screen) {
     // Recomposes layer_ over rectangles: the first camera's pixels, the later cameras over them.
     auto compose = [&](const std::vector<Rasterizer::Clip>& rects) {
         for (const Rasterizer::Clip& r : rects) {
-            CopyRect(base_, layer_, r);
+            CopyFromBase(layer_, r);
             DrawScreen(layer_, 1, screenCameras, &r);
         }
     };
@@ -521,10 +589,11 @@ void Renderer::Frame(Image& screen) {
                 stats_.camerasReused += screenCameras;
             } else {
                 if (shift) {
-                    Shift(base_, back_, dx, dy);
-                    std::swap(base_, back_);
+                    // What was at screen (x, y) is now at (x + dx, y + dy): only the offset moves.
+                    baseX_ = ((baseX_ - dx) % w + w) % w;
+                    baseY_ = ((baseY_ - dy) % h + h) % h;
                 }
-                for (const Rasterizer::Clip& r : rects_) DrawScreen(base_, 0, 1, &r);
+                for (const Rasterizer::Clip& r : rects_) DrawBase(r);
                 if (shift || overlayMoved) {
                     // Every pixel under the later cameras' drawables may have changed.
                     compose(nextOverlay_);
@@ -537,10 +606,19 @@ void Renderer::Frame(Image& screen) {
                 ++stats_.partialFrames;
             }
         }
+    } else if (!caching_ && !screen.empty()) {
+        // Nothing is kept for the next frame: draw straight into the screen.
+        DrawScreen(screen, 0, screenCameras, nullptr);
+        stats_.camerasDrawn += screenCameras;
+        layerValid_ = false;
+        baseValid_ = false;
+        std::swap(lastScreen_, screenRecords_);
+        return;
     } else {
         if (!sizeOk) layer_.Resize(w, h, Color32(0, 0, 0, 255));
         if (separate) {
             if (base_.width() != w || base_.height() != h) base_.Resize(w, h, Color32(0, 0, 0, 255));
+            baseX_ = baseY_ = 0;
             DrawScreen(base_, 0, 1, nullptr);
             compose(nextOverlay_);
             baseValid_ = true;
@@ -563,7 +641,10 @@ void Renderer::Frame(Image& screen) {
         }
         for (int y = y0; y < y1; ++y) {
             Color32* out = screen.Row(y);
-            std::memcpy(out, base_.Row(y), static_cast<size_t>(w) * sizeof(Color32));
+            const Color32* in = base_.Row((y + baseY_) % h);
+            ScrolledPieces(w, baseX_, 0, w, [&](int px, int sx, int n) {
+                std::memcpy(out + sx, in + px, static_cast<size_t>(n) * sizeof(Color32));
+            });
             for (const Rasterizer::Clip& r : overlay_)
                 if (y >= r.y0 && y < r.y1)
                     std::memcpy(out + r.x0, layer_.Row(y) + r.x0,

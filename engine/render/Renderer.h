@@ -107,12 +107,18 @@ private:
     void Overlay(std::vector<Rasterizer::Clip>& out, int w, int h) const;
     // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
     // limit, when given, narrows the pass to a rectangle of the target.
+    // Screen rectangle r of the kept first-camera pixels into to, and r drawn again into them.
+    void CopyFromBase(Image& to, const Rasterizer::Clip& r) const;
+    void DrawBase(const Rasterizer::Clip& r);
+    // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) by itemPixels_.
+    void SplitBands(int x0, int y0, int x1, int y1, int maxBands);
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
               const Rasterizer::Clip* limit = nullptr);
     void DrawRenderTextureCamera(Camera& camera, bool force);
     void PruneCaches();
 
     static constexpr long long kMinParallelArea = 128 * 128;
+    static constexpr int kMinBandRows = 16;
     std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
@@ -123,11 +129,15 @@ private:
     std::vector<Rasterizer::Clip> laterRects_;
     std::vector<Rasterizer::Clip> overlay_, nextOverlay_;  // the later cameras' pixels: last frame's, this one's
     std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
+    std::vector<int> bandRows_;                 // a pass's band edges (rows), first to last
+    std::vector<long long> rowWeight_;          // scratch of SplitBands
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
-    Image back_;  // what a shift copies into, then swapped in
+    Image back_;  // what a shift copies into, then swapped in; where base_'s redrawn rectangles are drawn
     Image base_;  // with more than one screen camera and caching: the first camera's pixels alone,
-                  // and layer_ is valid only over overlay_
+                  // and layer_ is valid only over overlay_. Kept scrolled: screen pixel (x, y) is
+                  // base_'s ((x + baseX_) mod width, (y + baseY_) mod height), so a pan moves no pixel.
+    int baseX_ = 0, baseY_ = 0;
     bool layerValid_ = false;
     bool baseValid_ = false;
     bool caching_ = true;

@@ -244,10 +244,13 @@ inline int FramedIndex(int i, int n) {
     }
 }
 
-// BilinearSpan's samples of a texture of one alpha, read from the framed float copy: the same
-// coordinates, weights and sums in the same order, so the same values.
-template <Index I, bool FixedY>
-void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Color* out) {
+// BilinearSpan's samples read from the framed float copy: the same coordinates, weights and sums
+// in the same order, so the same values. Mixed: the copy holds each texel's alpha in its fourth
+// lane, and colours are weighted by it where the four texels' alphas differ; else the texture has
+// one alpha (alpha) and the fourth lanes are zero. Each sample goes to sink(q, rgba) as it is
+// made, four at a time through sink.Four(q, rgba[4]) where that pays.
+template <Index I, bool FixedY, bool Mixed, class Sink>
+inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Sink& sink) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const size_t stride = static_cast<size_t>(w + 2) * 4;
     const __m128 kv = _mm_set1_ps(1.0f / 255.0f);
@@ -256,18 +259,47 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
     const int y0Fixed = FastFloor(yFixed);
     const float tyFixed = yFixed - static_cast<float>(y0Fixed);
     const float* rowFixed = texels + static_cast<size_t>(FramedIndex<I>(y0Fixed, h)) * stride;
-    auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11, Color* o) {
+    const __m128 rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    // The weights come as vectors of four equal lanes.
+    auto texel4v = [&](const float* p0, __m128 w00, __m128 w10, __m128 w01, __m128 w11) {
         const float* p1 = p0 + stride;
-        __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01)));
-        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), _mm_set1_ps(w11)));
-        _mm_storeu_ps(&o->r, _mm_or_ps(_mm_mul_ps(sum, kv), a));  // the alpha lane sums zeros
+        if constexpr (Mixed) {
+            const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+            const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+            const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
+            if (a00 == a10 && a00 == a01 && a00 == a11) {
+                __m128 sum = _mm_mul_ps(t00, w00);
+                sum = _mm_add_ps(sum, _mm_mul_ps(t10, w10));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t01, w01));
+                sum = _mm_add_ps(sum, _mm_mul_ps(t11, w11));
+                return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv)));
+            }
+            const float b00 = _mm_cvtss_f32(w00) * a00, b10 = _mm_cvtss_f32(w10) * a10;
+            const float b01 = _mm_cvtss_f32(w01) * a01, b11 = _mm_cvtss_f32(w11) * a11;
+            const float sa = b00 + b10 + b01 + b11;
+            if (sa <= 0.0f) return _mm_and_ps(_mm_mul_ps(t00, kv), rgb);
+            const float inv = (1.0f / 255.0f) / sa;
+            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+            return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb),
+                             _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
+        }
+        __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), w00);
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), w10));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), w01));
+        sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), w11));
+        if constexpr (!Sink::kAlpha) return _mm_mul_ps(sum, kv);  // the sink ignores the alpha lane
+        return _mm_or_ps(_mm_mul_ps(sum, kv), a);                  // the alpha lane sums zeros
+    };
+    auto texel4 = [&](const float* p0, float w00, float w10, float w01, float w11) {
+        return texel4v(p0, _mm_set1_ps(w00), _mm_set1_ps(w10), _mm_set1_ps(w01), _mm_set1_ps(w11));
     };
     // Four samples at a time: the scalar coordinates and weights below on four lanes (q is exact
     // as a float, FastFloor is truncation corrected downwards).
     int q = 0;
-    if (n < (1 << 24)) {
+    if (n >= 4 && n < (1 << 24)) {
         const __m128 uvx = _mm_set1_ps(uv.x), uvy = _mm_set1_ps(uv.y), sx = _mm_set1_ps(step.x),
                      sy = _mm_set1_ps(step.y), fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh),
                      half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f), lanes = _mm_set_ps(3, 2, 1, 0);
@@ -278,12 +310,17 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
             return i;
         };
         alignas(16) int xi[4], yi[4];
-        alignas(16) float w00[4], w10[4], w01[4], w11[4];
         for (; q + 4 <= n; q += 4) {
             const __m128 qf = _mm_add_ps(_mm_set1_ps(static_cast<float>(q)), lanes);
             __m128 tx, ty;
-            _mm_store_si128(reinterpret_cast<__m128i*>(xi),
-                            floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx));
+            const __m128i x0 = floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx);
+            if constexpr (I == Index::RepeatPow2) {
+                // FramedIndex on four lanes, as offsets into the row: ((x & (w - 1)) + 1) x 4.
+                const __m128i col = _mm_add_epi32(_mm_and_si128(x0, _mm_set1_epi32(w - 1)), _mm_set1_epi32(1));
+                _mm_store_si128(reinterpret_cast<__m128i*>(xi), _mm_slli_epi32(col, 2));
+            } else {
+                _mm_store_si128(reinterpret_cast<__m128i*>(xi), x0);
+            }
             if constexpr (FixedY) {
                 ty = _mm_set1_ps(tyFixed);
             } else {
@@ -291,15 +328,23 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
                 _mm_store_si128(reinterpret_cast<__m128i*>(yi), floor4(y, ty));
             }
             const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
-            _mm_store_ps(w00, _mm_mul_ps(ux, uy));
-            _mm_store_ps(w10, _mm_mul_ps(tx, uy));
-            _mm_store_ps(w01, _mm_mul_ps(ux, ty));
-            _mm_store_ps(w11, _mm_mul_ps(tx, ty));
-            for (int k = 0; k < 4; ++k) {
-                const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[k], h)) * stride;
-                texel4(r0 + static_cast<size_t>(FramedIndex<I>(xi[k], w)) * 4, w00[k], w10[k], w01[k], w11[k],
-                       out + q + k);
-            }
+            const __m128 w00 = _mm_mul_ps(ux, uy), w10 = _mm_mul_ps(tx, uy), w01 = _mm_mul_ps(ux, ty),
+                         w11 = _mm_mul_ps(tx, ty);
+            __m128 rgba[4];
+            auto sample = [&]<int K>() {
+                const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[K], h)) * stride;
+                constexpr int lane = _MM_SHUFFLE(K, K, K, K);
+                const size_t at = I == Index::RepeatPow2 ? static_cast<size_t>(xi[K])
+                                                         : static_cast<size_t>(FramedIndex<I>(xi[K], w)) * 4;
+                rgba[K] = texel4v(r0 + at,
+                                  _mm_shuffle_ps(w00, w00, lane), _mm_shuffle_ps(w10, w10, lane),
+                                  _mm_shuffle_ps(w01, w01, lane), _mm_shuffle_ps(w11, w11, lane));
+            };
+            sample.template operator()<0>();
+            sample.template operator()<1>();
+            sample.template operator()<2>();
+            sample.template operator()<3>();
+            sink.Four(q, rgba);
         }
     }
     for (; q < n; ++q) {
@@ -316,8 +361,107 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
             ty = y - static_cast<float>(y0);
             r0 = texels + static_cast<size_t>(FramedIndex<I>(y0, h)) * stride;
         }
-        texel4(r0 + static_cast<size_t>(FramedIndex<I>(x0, w)) * 4, (1 - tx) * (1 - ty), tx * (1 - ty),
-               (1 - tx) * ty, tx * ty, out + q);
+        sink(q, texel4(r0 + static_cast<size_t>(FramedIndex<I>(x0, w)) * 4, (1 - tx) * (1 - ty), tx * (1 - ty),
+                       (1 - tx) * ty, tx * ty));
+    }
+}
+
+// The samples as colours.
+struct ColorSink {
+    static constexpr bool kAlpha = true;
+    Color* out;
+    void operator()(int q, __m128 c) { _mm_storeu_ps(&out[q].r, c); }
+    void Four(int q, const __m128* c) {
+        for (int k = 0; k < 4; ++k) _mm_storeu_ps(&out[q + k].r, c[k]);
+    }
+};
+
+// The samples times a factor as opaque pixels: per lane min(max(c x f, 0), 1) x 255 + 0.5,
+// truncated (Color32::ToByte), alpha 255. Unit: every factor lies in [0, 1], so c x f lies in 0 to
+// 1 and a few ulps (c is a sum of texels / 255 with weights that add up to one), where the limits
+// change no byte.
+template <bool Unit>
+struct OpaqueSink {
+    static constexpr bool kAlpha = false;  // alpha is 255 whatever the lane holds
+    Color32* out;
+    __m128 factor;
+    __m128i Ints(__m128 c) const {
+        __m128 v = _mm_mul_ps(c, factor);
+        if constexpr (!Unit) v = _mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(v, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+    }
+    void operator()(int q, __m128 c) {
+        __m128i b = Ints(c);
+        b = _mm_packs_epi32(b, b);
+        const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b))) | 0xFF000000u;
+        std::memcpy(static_cast<void*>(&out[q]), &bits, sizeof bits);
+    }
+    void Four(int q, const __m128* c) {
+        const __m128i lo = _mm_packs_epi32(Ints(c[0]), Ints(c[1])), hi = _mm_packs_epi32(Ints(c[2]), Ints(c[3]));
+        const __m128i px = _mm_or_si128(_mm_packus_epi16(lo, hi), _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + q), px);
+    }
+};
+
+template <Index I, bool FixedY, bool Mixed>
+void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n, Color* out) {
+    ColorSink sink{out};
+    FramedBilinear<I, FixedY, Mixed>(texels, w, h, alpha, uv, step, n, sink);
+}
+
+template <Index I, bool FixedY>
+void FramedBilinearOpaque(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n,
+                          const Color& factor, Color32* out) {
+    auto unit = [](float f) { return f >= 0.0f && f <= 1.0f; };
+    if (unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a)) {
+        OpaqueSink<true> sink{out, _mm_loadu_ps(&factor.r)};
+        FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
+        return;
+    }
+    OpaqueSink<false> sink{out, _mm_loadu_ps(&factor.r)};
+    FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
+}
+
+// Samples at n UVs of their own, each the first sample of a span from it: FramedBilinear's lanes
+// with the UVs for uv + step x q, for a texture of one alpha. Every UV must be tame.
+template <Index I>
+void FramedBilinearAt(const float* texels, int w, int h, float alpha, const Vec2* uv, int n, Color* out) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t stride = static_cast<size_t>(w + 2) * 4;
+    const __m128 kv = _mm_set1_ps(1.0f / 255.0f);
+    const __m128 a = _mm_set_ps(alpha * (1.0f / 255.0f), 0, 0, 0);
+    const __m128 fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh), half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
+    auto floor4 = [](__m128 v, __m128& frac) {
+        __m128i i = _mm_cvttps_epi32(v);
+        i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
+        frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
+        return i;
+    };
+    alignas(16) int xi[4], yi[4];
+    alignas(16) float w00[4], w10[4], w01[4], w11[4];
+    for (int q = 0; q < n; q += 4) {
+        const int m = std::min(4, n - q);
+        alignas(16) float us[4] = {}, vs[4] = {};
+        for (int k = 0; k < m; ++k) us[k] = uv[q + k].x, vs[k] = uv[q + k].y;
+        __m128 tx, ty;
+        _mm_store_si128(reinterpret_cast<__m128i*>(xi), floor4(_mm_sub_ps(_mm_mul_ps(_mm_load_ps(us), fwv), half), tx));
+        _mm_store_si128(reinterpret_cast<__m128i*>(yi),
+                        floor4(_mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_load_ps(vs)), fhv), half), ty));
+        const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
+        _mm_store_ps(w00, _mm_mul_ps(ux, uy));
+        _mm_store_ps(w10, _mm_mul_ps(tx, uy));
+        _mm_store_ps(w01, _mm_mul_ps(ux, ty));
+        _mm_store_ps(w11, _mm_mul_ps(tx, ty));
+        for (int k = 0; k < m; ++k) {
+            const float* p0 = texels + static_cast<size_t>(FramedIndex<I>(yi[k], h)) * stride +
+                              static_cast<size_t>(FramedIndex<I>(xi[k], w)) * 4;
+            const float* p1 = p0 + stride;
+            __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), _mm_set1_ps(w00[k]));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), _mm_set1_ps(w10[k])));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), _mm_set1_ps(w01[k])));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1 + 4), _mm_set1_ps(w11[k])));
+            _mm_storeu_ps(&out[q + k].r, _mm_or_ps(_mm_mul_ps(sum, kv), a));
+        }
     }
 }
 #endif
@@ -337,10 +481,10 @@ void Texture::PrepareSampling() const {
     const int w = image_.width(), h = image_.height();
     if (w == 0 || h == 0 || static_cast<int64_t>(w) * h > kMaxSpanTexels) return;
     const uint8_t alpha = image_.At(0, 0).a;
-    for (int y = 0; y < h; ++y) {
+    bool mixed = false;
+    for (int y = 0; y < h && !mixed; ++y) {
         const Color32* row = image_.Row(y);
-        for (int x = 0; x < w; ++x)
-            if (row[x].a != alpha) return;  // mixed alpha: the spans weight colours by it
+        for (int x = 0; x < w && !mixed; ++x) mixed = row[x].a != alpha;
     }
     // Index -1 and n of the frame hold what the wrap mode reads there.
     auto source = [&](int i, int n) {
@@ -353,10 +497,23 @@ void Texture::PrepareSampling() const {
         const Color32* row = image_.Row(source(y, h));
         for (int x = -1; x <= w; ++x, d += 4) {
             const Color32& p = row[source(x, w)];
-            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = 0;
+            d[0] = p.r, d[1] = p.g, d[2] = p.b, d[3] = mixed ? p.a : 0;
         }
     }
     spanAlpha_ = alpha;
+    spanMixed_ = mixed;
+#endif
+}
+
+int Texture::FramedKind() const {
+#if defined(__SSE2__)
+    if (filter_ != FilterMode::Bilinear || spanTexels_.empty() || spanRevision_ != revision_.value() ||
+        spanWrap_ != wrap_)
+        return -1;
+    const int w = image_.width(), h = image_.height();
+    return wrap_ == WrapMode::Clamp ? 2 : ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) ? 0 : 1;
+#else
+    return -1;
 #endif
 }
 
@@ -370,17 +527,17 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
         const bool fixedY = step.y == 0;
 #if defined(__SSE2__)
-        if (!spanTexels_.empty() && spanRevision_ == revision_.value() && spanWrap_ == wrap_) {
+        if (const int kind = FramedKind(); kind >= 0) {
             using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, Color*);
-            static constexpr Fn kFramed[3][2] = {
-                {FramedBilinearSpan<Index::RepeatPow2, false>, FramedBilinearSpan<Index::RepeatPow2, true>},
-                {FramedBilinearSpan<Index::Repeat, false>, FramedBilinearSpan<Index::Repeat, true>},
-                {FramedBilinearSpan<Index::Clamp, false>, FramedBilinearSpan<Index::Clamp, true>}};
-            const int w = image_.width(), h = image_.height();
-            const int index = wrap_ == WrapMode::Clamp                      ? 2
-                              : ((w & (w - 1)) == 0 && (h & (h - 1)) == 0) ? 0
-                                                                           : 1;
-            kFramed[index][fixedY](spanTexels_.data(), w, h, spanAlpha_, uv, step, n, out);
+            static constexpr Fn kFramed[2][3][2] = {
+                {{FramedBilinearSpan<Index::RepeatPow2, false, false>, FramedBilinearSpan<Index::RepeatPow2, true, false>},
+                 {FramedBilinearSpan<Index::Repeat, false, false>, FramedBilinearSpan<Index::Repeat, true, false>},
+                 {FramedBilinearSpan<Index::Clamp, false, false>, FramedBilinearSpan<Index::Clamp, true, false>}},
+                {{FramedBilinearSpan<Index::RepeatPow2, false, true>, FramedBilinearSpan<Index::RepeatPow2, true, true>},
+                 {FramedBilinearSpan<Index::Repeat, false, true>, FramedBilinearSpan<Index::Repeat, true, true>},
+                 {FramedBilinearSpan<Index::Clamp, false, true>, FramedBilinearSpan<Index::Clamp, true, true>}}};
+            kFramed[spanMixed_][kind][fixedY](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step,
+                                              n, out);
             return;
         }
 #endif
@@ -398,6 +555,47 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
     }
     for (int q = 0; q < n; ++q)
         out[q] = SampleImage(image_, wrap_, filter_, {uv.x + step.x * q, uv.y + step.y * q});
+}
+
+void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
+#if defined(__SSE2__)
+    if (const int kind = FramedKind(); kind >= 0 && !spanMixed_) {
+        // Runs of tame UVs from the copy; the others one by one.
+        using Fn = void (*)(const float*, int, int, float, const Vec2*, int, Color*);
+        static constexpr Fn kAt[3] = {FramedBilinearAt<Index::RepeatPow2>, FramedBilinearAt<Index::Repeat>,
+                                      FramedBilinearAt<Index::Clamp>};
+        for (int q = 0; q < n;) {
+            int e = q;
+            while (e < n && Tame(uv[e])) ++e;
+            if (e > q) kAt[kind](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv + q, e - q, out + q);
+            for (q = e; q < n && !Tame(uv[q]); ++q) out[q] = Sample(uv[q]);
+        }
+        return;
+    }
+#endif
+    for (int q = 0; q < n; ++q) SampleSpan(uv[q], {0, 0}, 1, out + q);
+}
+
+bool Texture::StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const {
+#if defined(__SSE2__)
+    const int kind = FramedKind();
+    if (kind < 0 || spanMixed_ || n <= 0) return false;
+    // The alpha every sample times the factor's: SampleSpan's alpha lane times the factor's.
+    if (!(spanAlpha_ * (1.0f / 255.0f) * factor.a >= 254.5f / 255.0f)) return false;
+    const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
+    if (!Tame(uv) || !Tame(end)) return false;
+    using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
+    static constexpr Fn kFramed[3][2] = {
+        {FramedBilinearOpaque<Index::RepeatPow2, false>, FramedBilinearOpaque<Index::RepeatPow2, true>},
+        {FramedBilinearOpaque<Index::Repeat, false>, FramedBilinearOpaque<Index::Repeat, true>},
+        {FramedBilinearOpaque<Index::Clamp, false>, FramedBilinearOpaque<Index::Clamp, true>}};
+    kFramed[kind][step.y == 0](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step, n, factor,
+                               out);
+    return true;
+#else
+    (void)uv, (void)step, (void)n, (void)factor, (void)out;
+    return false;
+#endif
 }
 
 }  // namespace engine

@@ -51,26 +51,39 @@ public:
     Color Sample(Vec2 uv) const;
     // n samples from uv in steps of step, as Sample gives them, into out.
     void SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const;
-    // Readies SampleSpan for the current pixels and wrap mode: a small texture of one alpha gets a
-    // float copy framed by its wrapped (or clamped) neighbours, which spans read without converting
-    // or testing texels, with the same results. Cheap while nothing changed. Call it on the thread
+    // Readies SampleSpan for the current pixels and wrap mode: a small texture gets a float copy
+    // framed by its wrapped (or clamped) neighbours, which spans read without converting texels,
+    // with the same results. Cheap while nothing changed. Call it on the thread
     // that owns the texture (a drawable's PrepareDraw); render workers only read the copy.
     void PrepareSampling() const;
+    // n samples at the given UVs, each as Sample (and a span from it) gives it: a gather for
+    // scattered pixels, cheaper than a span per pixel.
+    void SampleAt(const Vec2* uv, int n, Color* out) const;
+    // SampleSpan's samples times factor, stored as the rasteriser stores opaque fragments over
+    // whole pixels (each channel min(max(c, 0), 1) x 255 rounded, alpha 255), without the float
+    // span in between. Only from the prepared copy and when every such sample is opaque; false,
+    // with nothing written, otherwise.
+    bool StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const;
 
 private:
+    // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or
+    // -1 when spans cannot read it.
+    int FramedKind() const;
+
     Image image_;
     WrapMode wrap_ = WrapMode::Clamp;
     FilterMode filter_ = FilterMode::Bilinear;
     TextureFormat format_ = TextureFormat::RGBA8;
     std::string name_;
     Revision revision_;
-    // The float copy: (width + 2) x (height + 2) texels of r, g, b (0..255) and a zero, from
-    // column and row -1; empty for a texture that does not qualify. Made for spanRevision_ and
-    // spanWrap_.
+    // The float copy: (width + 2) x (height + 2) texels of r, g, b (0..255) and, for a texture of
+    // mixed alpha, a (else zero), from column and row -1; empty for a texture that does not
+    // qualify. Made for spanRevision_ and spanWrap_.
     mutable std::vector<float> spanTexels_;
     mutable uint64_t spanRevision_ = 0;
     mutable WrapMode spanWrap_ = WrapMode::Clamp;
-    mutable float spanAlpha_ = 0;  // the texels' one alpha, 0..255
+    mutable float spanAlpha_ = 0;  // the texels' one alpha, 0..255, unless spanMixed_
+    mutable bool spanMixed_ = false;
 };
 
 }  // namespace engine

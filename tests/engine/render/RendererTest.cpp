@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
 
 using namespace engine;
 
@@ -52,6 +53,20 @@ protected:
         mat->SetColor(color);
         MeshRenderer* r = n->AddComponent<MeshRenderer>(mat);
         r->SetLayer(layer);
+        return r;
+    }
+    // A quad showing a small texture of uneven texels (some translucent), tinted by color.
+    MeshRenderer* MakeTexturedQuad(const char* name, Vec3 pos, Color color, float half = 2, int layer = 0) {
+        MeshRenderer* r = MakeQuad(name, pos, color, half, layer);
+        auto tex = std::make_shared<Texture>(5, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 5; ++x)
+                tex->EditImage().At(x, y) = Color32(uint8_t(40 * x + 7), uint8_t(90 * y + 11), uint8_t(200 - 30 * x),
+                                                    uint8_t(x == 2 ? 120 : 255));
+        auto mat = std::make_shared<Material>(Shaders::Ui());
+        mat->SetMainTexture(tex);
+        mat->SetColor(color);
+        r->SetSharedMaterial(mat);
         return r;
     }
     // World point to the screen pixel under it.
@@ -253,6 +268,11 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
                                    Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
         r->node()->SetLocalRotation(17.0f * i);
     }
+    // Textured draws interpolate their UVs over the pixels: a pixel must get the same ones in
+    // whichever band it is drawn.
+    for (int i = 0; i < 3; ++i)
+        MakeTexturedQuad("t", {-2.5f + 2.2f * i, 3.0f - 3.1f * i, -1.5f}, Color(1, 1, 1, 0.9f), 1.6f)
+            ->node()->SetLocalRotation(11.0f + 29.0f * i);
     Renderer::SetCaching(false);
     RenderWorkers::SetCount(1);
     Image one;
@@ -351,6 +371,8 @@ TEST_F(RendererTest, PartialRedrawsMatchFullFrames) {
     cam->SetCullingMask(~(1u << 5));
     MeshRenderer* bar = MakeQuad("bar", {100, -12, 0}, Color(1, 1, 1, 0.7f), 3, 5);
     bar->node()->SetLocalScale({6, 1, 1});
+    // An icon on the bar: textured pixels redrawn in part must equal the full frame's too.
+    MakeTexturedQuad("icon", {98, -12, -0.5f}, Color(1, 1, 1, 0.95f), 1.5f, 5);
 
     Renderer::RenderFrame(screen);
     struct Step {

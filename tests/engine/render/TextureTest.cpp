@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
@@ -95,7 +97,8 @@ Texture Noise(int w, int h, uint8_t alpha, bool mixed) {
     return t;
 }
 
-// Spans give exactly the samples Sample gives, prepared or not, whatever the texture and path.
+// Spans, gathers and opaque stores give exactly the samples Sample gives (scaled and stored as a
+// whole opaque pixel for the stores), prepared or not, whatever the texture and path.
 void ExpectSpanMatchesSamples(const Texture& t, const char* what) {
     struct Run {
         Vec2 uv, step;
@@ -107,13 +110,31 @@ void ExpectSpanMatchesSamples(const Texture& t, const char* what) {
         {{3.7f, 2.2f}, {-0.37f, -0.05f}},    // backwards, many tiles a step
     };
     constexpr int n = 64;
+    auto same = [](const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
     for (const Run& r : runs) {
-        Color out[n];
+        Color out[n], at[n + 1];
+        Vec2 uvs[n + 1];
         t.SampleSpan(r.uv, r.step, n, out);
+        for (int q = 0; q < n; ++q) uvs[q] = {r.uv.x + r.step.x * q, r.uv.y + r.step.y * q};
+        uvs[n] = {std::nanf(""), 2e7f};  // a gather takes what spans would not
+        t.SampleAt(uvs, n + 1, at);
         for (int q = 0; q < n; ++q) {
-            const Color e = t.Sample({r.uv.x + r.step.x * q, r.uv.y + r.step.y * q});
-            ASSERT_TRUE(out[q].r == e.r && out[q].g == e.g && out[q].b == e.b && out[q].a == e.a)
-                << what << " sample " << q << " of the run from (" << r.uv.x << ", " << r.uv.y << ")";
+            const Color e = t.Sample(uvs[q]);
+            ASSERT_TRUE(same(out[q], e)) << what << " sample " << q << " of the run from (" << r.uv.x << ", "
+                                         << r.uv.y << ")";
+            ASSERT_TRUE(same(at[q], e)) << what << " gathered sample " << q;
+        }
+        ASSERT_TRUE(same(at[n], t.Sample(uvs[n]))) << what << " gathered wild UV";
+        // Factors inside and outside [0, 1]; stores are refused unless every sample comes out opaque.
+        for (const Color& f : {Color::White(), Color(0.5f, 0.8f, 0.1f, 1), Color(1.7f, -0.3f, 3e9f, 1)}) {
+            Color32 px[n];
+            if (!t.StoreOpaqueSpan(r.uv, r.step, n, f, px)) continue;
+            for (int q = 0; q < n; ++q) {
+                const Color e = out[q] * f;
+                ASSERT_GE(e.a, 254.5f / 255.0f) << what;
+                ASSERT_EQ(px[q], Color32(Color32::ToByte(e.r), Color32::ToByte(e.g), Color32::ToByte(e.b), 255))
+                    << what << " stored sample " << q;
+            }
         }
     }
 }
@@ -126,7 +147,8 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
         uint8_t alpha;
         bool mixed;
     };
-    const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true}, {1, 1, 0, false}};
+    const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true},
+                          {5, 3, 0, true},     {1, 1, 0, false}};
     for (const Case& c : cases)
         for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
             Texture t = Noise(c.w, c.h, c.alpha, c.mixed);
@@ -137,6 +159,9 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
             ExpectSpanMatchesSamples(t, (what + " unprepared").c_str());
             t.PrepareSampling();
             ExpectSpanMatchesSamples(t, (what + " prepared").c_str());
+            Color32 px[4];
+            EXPECT_EQ(t.StoreOpaqueSpan({0.1f, 0.2f}, {0.01f, 0}, 4, Color::White(), px), c.alpha == 255 && !c.mixed)
+                << what << ": opaque stores come from the prepared copy of an opaque texture";
             // A change after preparing is seen at once, the stale copy left unread.
             t.SetWrapMode(wrap == WrapMode::Clamp ? WrapMode::Repeat : WrapMode::Clamp);
             ExpectSpanMatchesSamples(t, (what + " rewrapped").c_str());
