@@ -981,8 +981,11 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
         }
     }
 
-    // Attribute planes over the snapped vertices: value = base + ddx * (x - bx0) + ddy * (y - by0),
-    // referred to the clipped corner so far-away vertices cost no float precision.
+    // Attribute planes over the snapped vertices: value = base + ddx * (x - ox) + ddy * (y - oy),
+    // referred to the triangle's own corner (within the target) so far-away vertices cost no float
+    // precision, and a pixel gets the same attributes whichever band or rectangle draws it.
+    const int ox = static_cast<int>(std::max<int64_t>(0, minX >> kSubBits));
+    const int oy = static_cast<int>(std::max<int64_t>(0, minY >> kSubBits));
     constexpr int kAttrs = 6;  // u, v, r, g, b, a
     float base[kAttrs] = {}, ddx[kAttrs] = {}, ddy[kAttrs] = {};
     const bool varying = !s.uniform;
@@ -1003,12 +1006,12 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
             double gx = (d1 * ey2 - d2 * ey1) / det, gy = (d2 * ex1 - d1 * ex2) / det;
             ddx[q] = static_cast<float>(gx);
             ddy[q] = static_cast<float>(gy);
-            base[q] = static_cast<float>(attr[0][q] + gx * (bx0 - x0) + gy * (by0 - y0));
+            base[q] = static_cast<float>(attr[0][q] + gx * (ox - x0) + gy * (oy - y0));
         }
     }
     auto shade = [&](float px, float py) -> Color {
         float a[kAttrs];
-        for (int q = 0; q < kAttrs; ++q) a[q] = base[q] + ddx[q] * (px - bx0) + ddy[q] * (py - by0);
+        for (int q = 0; q < kAttrs; ++q) a[q] = base[q] + ddx[q] * (px - ox) + ddy[q] * (py - oy);
         FragmentIn in{{a[0], a[1]}, {a[2], a[3], a[4], a[5]}, {px, py}};
         return s.fragment(in, s.params) * s.tint;
     };
@@ -1089,7 +1092,7 @@ void Rasterizer::Triangle(DrawState& s, int i0, int i1, int i2) {
                 const float py = j + 0.5f;
                 float a[kAttrs];
                 for (int q = 0; q < kAttrs; ++q)
-                    a[q] = base[q] + ddx[q] * (f0 + 0.5f - bx0) + ddy[q] * (py - by0);
+                    a[q] = base[q] + ddx[q] * (f0 + 0.5f - ox) + ddy[q] * (py - oy);
                 FragmentIn in;
                 for (int i = f0; i <= f1; ++i) {
                     in.uv = {a[0], a[1]};

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <type_traits>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -331,6 +332,60 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
             const __m128 w00 = _mm_mul_ps(ux, uy), w10 = _mm_mul_ps(tx, uy), w01 = _mm_mul_ps(ux, ty),
                          w11 = _mm_mul_ps(tx, ty);
             __m128 rgba[4];
+            if constexpr (Mixed) {
+                // A magnified texture: the four samples mostly fall between the same four texels,
+                // read and compared once; each sample is still texel4v's expressions on its lane.
+                if (xi[0] == xi[1] && xi[1] == xi[2] && xi[2] == xi[3] &&
+                    (FixedY || (yi[0] == yi[1] && yi[1] == yi[2] && yi[2] == yi[3]))) {
+                    const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[0], h)) * stride;
+                    const float* p0 = r0 + (I == Index::RepeatPow2 ? static_cast<size_t>(xi[0])
+                                                                   : static_cast<size_t>(FramedIndex<I>(xi[0], w)) * 4);
+                    const float* p1 = p0 + stride;
+                    const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+                    const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+                    const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
+                    auto lane = [](__m128 v, auto k) {
+                        return _mm_shuffle_ps(v, v, _MM_SHUFFLE(k.value, k.value, k.value, k.value));
+                    };
+                    auto each = [&](auto fn) {
+                        fn(std::integral_constant<int, 0>{});
+                        fn(std::integral_constant<int, 1>{});
+                        fn(std::integral_constant<int, 2>{});
+                        fn(std::integral_constant<int, 3>{});
+                    };
+                    if (a00 == a10 && a00 == a01 && a00 == a11) {
+                        const __m128 alphaLane = _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv));
+                        each([&](auto k) {
+                            __m128 sum = _mm_mul_ps(t00, lane(w00, k));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t10, lane(w10, k)));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t01, lane(w01, k)));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t11, lane(w11, k)));
+                            rgba[k.value] = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), alphaLane);
+                        });
+                    } else {
+                        const __m128 b00 = _mm_mul_ps(w00, _mm_set1_ps(a00)), b10 = _mm_mul_ps(w10, _mm_set1_ps(a10));
+                        const __m128 b01 = _mm_mul_ps(w01, _mm_set1_ps(a01)), b11 = _mm_mul_ps(w11, _mm_set1_ps(a11));
+                        const __m128 sa = _mm_add_ps(_mm_add_ps(_mm_add_ps(b00, b10), b01), b11);
+                        const __m128 inv = _mm_div_ps(kv, sa), alpha = _mm_mul_ps(sa, kv);
+                        alignas(16) float sas[4];
+                        _mm_store_ps(sas, sa);
+                        each([&](auto k) {
+                            if (sas[k.value] <= 0.0f) {
+                                rgba[k.value] = _mm_and_ps(_mm_mul_ps(t00, kv), rgb);
+                                return;
+                            }
+                            __m128 sum = _mm_mul_ps(t00, lane(b00, k));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t10, lane(b10, k)));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t01, lane(b01, k)));
+                            sum = _mm_add_ps(sum, _mm_mul_ps(t11, lane(b11, k)));
+                            rgba[k.value] = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, lane(inv, k)), rgb),
+                                                      _mm_andnot_ps(rgb, lane(alpha, k)));
+                        });
+                    }
+                    sink.Four(q, rgba);
+                    continue;
+                }
+            }
             auto sample = [&]<int K>() {
                 const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[K], h)) * stride;
                 constexpr int lane = _MM_SHUFFLE(K, K, K, K);

@@ -273,6 +273,11 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     for (int i = 0; i < 3; ++i)
         MakeTexturedQuad("t", {-2.5f + 2.2f * i, 3.0f - 3.1f * i, -1.5f}, Color(1, 1, 1, 0.9f), 1.6f)
             ->node()->SetLocalRotation(11.0f + 29.0f * i);
+    // UVs that are not one plane: drawn triangle by triangle.
+    MeshRenderer* bent = MakeTexturedQuad("bent", {0.7f, -0.4f, -1.6f}, Color::White(), 2.2f);
+    auto mesh = std::make_shared<Mesh>(*Square(2.2f));
+    mesh->SetUvs({{0, 0}, {1, 0}, {0.8f, 1.3f}, {0, 1}});
+    bent->node()->GetComponent<MeshFilter>()->SetMesh(mesh);
     Renderer::SetCaching(false);
     RenderWorkers::SetCount(1);
     Image one;
