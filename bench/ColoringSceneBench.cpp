@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/ContentPacks.h"
 #include "engine/render/Material.h"
 #include "engine/tween/Tweens.h"

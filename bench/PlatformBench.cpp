@@ -2,6 +2,7 @@
 // file as JSON and the picture catalogue as XML.
 #include <benchmark/benchmark.h>
 
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/render/Png.h"
 #include "engine/platform/Xml.h"

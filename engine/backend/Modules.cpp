@@ -1,10 +1,11 @@
 #include "engine/backend/Modules.h"
 
 #include "engine/backend/FrameBuffer.h"
+#include "engine/platform/Fields.h"
 #include "engine/services/Services.h"
 #include "engine/core/App.h"
 #include "engine/input/Input.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"

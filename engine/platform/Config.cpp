@@ -1,6 +1,8 @@
 #include "engine/platform/Config.h"
 
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 
 namespace engine {

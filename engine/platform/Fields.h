@@ -28,11 +28,6 @@ constexpr FieldRef<C, M> Field(const char* name, M C::*member) {
     return {name, member};
 }
 
-template <class T>
-concept HasFields = requires {
-    T::Fields();
-};
-
 enum class XmlKind { Attribute, Text, Element, List };
 
 template <XmlKind K, class C, class M>
@@ -60,11 +55,6 @@ template <class C, class M>
 constexpr XmlFieldRef<XmlKind::List, C, M> XmlList(const char* container, const char* item, M C::*member) {
     return {container, item, member};
 }
-
-template <class T>
-concept HasXmlFields = requires {
-    T::XmlFields();
-};
 
 }  // namespace engine
 

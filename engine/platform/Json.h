@@ -46,11 +46,10 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
+#include "engine/platform/FieldConcepts.h"
+#include "engine/platform/JsonFwd.h"
 
 namespace engine {
-
-using OrderedJson = nlohmann::ordered_json;
 
 // Where a read failed ("tags[2].name") and why.
 struct JsonError {

@@ -5,7 +5,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Resources.h"
 

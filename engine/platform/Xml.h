@@ -43,6 +43,7 @@
 #include <vector>
 
 #include "engine/platform/EnumNames.h"
+#include "engine/platform/FieldConcepts.h"
 #include "engine/platform/Fields.h"
 
 namespace engine {

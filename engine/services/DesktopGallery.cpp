@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/services/DeviceRecords.h"
 #include "engine/services/ServiceQueue.h"
 

@@ -1,6 +1,7 @@
 #include "engine/services/DesktopShareSheet.h"
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Json.h"
 #include "engine/services/DesktopGallery.h"
 #include "engine/services/DeviceRecords.h"
 #include "engine/services/Services.h"

@@ -1,6 +1,7 @@
 #include "engine/services/DesktopUrlOpener.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "engine/services/DeviceRecords.h"
 #include "engine/services/Launcher.h"
 

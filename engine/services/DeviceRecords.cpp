@@ -2,9 +2,14 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "engine/services/JsonLines.h"
 
 namespace engine {
+
+void DeviceRecords::Write(const std::string& service, const std::string& request) {
+    Write(service, request, OrderedJson::object());
+}
 
 void DeviceRecords::Write(const std::string& service, const std::string& request, OrderedJson details) {
     OrderedJson record;

@@ -3,7 +3,7 @@
 // folder's requests file ({"time":..., "service":..., "request":..., ...}) and a log line.
 #include <string>
 
-#include "engine/platform/Json.h"
+#include "engine/platform/JsonFwd.h"
 
 namespace engine {
 
@@ -11,7 +11,9 @@ class DeviceRecords {
 public:
     static void SetFile(std::string relativeName) { file_ = std::move(relativeName); }
     static const std::string& file() { return file_; }
-    static void Write(const std::string& service, const std::string& request, OrderedJson details = OrderedJson::object());
+    // A request without details ({} in the record).
+    static void Write(const std::string& service, const std::string& request);
+    static void Write(const std::string& service, const std::string& request, OrderedJson details);
 
 private:
     static inline std::string file_ = "device_requests.jsonl";

@@ -1,6 +1,6 @@
 #include "engine/services/ServicesSettings.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace engine {
 
@@ -11,3 +11,5 @@ ServicesSettings ServicesSettings::Load() {
 }
 
 }  // namespace engine
+
+VELMO_CONFIG_READ(engine::ServicesSettings)

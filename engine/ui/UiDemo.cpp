@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Localization.h"
 #include "engine/ui/Button.h"

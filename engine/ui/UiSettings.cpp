@@ -1,6 +1,7 @@
 #include "engine/ui/UiSettings.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 
 namespace engine::ui {

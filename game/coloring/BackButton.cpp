@@ -9,6 +9,8 @@
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/coloring/PaintTexturesManager.h"
 #include "game/common/CommonUiManager.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Ads/AdsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"

@@ -1,5 +1,6 @@
 #include "game/coloring/ColoringUtils.h"
 
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/utils/DeviceUtils.h"
 

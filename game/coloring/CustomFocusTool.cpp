@@ -4,6 +4,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/coloring/CustomTouchCamera.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/utils/DeviceUtils.h"
 

@@ -21,9 +21,12 @@
 #include "game/community/ImageUploader.h"
 #include "game/community/UploadedData.h"
 #include "game/community/UploadedItem.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

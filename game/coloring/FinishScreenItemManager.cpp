@@ -21,6 +21,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
+#include "game/model/ItemType.h"
+#include "game/model/SavedData.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

@@ -12,7 +12,6 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/platform/ContentPackOperation.h"
-#include "game/model/Item.h"
 
 namespace engine {
 class Node;
@@ -21,6 +20,10 @@ namespace engine::ui {
 class Image;
 class RawImage;
 }  // namespace engine::ui
+
+namespace game::model {
+struct Item;
+}  // namespace game::model
 
 namespace game::coloring {
 

@@ -10,6 +10,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/geometry/SvgUtils.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/utils/Pathes.h"
 
 namespace game::coloring {

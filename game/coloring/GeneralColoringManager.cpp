@@ -34,6 +34,8 @@
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/OpenPictureFlow.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
@@ -43,6 +45,7 @@
 #include "game/dialogs/ExitDialog.h"
 #include "game/geometry/SVGLayersColorsModifier.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 
 namespace game::coloring {
 

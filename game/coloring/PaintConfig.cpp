@@ -1,6 +1,6 @@
 #include "game/coloring/PaintConfig.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace game::coloring {
 
@@ -11,3 +11,5 @@ PaintConfig PaintConfig::Load() {
 }
 
 }  // namespace game::coloring
+
+VELMO_CONFIG_READ(game::coloring::PaintConfig)

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 
 namespace game::coloring {

@@ -13,6 +13,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/services/Services.h"
 #include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/SystemSettingsDialog.h"

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/coloring/CustomTouchCamera.h"
 #include "game/common/NativeBackController.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"

@@ -11,6 +11,7 @@
 #include "game/dialogs/RewardedVideoClosedDialog.h"
 #include "game/dialogs/RewardedVideoNotLoaded.h"
 #include "game/model/Categories.h"
+#include "game/model/SavedData.h"
 #include "game/remote/ContentPackUtils.h"
 #include "game/utils/CommonUtils.h"
 

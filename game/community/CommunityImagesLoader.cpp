@@ -3,10 +3,11 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Md5.h"
 #include "game/community/CommunityChecks.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
@@ -328,3 +329,5 @@ void CommunityImagesLoader::DownloadTopListImages(std::function<void(Listing)> o
 }
 
 }  // namespace game::community
+
+VELMO_CONFIG_READ(game::community::CommunityConfig)

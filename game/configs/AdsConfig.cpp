@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace game::configs {
 
@@ -28,3 +28,5 @@ bool AdsConfig::LoadAssets() {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::AdsConfig)

@@ -1,6 +1,6 @@
 #include "game/configs/AnalyticsConfig.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace game::configs {
 
@@ -9,3 +9,5 @@ bool AnalyticsConfig::LoadAssets() {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::AnalyticsConfig)

@@ -1,7 +1,7 @@
 #include "game/configs/AudioConfig.h"
 
 #include "engine/core/Random.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/GameConfig.h"
 #include "game/utils/CommonStrings.h"
@@ -94,3 +94,5 @@ void AudioConfig::PlayColorComplete(SoundSource& source) {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::AudioConfig)

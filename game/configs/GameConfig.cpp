@@ -2,8 +2,12 @@
 
 #include <cmath>
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Preferences.h"
+#include "game/configs/AppDataConfig.h"
+#include "game/configs/HostsConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/DeviceUtils.h"
 
@@ -20,6 +24,29 @@ void WriteBool(const char* key, bool value) {
     Preferences::SetInt(key, value ? 1 : 0);
 }
 }  // namespace
+
+auto GameConfig::Fields() {
+    return std::tuple{engine::Field("useOfflineData", &GameConfig::useOfflineData),
+                      engine::Field("useTestStruct", &GameConfig::useTestStruct),
+                      engine::Field("isTestingLocalPush", &GameConfig::isTestingLocalPush),
+                      engine::Field("isTestingCloudPush", &GameConfig::isTestingCloudPush),
+                      engine::Field("isTestingConsent", &GameConfig::isTestingConsent),
+                      engine::Field("resetConsentOnLaunchApp", &GameConfig::resetConsentOnLaunchApp)};
+}
+
+struct GameConfig::Sections {
+    ScenesConfig scenes;
+    AppDataConfig appData;
+    HostsConfig hosts;
+};
+
+GameConfig::GameConfig()
+    : sections_(std::make_unique<Sections>()),
+      scenesConfig(sections_->scenes),
+      appData(sections_->appData),
+      hosts(sections_->hosts) {}
+
+GameConfig::~GameConfig() = default;
 
 bool GameConfig::LoadAssets() {
     bool ok = engine::Config::Read("GameConfig", *this);
@@ -103,3 +130,8 @@ void GameConfig::SetBannerSize(float newSize) {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::GameConfig)
+VELMO_CONFIG_READ(game::configs::ScenesConfig)
+VELMO_CONFIG_READ(game::configs::AppDataConfig)
+VELMO_CONFIG_READ(game::configs::HostsConfig)

@@ -3,17 +3,28 @@
 // beside it) plus the player's session state, which lives in the preferences store under the
 // CommonStrings keys. Booleans are stored as 1 and 0 and read as "equals 1".
 #include <functional>
+#include <memory>
 
 #include "engine/core/Event.h"
-#include "engine/platform/Fields.h"
-#include "game/configs/AppDataConfig.h"
-#include "game/configs/HostsConfig.h"
-#include "game/configs/ScenesConfig.h"
 
 namespace game::configs {
 
+struct AppDataConfig;
+struct HostsConfig;
+struct ScenesConfig;
+
 class GameConfig {
+    // The three sections live out of line so that only the code that reads them includes their
+    // headers.
+    struct Sections;
+    std::unique_ptr<Sections> sections_;
+
 public:
+    GameConfig();
+    ~GameConfig();
+    GameConfig(const GameConfig&) = delete;
+    GameConfig& operator=(const GameConfig&) = delete;
+
     // Editor switches.
     bool useOfflineData = false;
     bool useTestStruct = false;
@@ -22,13 +33,14 @@ public:
     bool isTestingConsent = false;
     bool resetConsentOnLaunchApp = false;
 
-    ScenesConfig scenesConfig;
-    AppDataConfig appData;
-    HostsConfig hosts;
+    ScenesConfig& scenesConfig;
+    AppDataConfig& appData;
+    HostsConfig& hosts;
 
-    // The editor values of "GameConfig" itself; the session state never comes from there.
-    VELMO_FIELDS(GameConfig, useOfflineData, useTestStruct, isTestingLocalPush, isTestingCloudPush,
-                 isTestingConsent, resetConsentOnLaunchApp)
+    // The editor values of "GameConfig" itself; the session state never comes from there. The list
+    // is defined in GameConfig.cpp, the one place that reads it, so this header, which much of the
+    // game includes, does without the field lists.
+    static auto Fields();
 
     // Session state.
     bool isTablet = false;

@@ -1,6 +1,6 @@
 #include "game/configs/MenuSizesConfig.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 #include "game/configs/GameConfig.h"
 
 namespace game::configs {
@@ -18,3 +18,5 @@ int MenuSizesConfig::GetGridItemsDelta() const {
 }
 
 }  // namespace game::configs
+
+VELMO_CONFIG_READ(game::configs::MenuSizesConfig)

@@ -12,14 +12,19 @@
 #include "game/common/CommonUiManager.h"
 #include "game/common/NativeBackController.h"
 #include "game/common/ReviewRequester.h"
+#include "game/configs/AudioConfig.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/Audio/SoundsVibroManager.h"
 #include "game/core/Consent/AdMobConsentManager.h"
+#include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Push/FirebaseCloudMessaging.h"
 #include "game/model/Categories.h"
+#include "game/model/ItemToSave.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/HostController.h"
 #include "game/remote/RemoteDataUpdater.h"
@@ -28,6 +33,37 @@
 #include "game/utils/CommonUtils.h"
 
 namespace game::core {
+
+GameManager::GameManager() : onDataDeserialized(data_->onDataDeserialized), onDataUpdated(data_->onDataUpdated) {}
+
+void GameManager::LoadLocalItemsData() { data_->LoadLocalItemsData(); }
+void GameManager::UpdateItemsData() { data_->UpdateItemsData(); }
+void GameManager::DeserializationTags() { data_->DeserializationTags(); }
+void GameManager::DeserializationData(bool isUpdate) { data_->DeserializationData(isUpdate); }
+void GameManager::LoadSavedData() { data_->LoadSavedData(); }
+void GameManager::AddPublicationsIfCan() { data_->AddPublicationsIfCan(); }
+void GameManager::AddPublication() { data_->AddPublication(); }
+void GameManager::LoadRatedImagesData() { data_->LoadRatedImagesData(); }
+void GameManager::LoadPublishedImagesData() { data_->LoadPublishedImagesData(); }
+void GameManager::AddRatedImageToData(const std::string& pictureId, const std::string& fileNameWithOutExtension,
+                                      bool isOstrel3DImage, bool isQuabel3DImage) {
+    data_->AddRatedImageToData(pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage);
+}
+bool GameManager::WasCommunityImageRatedBefore(const std::string& pictureId,
+                                               const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
+                                               bool isQuabel3DImage) const {
+    return data_->WasCommunityImageRatedBefore(pictureId, fileNameWithOutExtension, isOstrel3DImage,
+                                               isQuabel3DImage);
+}
+void GameManager::AddPublishedImageToData(const std::string& url) { data_->AddPublishedImageToData(url); }
+bool GameManager::WasImagePublishedBefore(const std::string& pictureId) const {
+    return data_->WasImagePublishedBefore(pictureId);
+}
+std::vector<model::ItemToSave> GameManager::GetNextItems(int currentCollectionId,
+                                                         const std::string& currentItemName) {
+    return data_->GetNextItems(currentCollectionId, currentItemName);
+}
+void GameManager::TryShowInAppReview() { data_->TryShowInAppReview(); }
 
 void GameManager::Awake() {
     if (Instance && Instance.get() != this) {
@@ -116,7 +152,7 @@ void GameManager::WireParts() {
             if (auto* exit = ui->exitDialog.get()) exit->ShowDialog();
         };
     }
-    data_.requestReview = [this] {
+    data_->requestReview = [this] {
         if (auto* r = reviewRequester.get()) r->Request(nullptr);
     };
 }

@@ -44,10 +44,10 @@ public:
     engine::Ref<remote::HostController> hostController;
     engine::Ref<community::CommunityImagesLoader> communityImagesLoader;
 
-    engine::Event<>& onDataDeserialized = data_.onDataDeserialized;
-    engine::Event<>& onDataUpdated = data_.onDataUpdated;
+    engine::Event<>& onDataDeserialized;
+    engine::Event<>& onDataUpdated;
 
-    GameManager() = default;
+    GameManager();
 
     void Awake() override;
     void Start() override;
@@ -56,36 +56,28 @@ public:
     // Loads the menu scene and starts the catalogue download.
     void LoadXmlDataOrFirstScene();
 
-    // Catalogue outcomes (from the catalogue loader).
-    void LoadLocalItemsData() override { data_.LoadLocalItemsData(); }
-    void UpdateItemsData() override { data_.UpdateItemsData(); }
-    void DeserializationTags() { data_.DeserializationTags(); }
-    void DeserializationData(bool isUpdate) { data_.DeserializationData(isUpdate); }
-    void LoadSavedData() override { data_.LoadSavedData(); }
+    // Catalogue outcomes (from the catalogue loader). These forward to the data half
+    // (GameManagerData), defined in GameManager.cpp so this header does without it.
+    void LoadLocalItemsData() override;
+    void UpdateItemsData() override;
+    void DeserializationTags();
+    void DeserializationData(bool isUpdate);
+    void LoadSavedData() override;
 
-    void AddPublicationsIfCan() { data_.AddPublicationsIfCan(); }
-    void AddPublication() { data_.AddPublication(); }
-    void LoadRatedImagesData() { data_.LoadRatedImagesData(); }
-    void LoadPublishedImagesData() { data_.LoadPublishedImagesData(); }
+    void AddPublicationsIfCan();
+    void AddPublication();
+    void LoadRatedImagesData();
+    void LoadPublishedImagesData();
     void AddRatedImageToData(const std::string& pictureId, const std::string& fileNameWithOutExtension,
-                             bool isOstrel3DImage, bool isQuabel3DImage) {
-        data_.AddRatedImageToData(pictureId, fileNameWithOutExtension, isOstrel3DImage, isQuabel3DImage);
-    }
+                             bool isOstrel3DImage, bool isQuabel3DImage);
     bool WasCommunityImageRatedBefore(const std::string& pictureId,
                                       const std::string& fileNameWithOutExtension, bool isOstrel3DImage,
-                                      bool isQuabel3DImage) const {
-        return data_.WasCommunityImageRatedBefore(pictureId, fileNameWithOutExtension, isOstrel3DImage,
-                                                  isQuabel3DImage);
-    }
-    void AddPublishedImageToData(const std::string& url) { data_.AddPublishedImageToData(url); }
-    bool WasImagePublishedBefore(const std::string& pictureId) const {
-        return data_.WasImagePublishedBefore(pictureId);
-    }
+                                      bool isQuabel3DImage) const;
+    void AddPublishedImageToData(const std::string& url);
+    bool WasImagePublishedBefore(const std::string& pictureId) const;
     std::vector<model::ItemToSave> GetNextItems(int currentCollectionId,
-                                                const std::string& currentItemName) override {
-        return data_.GetNextItems(currentCollectionId, currentItemName);
-    }
-    void TryShowInAppReview() { data_.TryShowInAppReview(); }
+                                                const std::string& currentItemName) override;
+    void TryShowInAppReview();
 
     // True for a second start object, which destroys itself.
     bool isDuplicate() const { return duplicate_; }

@@ -2,10 +2,23 @@
 
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
+#include "game/configs/AudioConfig.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/GameSessionData.h"
 #include "game/core/Notifications/NotificationsManager.h"
 
 namespace game::core {
+
+struct GameManagerCore::Configs {
+    configs::GameConfig game;
+    configs::AudioConfig audio;
+};
+
+GameManagerCore::GameManagerCore()
+    : configs_(std::make_unique<Configs>()), config(configs_->game), audioConfig(configs_->audio) {}
+
+GameManagerCore::~GameManagerCore() = default;
 
 void GameManagerCore::RequestNotif() {
     auto* notifications = notificationsManager.get();

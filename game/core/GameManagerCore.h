@@ -2,15 +2,18 @@
 // The configuration and services half of the app manager: the configs and every app-wide service
 // the start-up calls. References are wired by the start scene's builder.
 #include <functional>
+#include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/configs/AudioConfig.h"
-#include "game/configs/GameConfig.h"
 
 namespace game::common {
 class CommonUiManager;
 }  // namespace game::common
+namespace game::configs {
+class AudioConfig;
+class GameConfig;
+}  // namespace game::configs
 
 namespace game::core {
 
@@ -24,10 +27,19 @@ class NotificationsManager;
 class SoundsVibroManager;
 
 class GameManagerCore : public engine::Component {
+    // The configs live out of line so that only the code that reads them includes their headers.
+    struct Configs;
+    std::unique_ptr<Configs> configs_;
+
 public:
-    configs::GameConfig config;
+    GameManagerCore();
+    ~GameManagerCore() override;
+    GameManagerCore(const GameManagerCore&) = delete;
+    GameManagerCore& operator=(const GameManagerCore&) = delete;
+
+    configs::GameConfig& config;
     // The sound manager's configuration (music, sound and vibration switches).
-    configs::AudioConfig audioConfig;
+    configs::AudioConfig& audioConfig;
 
     engine::Ref<AdsManager> adMobManager;
     engine::Ref<NotificationsManager> notificationsManager;

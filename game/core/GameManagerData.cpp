@@ -14,6 +14,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
 #include "game/model/CorruptFile.h"
+#include "game/model/Data.h"
 #include "game/model/NextItems.h"
 #include "game/model/SavedDataFile.h"
 #include "game/utils/CommonStrings.h"

@@ -9,31 +9,39 @@
 
 #include "engine/core/Event.h"
 #include "game/core/GameManagerCore.h"
-#include "game/core/GameManagerData.h"
-#include "game/model/ItemToSave.h"
-#include "game/model/PublishedImagesData.h"
-#include "game/model/RatedImagesData.h"
+
+namespace game::model {
+class Categories;
+struct ItemToSave;
+struct PublishedImagesData;
+struct RatedImagesData;
+}  // namespace game::model
 
 namespace game::core {
 
+class GameManagerData;
+
+// Members are defined in GameManagerWithData.cpp, which instantiates the one catalogue type; the
+// data half and its records stay out of this header so that only their users include them.
 template <class T>
 class GameManagerWithData : public GameManagerCore {
     static_assert(std::is_same_v<T, model::Categories>, "the data half keeps a Categories catalogue");
 
 protected:
     // First, so the references below bind to a constructed object.
-    GameManagerData data_;
+    std::unique_ptr<GameManagerData> data_;
 
 public:
     GameManagerWithData(const GameManagerWithData&) = delete;
+    ~GameManagerWithData() override;
 
     // Null until the first catalogue load.
-    std::shared_ptr<T>& itemsData = data_.itemsData;
+    std::shared_ptr<T>& itemsData;
     // Created empty with the manager, never null.
-    model::RatedImagesData& ratedImagesData = data_.ratedImagesData;
-    model::PublishedImagesData& publishedImagesData = data_.publishedImagesData;
+    model::RatedImagesData& ratedImagesData;
+    model::PublishedImagesData& publishedImagesData;
 
-    GameManagerData& data() { return data_; }
+    GameManagerData& data() { return *data_; }
 
     virtual void LoadSavedData() = 0;
     virtual std::vector<model::ItemToSave> GetNextItems(int currentCollectionId,
@@ -41,7 +49,9 @@ public:
     virtual void LoadLocalItemsData() = 0;
 
 protected:
-    GameManagerWithData() : data_(&config) {}
+    GameManagerWithData();
 };
+
+extern template class GameManagerWithData<model::Categories>;
 
 }  // namespace game::core

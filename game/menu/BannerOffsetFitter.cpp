@@ -2,6 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/RectTransform.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 
 namespace game::menu {

@@ -22,6 +22,7 @@
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/menu/MenuSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/remote/RemoteDataUpdater.h"
 
 namespace game::menu {

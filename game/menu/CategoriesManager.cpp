@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "game/common/CommonUiManager.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/menu/CategoriesGridAdapter.h"

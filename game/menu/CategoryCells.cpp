@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "game/community/UploadedData.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/Pathes.h"
 
 namespace game::menu {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "game/model/ItemType.h"
-#include "game/model/XmlItem.h"
+
+namespace game::model {
+struct XmlItem;
+}  // namespace game::model
 
 namespace game::menu {
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/common/GlobalEvents.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/menu/RemoteImageBehaviour.h"
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/common/OpenPictureFlow.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/Audio/MusicManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"

@@ -9,6 +9,7 @@
 #include "game/community/ImageLiker.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/PublishedImagesData.h"
 #include "game/utils/CommonStrings.h"
 
 namespace game::menu {

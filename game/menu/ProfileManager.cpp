@@ -14,6 +14,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/common/SnapScroller/ClampedHorizontalScrollSnap.h"
+#include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/menu/LocalImageDownloader.h"
 #include "game/menu/MenuClick.h"

@@ -2,6 +2,8 @@
 
 #include "engine/services/Services.h"
 #include "engine/services/UrlOpener.h"
+#include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/menu/MenuClick.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/menu/SafeAreaDetection.h"
 #include "game/utils/DeviceUtils.h"

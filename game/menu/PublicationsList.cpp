@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/core/GameManager.h"
+#include "game/model/PublishedImagesData.h"
 
 namespace game::menu {
 

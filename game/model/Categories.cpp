@@ -4,9 +4,15 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "game/model/Data.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/Pathes.h"
 
 namespace game::model {
+
+Categories::Categories() : structure_(std::make_unique<Data>()), structure(*structure_) {}
+
+Categories::~Categories() = default;
 
 std::string Categories::GetCollectionName(int collectionId) const {
     for (const auto& category : categories)

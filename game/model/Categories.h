@@ -5,20 +5,30 @@
 #include <vector>
 
 #include "game/model/Category.h"
-#include "game/model/Data.h"
 #include "game/model/Items.h"
 #include "game/model/Tags.h"
-#include "game/model/XmlItem.h"
 
 namespace game::model {
 
+struct Data;
+struct XmlItem;
+
 // This edition's catalogue: categories from the built-in category list, pictures from the picture catalogue.
 class Categories : public Items {
+    // The parsed picture catalogue lives out of line so that the catalogue's users need not include
+    // the picture records.
+    std::unique_ptr<Data> structure_;
+
 public:
+    Categories();
+    ~Categories() override;
+    Categories(const Categories&) = delete;
+    Categories& operator=(const Categories&) = delete;
+
     std::vector<Category> categories;
     std::vector<std::shared_ptr<XmlItem>> allItems;
     std::map<std::string, int> CategoriesDictionary;
-    Data structure;
+    Data& structure;
     Tags::Tags structureTags;
 
     int GetCompletedCollectionsCount() const override { return 0; }

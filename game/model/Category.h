@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game/model/XmlItem.h"
-
 namespace game::community {
 struct UploadedData;
 }
 
 namespace game::model {
+
+struct XmlItem;
 
 // One menu category with its pictures.
 struct Category {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/SavedData.h"
 #include "game/model/SavedDataFile.h"
 
 namespace game::model {
@@ -11,20 +12,59 @@ const SavedData& EmptySavedData() {
     static const SavedData empty;
     return empty;
 }
+
+// Assignment as for a std::optional member: a held record is assigned in place (references to it
+// stay valid), an empty side empties or fills; a moved-from source keeps its moved-from record.
+void Assign(std::unique_ptr<SavedData>& to, const std::unique_ptr<SavedData>& from) {
+    if (!from)
+        to.reset();
+    else if (to)
+        *to = *from;
+    else
+        to = std::make_unique<SavedData>(*from);
+}
+void Assign(std::unique_ptr<SavedData>& to, std::unique_ptr<SavedData>&& from) {
+    if (!from)
+        to.reset();
+    else if (to)
+        *to = std::move(*from);
+    else
+        to = std::make_unique<SavedData>(std::move(*from));
+}
 }  // namespace
+
+Items::Items() = default;
+Items::~Items() = default;
+Items::Items(const Items& other) {
+    Assign(savedData_, other.savedData_);
+}
+Items& Items::operator=(const Items& other) {
+    if (this != &other) Assign(savedData_, other.savedData_);
+    return *this;
+}
+Items::Items(Items&& other) {
+    Assign(savedData_, std::move(other.savedData_));
+}
+Items& Items::operator=(Items&& other) {
+    if (this != &other) Assign(savedData_, std::move(other.savedData_));
+    return *this;
+}
 
 const SavedData& Items::GetSavedData() const {
     return savedData_ ? *savedData_ : EmptySavedData();
 }
 
 SavedData& Items::Mutable() {
-    if (!savedData_) savedData_.emplace();
+    if (!savedData_) savedData_ = std::make_unique<SavedData>();
     return *savedData_;
 }
 
 void Items::SetSavedData(SavedData data) {
-    const bool hadData = savedData_.has_value();
-    savedData_ = std::move(data);
+    const bool hadData = savedData_ != nullptr;
+    if (hadData)
+        *savedData_ = std::move(data);
+    else
+        savedData_ = std::make_unique<SavedData>(std::move(data));
     if (hadData) SaveColoredData();
 }
 

@@ -1,19 +1,25 @@
 #pragma once
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/model/ColoredItem.h"
-#include "game/model/Item.h"
-#include "game/model/SavedData.h"
-
 namespace game::model {
+
+struct ColoredItem;
+struct Item;
+struct SavedData;
 
 // Catalogue base: owns the saved progress and rewrites the progress file whole after every change.
 class Items {
 public:
-    virtual ~Items() = default;
+    // The saved progress is held out of line so that the catalogue's users need not include its
+    // records; copies and moves behave as for a value member.
+    Items();
+    virtual ~Items();
+    Items(const Items& other);
+    Items& operator=(const Items& other);
+    Items(Items&& other);
+    Items& operator=(Items&& other);
 
     virtual int GetCompletedCollectionsCount() const = 0;
     virtual std::string GetCollectionName(int collectionId) const = 0;
@@ -22,7 +28,7 @@ public:
 
     // Empty progress until some is set.
     const SavedData& GetSavedData() const;
-    bool HasSavedData() const { return savedData_.has_value(); }
+    bool HasSavedData() const { return savedData_ != nullptr; }
     // Replacing progress that was held writes the file; the first assignment (the load) does not.
     void SetSavedData(SavedData data);
 
@@ -51,7 +57,8 @@ public:
 private:
     SavedData& Mutable();
 
-    std::optional<SavedData> savedData_;
+    // Null until the first progress is set or loaded.
+    std::unique_ptr<SavedData> savedData_;
 };
 
 }  // namespace game::model

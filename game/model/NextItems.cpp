@@ -1,5 +1,8 @@
 #include "game/model/NextItems.h"
 
+#include "game/model/SavedData.h"
+#include "game/model/XmlItem.h"
+
 #include <algorithm>
 
 namespace game::model {

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "game/model/ItemToSave.h"
-#include "game/model/SavedData.h"
-#include "game/model/XmlItem.h"
-
 namespace game::model {
+
+struct ItemToSave;
+struct SavedData;
+struct XmlItem;
 
 // The pictures offered after one is finished: not yet started ones, free ones first.
 class NextItems {

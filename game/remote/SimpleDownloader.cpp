@@ -1,18 +1,37 @@
 #include "game/remote/SimpleDownloader.h"
 
+#include <queue>
+
 #include "engine/platform/ContentPacks.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/utils/Pathes.h"
 
 namespace game::remote {
 
+struct SimpleDownloader::Queue {
+    std::queue<model::XmlItem> items;
+};
+
+SimpleDownloader::SimpleDownloader() : queue_(std::make_unique<Queue>()) {}
+
+SimpleDownloader::~SimpleDownloader() = default;
+
+size_t SimpleDownloader::QueueSize() const {
+    return queue_->items.size();
+}
+
+bool SimpleDownloader::IsBusy() const {
+    return downloading_ || !queue_->items.empty();
+}
+
 void SimpleDownloader::ClearQueue() {
-    _downloadableQueue = {};
+    queue_->items = {};
 }
 
 void SimpleDownloader::Download(const model::XmlItem& item) {
-    _downloadableQueue.push(item);
+    queue_->items.push(item);
 }
 
 void SimpleDownloader::Start() {
@@ -21,12 +40,12 @@ void SimpleDownloader::Start() {
 
 engine::Routine SimpleDownloader::Loop() {
     for (;;) {
-        if (_downloadableQueue.empty()) {
+        if (queue_->items.empty()) {
             co_await engine::Wait::Frame();
             continue;
         }
-        model::XmlItem item = std::move(_downloadableQueue.front());
-        _downloadableQueue.pop();
+        model::XmlItem item = std::move(queue_->items.front());
+        queue_->items.pop();
         downloading_ = true;
         co_await DownloadItem(std::move(item));
         downloading_ = false;

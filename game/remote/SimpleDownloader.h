@@ -5,16 +5,15 @@
 // Owner wires: remoteDataUpdater and itemsData (the catalogue, for the category indexes).
 #include <functional>
 #include <memory>
-#include <queue>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "game/model/XmlItem.h"
 
 namespace game::model {
 class Categories;
-}
+struct XmlItem;
+}  // namespace game::model
 
 namespace game::remote {
 
@@ -22,14 +21,17 @@ class RemoteDataUpdater;
 
 class SimpleDownloader : public engine::Component {
 public:
+    SimpleDownloader();
+    ~SimpleDownloader() override;
+
     engine::Ref<RemoteDataUpdater> remoteDataUpdater;
     std::function<std::shared_ptr<model::Categories>()> itemsData;
 
     void ClearQueue();
     void Download(const model::XmlItem& item);
-    size_t QueueSize() const { return _downloadableQueue.size(); }
+    size_t QueueSize() const;
     // A picture is queued or being downloaded.
-    bool IsBusy() const { return downloading_ || !_downloadableQueue.empty(); }
+    bool IsBusy() const;
 
     void Start() override;
 
@@ -37,7 +39,9 @@ private:
     engine::Routine Loop();
     engine::Routine DownloadItem(model::XmlItem item);
 
-    std::queue<model::XmlItem> _downloadableQueue;
+    // The pictures waiting, out of line so that this header does without the picture record.
+    struct Queue;
+    std::unique_ptr<Queue> queue_;
     bool downloading_ = false;
 };
 

@@ -23,6 +23,8 @@
 #include "game/common/NativeBackObjectUI.h"
 #include "game/community/CommunityImageNotification.h"
 #include "game/community/UploadedItem.h"
+#include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/MorePublicationsPopup.h"
 #include "game/menu/CommunityDialog.h"

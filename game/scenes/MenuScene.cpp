@@ -22,6 +22,7 @@
 #include "engine/ui/VirtualList.h"
 #include "game/common/SnapScroller/NestedChildScrollRect.h"
 #include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/configs/MenuSizesConfig.h"
 #include "game/core/GameManager.h"
 #include "game/dialogs/FeedbackDialog.h"

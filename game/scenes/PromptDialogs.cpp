@@ -16,6 +16,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
 #include "game/scenes/AppDialogsConfig.h"
 #include "game/dialogs/FeedbackDialog.h"
 #include "game/dialogs/RateUsDialog.h"

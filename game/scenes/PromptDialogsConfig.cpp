@@ -1,6 +1,6 @@
 #include "game/scenes/PromptDialogsConfig.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace game::scenes {
 
@@ -9,3 +9,5 @@ bool PromptDialogsConfig::LoadAssets() {
 }
 
 }  // namespace game::scenes
+
+VELMO_CONFIG_READ(game::scenes::PromptDialogsConfig)

@@ -5,7 +5,8 @@
 
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Json.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -14,6 +14,7 @@
 #include "game/common/SceneTransitionManager.h"
 #include "game/common/SplashScreenManager.h"
 #include "game/community/CommunityImagesLoader.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/Analytics/AppsFlyerManager.h"

@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/services/Services.h"
 #include "game/configs/AppDataConfig.h"
+#include "game/configs/GameConfig.h"
 #include "game/core/GameManager.h"
 
 namespace game::utils {

@@ -20,6 +20,7 @@
 #include "game/community/ImageLiker.h"
 #include "game/community/ImageUploader.h"
 #include "game/core/GameManagerData.h"
+#include "game/model/PublishedImagesData.h"
 
 namespace {
 

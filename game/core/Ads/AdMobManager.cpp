@@ -8,6 +8,7 @@
 #include "engine/services/Services.h"
 #include "game/common/CommonUiManager.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/GameSessionData.h"
 
 namespace game::core {

@@ -1,6 +1,6 @@
 #include "game/core/Notifications/NotificationsConfig.h"
 
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
 
 namespace game::core {
 
@@ -9,3 +9,5 @@ bool NotificationsConfig::LoadAssets() {
 }
 
 }  // namespace game::core
+
+VELMO_CONFIG_READ(game::core::NotificationsConfig)

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
-#include "engine/platform/Config.h"
+#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Files.h"
 
 namespace engine {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Json.h"
 
+#include "engine/platform/Fields.h"
+
 namespace engine {
 namespace {
 

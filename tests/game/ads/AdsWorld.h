@@ -24,6 +24,7 @@
 #include "game/common/CommonUiManager.h"
 #include "game/common/SceneTransitionManager.h"
 #include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/core/Ads/AdMobManager.h"
 #include "game/core/Analytics/AnalyticsManager.h"
 #include "game/core/GameSessionData.h"

@@ -2,6 +2,7 @@
 // palette panel, and the wheel zooms over the picture but not over the panel.
 #include "ColoringSceneFixture.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Config.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "game/coloring/CustomTouchCamera.h"

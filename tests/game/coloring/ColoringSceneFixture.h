@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "ConfigText.h"
 #include "HeadlessGame.h"
 #include "engine/core/App.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
-#include "engine/platform/Config.h"
 #include "engine/platform/ContentPacks.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -84,11 +84,11 @@ protected:
         engine::ContentPacks::Configure(settings);
         // No splashes: the pixel checks read the fills they would cover.
         WriteTestPalettes();
-        engine::Config::Merge(engine::OrderedJson::parse(std::string(R"({"ColoringSceneConfig": {
+        testsupport::MergeConfig(std::string(R"({"ColoringSceneConfig": {
             "plateColor": ")") + kPlate + R"(",
             "textureTiling": 20,
             "splash": {"burstCount": 0}
-        }, "FreeModePaletteConfig": {"palettesFile": ")" + palettesDir_ + R"(/palettes.json"}})"));
+        }, "FreeModePaletteConfig": {"palettesFile": ")" + palettesDir_ + R"(/palettes.json"}})");
         game_->app().scenes().RegisterBuilder("ColoringScene", &game::scenes::ColoringScene::Build);
         game_->app().scenes().RegisterBuilder("Menu", [](engine::Scene&) {});
     }

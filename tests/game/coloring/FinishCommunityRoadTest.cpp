@@ -18,6 +18,7 @@
 #include "game/community/CommunityImagesLoader.h"
 #include "game/community/UploadedItem.h"
 #include "game/core/GameManagerData.h"
+#include "game/model/PublishedImagesData.h"
 #include "game/utils/CommonStrings.h"
 #include "tests/support/FakeCommunityService.h"
 #include "tests/support/FakeDataHost.h"

@@ -15,6 +15,7 @@
 #include "game/coloring/FreeModeData.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameSessionData.h"
+#include "game/model/Item.h"
 #include "game/scenes/GameProcessState.h"
 #include "game/model/Categories.h"
 

@@ -8,6 +8,7 @@
 #include "game/coloring/GeneralColoringManager.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/startup/StartupFixture.h"
 #include "game/utils/CommonUtils.h"
 

@@ -14,6 +14,8 @@
 #include "game/core/GameSessionData.h"
 #include "game/dialogs/DialogManager.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
+#include "game/model/SavedData.h"
 #include "game/utils/CommonUtils.h"
 #include "tests/game/menu/FakeAds.h"
 #include "tests/game/menu/MenuFixture.h"

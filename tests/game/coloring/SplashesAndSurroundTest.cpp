@@ -2,6 +2,8 @@
 // them back) and the surround's back plate, cleared with or without anything to clear.
 #include "ColoringSceneFixture.h"
 #include "engine/core/Node.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/coloring/ColoringSurroundManager.h"

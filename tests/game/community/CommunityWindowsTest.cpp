@@ -31,6 +31,7 @@
 #include "game/menu/LocalImageDownloader.h"
 #include "game/menu/RemoteImageBehaviour.h"
 #include "game/model/Item.h"
+#include "game/model/RatedImagesData.h"
 #include "game/scenes/AppDialogs.h"
 #include "game/scenes/CommunityUi.h"
 #include "game/scenes/SceneUi.h"

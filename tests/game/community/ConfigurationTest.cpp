@@ -4,6 +4,7 @@
 
 #include "CommunityFixture.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 
 using namespace community_tests;
 

@@ -6,6 +6,8 @@
 #include "engine/core/SceneManager.h"
 #include "game/community/ImageLiker.h"
 #include "game/community/ImageUploader.h"
+#include "game/model/PublishedImagesData.h"
+#include "game/model/RatedImagesData.h"
 
 using namespace community_tests;
 using game::community::ImageLiker;

@@ -3,12 +3,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "game/configs/AdsConfig.h"
 #include "game/configs/AnalyticsConfig.h"
+#include "game/configs/AppDataConfig.h"
 #include "game/configs/AudioConfig.h"
 #include "game/configs/GameConfig.h"
 #include "game/configs/HostsConfig.h"
 #include "game/configs/MenuSizesConfig.h"
+#include "game/configs/ScenesConfig.h"
 
 using engine::Config;
 using engine::OrderedJson;

@@ -3,6 +3,8 @@
 
 #include "game/menu/CategoryCells.h"
 
+#include "game/model/XmlItem.h"
+
 using game::menu::CategoryCells;
 using game::model::ItemType;
 

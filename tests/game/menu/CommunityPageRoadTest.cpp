@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
+#include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Png.h"
 #include "engine/render/Texture.h"

@@ -10,6 +10,7 @@
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 
 using game::core::GameManagerData;
 using game::core::GameSessionData;

@@ -12,6 +12,9 @@
 #include "game/core/GameManagerData.h"
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
+#include "game/model/Data.h"
+#include "game/model/SavedData.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/CommonStrings.h"
 
 using engine::Files;

@@ -9,6 +9,8 @@
 #include "game/core/GameManagerData.h"
 #include "game/model/Categories.h"
 #include "game/model/PublishedImage.h"
+#include "game/model/PublishedImagesData.h"
+#include "game/model/RatedImagesData.h"
 #include "game/utils/CommonStrings.h"
 #include "game/utils/Pathes.h"
 

@@ -2,6 +2,7 @@
 
 #include "RemoteFixture.h"
 #include "engine/platform/Config.h"
+#include "engine/platform/Json.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"

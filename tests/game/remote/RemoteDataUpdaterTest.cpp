@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "game/configs/GameConfig.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/remote/ContentPackManager.h"
 #include "game/remote/RemoteDataUpdater.h"
 #include "game/remote/SimpleDownloader.h"

@@ -6,8 +6,11 @@
 #include "engine/input/Input.h"
 #include "engine/services/DesktopAdNetwork.h"
 #include "engine/services/ScriptedAppShell.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/CommonUtils.h"
 
 using namespace startup_tests;

@@ -13,11 +13,11 @@
 #include <sstream>
 #include <string>
 
+#include "ConfigText.h"
 #include "HeadlessGame.h"
 #include "engine/input/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Config.h"
 #include "engine/platform/ContentPacks.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Resources.h"
@@ -89,16 +89,11 @@ protected:
     }
     // Points both data hosts at hostName, with one-second time-outs.
     void UseHosts(const std::string& hostName, int updateEveryMins = 15) {
-        engine::OrderedJson o;
-        o["HostsConfig"] = {{"scheme", "http://"},
-                            {"defaultHost", hostName},
-                            {"fallbackHost", hostName},
-                            {"timeout", 1},
-                            {"dataTimeout", 1},
-                            {"contentTimeout", 1},
-                            {"updateEveryMins", updateEveryMins}};
-        o["StartSceneConfig"] = {{"logoAnimationSec", kLogo}};
-        ASSERT_TRUE(engine::Config::Merge(o));
+        ASSERT_TRUE(testsupport::MergeConfig(
+            R"({"HostsConfig": {"scheme": "http://", "defaultHost": ")" + hostName + R"(", "fallbackHost": ")" +
+            hostName + R"(", "timeout": 1, "dataTimeout": 1, "contentTimeout": 1, "updateEveryMins": )" +
+            std::to_string(updateEveryMins) + R"(}, "StartSceneConfig": {"logoAnimationSec": )" +
+            std::to_string(kLogo) + "}}"));
     }
 
     void Launch() {

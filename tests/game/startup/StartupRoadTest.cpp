@@ -2,8 +2,12 @@
 
 #include "StartupFixture.h"
 #include "engine/input/Input.h"
+#include "game/configs/GameConfig.h"
+#include "game/configs/ScenesConfig.h"
 #include "game/dialogs/ExitDialog.h"
 #include "game/model/Categories.h"
+#include "game/model/Item.h"
+#include "game/model/XmlItem.h"
 #include "game/utils/CommonUtils.h"
 
 using namespace startup_tests;
