@@ -245,6 +245,14 @@ inline int FramedIndex(int i, int n) {
     }
 }
 
+// FastFloor on four lanes (truncation corrected downwards), with the fractions left over.
+inline __m128i Floor4(__m128 v, __m128& frac) {
+    __m128i i = _mm_cvttps_epi32(v);
+    i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
+    frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
+    return i;
+}
+
 // BilinearSpan's samples read from the framed float copy: the same coordinates, weights and sums
 // in the same order, so the same values. Mixed: the copy holds each texel's alpha in its fourth
 // lane, and colours are weighted by it where the four texels' alphas differ; else the texture has
@@ -304,17 +312,11 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
         const __m128 uvx = _mm_set1_ps(uv.x), uvy = _mm_set1_ps(uv.y), sx = _mm_set1_ps(step.x),
                      sy = _mm_set1_ps(step.y), fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh),
                      half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f), lanes = _mm_set_ps(3, 2, 1, 0);
-        auto floor4 = [](__m128 v, __m128& frac) {
-            __m128i i = _mm_cvttps_epi32(v);
-            i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
-            frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
-            return i;
-        };
         alignas(16) int xi[4], yi[4];
         for (; q + 4 <= n; q += 4) {
             const __m128 qf = _mm_add_ps(_mm_set1_ps(static_cast<float>(q)), lanes);
             __m128 tx, ty;
-            const __m128i x0 = floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx);
+            const __m128i x0 = Floor4(_mm_sub_ps(_mm_mul_ps(_mm_add_ps(uvx, _mm_mul_ps(sx, qf)), fwv), half), tx);
             if constexpr (I == Index::RepeatPow2) {
                 // FramedIndex on four lanes, as offsets into the row: ((x & (w - 1)) + 1) x 4.
                 const __m128i col = _mm_add_epi32(_mm_and_si128(x0, _mm_set1_epi32(w - 1)), _mm_set1_epi32(1));
@@ -326,7 +328,7 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
                 ty = _mm_set1_ps(tyFixed);
             } else {
                 const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_add_ps(uvy, _mm_mul_ps(sy, qf))), fhv), half);
-                _mm_store_si128(reinterpret_cast<__m128i*>(yi), floor4(y, ty));
+                _mm_store_si128(reinterpret_cast<__m128i*>(yi), Floor4(y, ty));
             }
             const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
             const __m128 w00 = _mm_mul_ps(ux, uy), w10 = _mm_mul_ps(tx, uy), w01 = _mm_mul_ps(ux, ty),
@@ -486,12 +488,6 @@ void FramedBilinearAt(const float* texels, int w, int h, float alpha, const Vec2
     const __m128 kv = _mm_set1_ps(1.0f / 255.0f);
     const __m128 a = _mm_set_ps(alpha * (1.0f / 255.0f), 0, 0, 0);
     const __m128 fwv = _mm_set1_ps(fw), fhv = _mm_set1_ps(fh), half = _mm_set1_ps(0.5f), one = _mm_set1_ps(1.0f);
-    auto floor4 = [](__m128 v, __m128& frac) {
-        __m128i i = _mm_cvttps_epi32(v);
-        i = _mm_add_epi32(i, _mm_castps_si128(_mm_cmplt_ps(v, _mm_cvtepi32_ps(i))));
-        frac = _mm_sub_ps(v, _mm_cvtepi32_ps(i));
-        return i;
-    };
     alignas(16) int xi[4], yi[4];
     alignas(16) float w00[4], w10[4], w01[4], w11[4];
     for (int q = 0; q < n; q += 4) {
@@ -499,9 +495,9 @@ void FramedBilinearAt(const float* texels, int w, int h, float alpha, const Vec2
         alignas(16) float us[4] = {}, vs[4] = {};
         for (int k = 0; k < m; ++k) us[k] = uv[q + k].x, vs[k] = uv[q + k].y;
         __m128 tx, ty;
-        _mm_store_si128(reinterpret_cast<__m128i*>(xi), floor4(_mm_sub_ps(_mm_mul_ps(_mm_load_ps(us), fwv), half), tx));
+        _mm_store_si128(reinterpret_cast<__m128i*>(xi), Floor4(_mm_sub_ps(_mm_mul_ps(_mm_load_ps(us), fwv), half), tx));
         _mm_store_si128(reinterpret_cast<__m128i*>(yi),
-                        floor4(_mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_load_ps(vs)), fhv), half), ty));
+                        Floor4(_mm_sub_ps(_mm_mul_ps(_mm_sub_ps(one, _mm_load_ps(vs)), fhv), half), ty));
         const __m128 ux = _mm_sub_ps(one, tx), uy = _mm_sub_ps(one, ty);
         _mm_store_ps(w00, _mm_mul_ps(ux, uy));
         _mm_store_ps(w10, _mm_mul_ps(tx, uy));
