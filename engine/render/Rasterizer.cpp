@@ -116,6 +116,26 @@ inline void Store(Color32& d, const Color& c) {
     }
 }
 
+#if defined(__SSE2__)
+// A pixel's channels as float lanes (0..255).
+inline __m128 Lanes(const Color32& d) {
+    int32_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    const __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(bits), _mm_setzero_si128());
+    return _mm_cvtepi32_ps(_mm_unpacklo_epi16(v, _mm_setzero_si128()));
+}
+
+// Color32::ToByte on the colour lanes (NaN and negatives give 0, 1 and above 255), as an opaque pixel.
+inline Color32 OpaqueBytes(__m128 v) {
+    v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, _mm_setzero_ps()), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
+                   _mm_set1_ps(0.5f));
+    __m128i b = _mm_cvttps_epi32(v);
+    b = _mm_packs_epi32(b, b);
+    const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
+    return Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16), 255);
+}
+#endif
+
 // A fragment over a pixel at partial coverage k (0..1).
 inline void BlendPartial(Color32& d, const Color& f, float k) {
     const float fa = f.a * k;
@@ -124,22 +144,10 @@ inline void BlendPartial(Color32& d, const Color& f, float k) {
     const float sa = std::min(1.0f, fa);
     if (sa <= 0.0f) return;
     if (sa >= 1.0f || d.a == 255) {
-        const __m128 zero = _mm_setzero_ps();
         __m128 v = _mm_mul_ps(_mm_loadu_ps(&f.r), _mm_set1_ps(fa));
-        if (sa < 1.0f) {
-            int32_t dbits;
-            std::memcpy(&dbits, &d, sizeof dbits);
-            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-            v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(dv, _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
-        }
-        // Color32::ToByte on four lanes.
-        v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), _mm_set1_ps(1.0f)), _mm_set1_ps(255.0f)),
-                       _mm_set1_ps(0.5f));
-        __m128i b = _mm_cvttps_epi32(v);
-        b = _mm_packs_epi32(b, b);
-        const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-        d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16), 255);
+        if (sa < 1.0f)
+            v = _mm_add_ps(v, _mm_mul_ps(_mm_mul_ps(Lanes(d), _mm_set1_ps(1.0f / 255.0f)), _mm_set1_ps(1.0f - sa)));
+        d = OpaqueBytes(v);
         return;
     }
 #endif
@@ -526,11 +534,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
                 continue;
             }
 #if defined(__SSE2__)
-            int32_t dbits;
-            std::memcpy(&dbits, &d, sizeof dbits);
-            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-            __m128 v = _mm_mul_ps(_mm_add_ps(ev, _mm_mul_ps(dv, iav)), _mm_set1_ps(1.0f / 256));
+            __m128 v = _mm_mul_ps(_mm_add_ps(ev, _mm_mul_ps(Lanes(d), iav)), _mm_set1_ps(1.0f / 256));
             __m128i b = _mm_cvttps_epi32(_mm_min_ps(v, _mm_set1_ps(255.0f)));
             b = _mm_packs_epi32(b, b);
             const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
@@ -544,37 +548,8 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
         return;
     }
-#if defined(__SSE2__)
-    if (a > 0.0f && a < 1.0f) {
-        // BlendPremultiplied over opaque pixels, the three channels at once (each lane the scalar
-        // expression; addition and multiplication in the same order).
-        const __m128 pv = _mm_set_ps(0.0f, f.b * a, f.g * a, f.r * a), iav = _mm_set1_ps(1.0f - a);
-        const __m128 kv = _mm_set1_ps(1.0f / 255.0f), k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f);
-        const __m128 zero = _mm_setzero_ps(), one = _mm_set1_ps(1.0f);
-        for (int i = x0; i <= x1; ++i) {
-            Color32& d = row[i];
-            if (d.a != 255) {
-                BlendPremultiplied(d, f.r * a, f.g * a, f.b * a, a);
-                continue;
-            }
-            int32_t dbits;
-            std::memcpy(&dbits, &d, sizeof dbits);
-            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
-            // Color32::ToByte on four lanes.
-            const __m128 v = _mm_add_ps(
-                _mm_mul_ps(_mm_min_ps(_mm_max_ps(_mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, kv), iav)), zero), one), k255),
-                half);
-            __m128i b = _mm_cvttps_epi32(v);
-            b = _mm_packs_epi32(b, b);
-            const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-                        255);
-        }
-        return;
-    }
-#endif
-    for (int i = x0; i <= x1; ++i) BlendPremultiplied(row[i], f.r * a, f.g * a, f.b * a, a);
+    // A translucent colour over whole pixels (k is 1).
+    for (int i = x0; i <= x1; ++i) BlendPartial(row[i], f, k);
 }
 
 void Rasterizer::FillEdges(DrawState& s) {
@@ -804,23 +779,13 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     }
     if (c == kSamples) {
 #if defined(__SSE2__)
-        // Color32::ToByte on four lanes: NaN and negatives give 0, 1 and above 255.
-        const __m128 k255 = _mm_set1_ps(255.0f), half = _mm_set1_ps(0.5f), zero = _mm_setzero_ps();
-        const __m128 one = _mm_set1_ps(1.0f), inv255 = _mm_set1_ps(1.0f / 255.0f);
-        auto bytes = [&](__m128 v) {
-            v = _mm_add_ps(_mm_mul_ps(_mm_min_ps(_mm_max_ps(v, zero), one), k255), half);
-            __m128i b = _mm_cvttps_epi32(v);
-            b = _mm_packs_epi32(b, b);
-            return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-        };
+        const __m128 inv255 = _mm_set1_ps(1.0f / 255.0f);
         for (int i = 0; i < count; ++i) {
             __m128 colour = _mm_loadu_ps(&out[i].r);
             if (scaled) colour = _mm_mul_ps(colour, factor);
             const float fa = _mm_cvtss_f32(_mm_shuffle_ps(colour, colour, _MM_SHUFFLE(3, 3, 3, 3)));
             if (fa >= 254.5f / 255.0f) {
-                const uint32_t bits = bytes(colour);
-                row[x0 + i] = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8),
-                                      static_cast<uint8_t>(bits >> 16), 255);
+                row[x0 + i] = OpaqueBytes(colour);
                 continue;
             }
             if (!(fa > 0.0f)) continue;
@@ -831,15 +796,8 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
                 continue;
             }
             // BlendPremultiplied over an opaque pixel, the three channels at once.
-            int32_t dbits;
-            std::memcpy(&dbits, &d, sizeof dbits);
-            const __m128i di = _mm_unpacklo_epi8(_mm_cvtsi32_si128(dbits), _mm_setzero_si128());
-            const __m128 dv = _mm_cvtepi32_ps(_mm_unpacklo_epi16(di, _mm_setzero_si128()));
             const __m128 pv = _mm_mul_ps(colour, _mm_set1_ps(fa));
-            const __m128 v = _mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(dv, inv255), _mm_set1_ps(1.0f - fa)));
-            const uint32_t bits = bytes(v);
-            d = Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16),
-                        255);
+            d = OpaqueBytes(_mm_add_ps(pv, _mm_mul_ps(_mm_mul_ps(Lanes(d), inv255), _mm_set1_ps(1.0f - fa))));
         }
 #else
         for (int i = 0; i < count; ++i) Store(row[x0 + i], out[i]);

@@ -402,15 +402,18 @@ void ScrolledPieces(int w, int ox, int x0, int x1, F&& fn) {
 
 }  // namespace
 
-void Renderer::CopyFromBase(Image& to, const Rasterizer::Clip& r) const {
+void Renderer::MoveScrolled(Image& flat, const Rasterizer::Clip& r, bool intoBase) {
     const int w = base_.width(), h = base_.height();
     const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
     if (x1 <= x0 || y1 <= y0) return;
     for (int y = y0; y < y1; ++y) {
-        const Color32* src = base_.Row((y + baseY_) % h);
-        Color32* dst = to.Row(y);
+        Color32* kept = base_.Row((y + baseY_) % h);
+        Color32* row = flat.Row(y);
         ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
-            std::memcpy(dst + sx, src + px, static_cast<size_t>(n) * sizeof(Color32));
+            if (intoBase)
+                std::memcpy(kept + px, row + sx, static_cast<size_t>(n) * sizeof(Color32));
+            else
+                std::memcpy(row + sx, kept + px, static_cast<size_t>(n) * sizeof(Color32));
         });
     }
 }
@@ -421,18 +424,10 @@ void Renderer::DrawBase(const Rasterizer::Clip& r) {
         return;
     }
     // Drawn in screen coordinates beside the kept pixels, then moved in.
-    const int w = base_.width(), h = base_.height();
-    if (back_.width() != w || back_.height() != h) back_.Resize(w, h, Color32(0, 0, 0, 255));
+    if (back_.width() != base_.width() || back_.height() != base_.height())
+        back_.Resize(base_.width(), base_.height(), Color32(0, 0, 0, 255));
     DrawScreen(back_, 0, 1, &r);
-    const int x0 = std::max(0, r.x0), x1 = std::min(w, r.x1), y0 = std::max(0, r.y0), y1 = std::min(h, r.y1);
-    if (x1 <= x0 || y1 <= y0) return;
-    for (int y = y0; y < y1; ++y) {
-        const Color32* src = back_.Row(y);
-        Color32* dst = base_.Row((y + baseY_) % h);
-        ScrolledPieces(w, baseX_, x0, x1, [&](int px, int sx, int n) {
-            std::memcpy(dst + px, src + sx, static_cast<size_t>(n) * sizeof(Color32));
-        });
-    }
+    MoveScrolled(back_, r, true);
 }
 
 bool Renderer::PlanPartial(bool separate, int& dx, int& dy, std::vector<Rasterizer::Clip>& rects,
@@ -565,7 +560,7 @@ void Renderer::Frame(Image& screen) {
     // Recomposes layer_ over rectangles: the first camera's pixels, the later cameras over them.
     auto compose = [&](const std::vector<Rasterizer::Clip>& rects) {
         for (const Rasterizer::Clip& r : rects) {
-            CopyFromBase(layer_, r);
+            MoveScrolled(layer_, r, false);
             DrawScreen(layer_, 1, screenCameras, &r);
         }
     };

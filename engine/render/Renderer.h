@@ -105,13 +105,14 @@ private:
     void DrawScreen(Image& target, size_t from, size_t to, const Rasterizer::Clip* limit);
     // The screen pixels the cameras after the first can draw on (merged, within the screen).
     void Overlay(std::vector<Rasterizer::Clip>& out, int w, int h) const;
-    // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
-    // limit, when given, narrows the pass to a rectangle of the target.
-    // Screen rectangle r of the kept first-camera pixels into to, and r drawn again into them.
-    void CopyFromBase(Image& to, const Rasterizer::Clip& r) const;
+    // Screen rectangle r between flat (screen coordinates) and the kept, scrolled first-camera
+    // pixels (base_): into them when intoBase, else out of them. DrawBase draws r again into them.
+    void MoveScrolled(Image& flat, const Rasterizer::Clip& r, bool intoBase);
     void DrawBase(const Rasterizer::Clip& r);
     // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) by itemPixels_.
     void SplitBands(int x0, int y0, int x1, int y1, int maxBands);
+    // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
+    // limit, when given, narrows the pass to a rectangle of the target.
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
               const Rasterizer::Clip* limit = nullptr);
     void DrawRenderTextureCamera(Camera& camera, bool force);
