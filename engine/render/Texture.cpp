@@ -336,7 +336,9 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
             __m128 rgba[4];
             if constexpr (Mixed) {
                 // A magnified texture: the four samples mostly fall between the same four texels,
-                // read and compared once; each sample is still texel4v's expressions on its lane.
+                // read and compared once; each sample is still texel4v's expressions on its lane
+                // (written out here on four lanes: one body shared with texel4v measured 2-4 % more
+                // instructions a frame).
                 if (xi[0] == xi[1] && xi[1] == xi[2] && xi[2] == xi[3] &&
                     (FixedY || (yi[0] == yi[1] && yi[1] == yi[2] && yi[2] == yi[3]))) {
                     const float* r0 = FixedY ? rowFixed : texels + static_cast<size_t>(FramedIndex<I>(yi[0], h)) * stride;
