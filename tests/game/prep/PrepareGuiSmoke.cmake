@@ -1,22 +1,7 @@
 # Runs the preparation tool's window headless on a small picture: a script edits the palette through
 # the fields and presses the tool's keys; with --no-save-on-exit the numbers file stays as it was,
 # without it the close writes the labels back as the numbers command wrote them.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-file(COPY ${FIXTURE} DESTINATION ${OUT})
-get_filename_component(name ${FIXTURE} NAME_WE)
-set(pic ${OUT}/${name}.svg)
-set(numbers ${OUT}/${name}.numbers.json)
-set(palette ${OUT}/${name}.palette.json)
-
-function(run expected)
-  execute_process(COMMAND ${TOOL} ${ARGN} --picture ${pic} --prefs ${OUT}/prefs/prefs.json
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected)
-    message(FATAL_ERROR "'${ARGN}' gave ${rc}, expected ${expected}\n${out}\n${err}")
-  endif()
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PrepareSmokeCommon.cmake)
 
 # numbers --no-save-on-exit places the labels and writes no numbers file.
 run(0 numbers --no-save-on-exit)

@@ -1,21 +1,6 @@
 # Runs the preparation tool on a small picture in a fresh folder: numbers, a second run that must
 # write the same file, palette edits, and the refusals with their exit codes.
-file(REMOVE_RECURSE ${OUT})
-file(MAKE_DIRECTORY ${OUT})
-file(COPY ${FIXTURE} DESTINATION ${OUT})
-get_filename_component(name ${FIXTURE} NAME_WE)
-set(pic ${OUT}/${name}.svg)
-set(numbers ${OUT}/${name}.numbers.json)
-set(palette ${OUT}/${name}.palette.json)
-
-function(run expected)
-  execute_process(COMMAND ${TOOL} ${ARGN} --picture ${pic} --prefs ${OUT}/prefs/prefs.json
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT rc EQUAL expected)
-    message(FATAL_ERROR "'${ARGN}' gave ${rc}, expected ${expected}\n${out}\n${err}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/PrepareSmokeCommon.cmake)
 
 run(0 numbers)
 file(READ ${numbers} first)
