@@ -80,6 +80,9 @@ private:
     // mixed alpha, a (else zero), from column and row -1; empty for a texture that does not
     // qualify. Made for spanRevision_ and spanWrap_.
     mutable std::vector<float> spanTexels_;
+    // The same texels as three planes of one channel each (r, g, b), for wide opaque stores; empty
+    // where those are not used.
+    mutable std::vector<float> spanPlanes_;
     mutable uint64_t spanRevision_ = 0;
     mutable WrapMode spanWrap_ = WrapMode::Clamp;
     mutable float spanAlpha_ = 0;  // the texels' one alpha, 0..255, unless spanMixed_
