@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <type_traits>
 #include <climits>
 #include <cmath>
@@ -673,9 +674,12 @@ __attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, i
     }
 }
 
-bool WideSamples() {
-    static const bool wide = __builtin_cpu_supports("avx2");
+std::atomic<bool>& WideFlag() {
+    static std::atomic<bool> wide{__builtin_cpu_supports("avx2") != 0};
     return wide;
+}
+bool WideSamples() {
+    return WideFlag().load(std::memory_order_relaxed);
 }
 #endif
 
@@ -744,6 +748,16 @@ inline bool Tame(Vec2 uv) {
 }
 
 }  // namespace
+
+bool Texture::SetWideSampling(bool on) {
+#ifdef VELMO_WIDE_SAMPLES
+    if (on && !__builtin_cpu_supports("avx2")) return false;
+    WideFlag().store(on);
+    return true;
+#else
+    return !on;
+#endif
+}
 
 void Texture::PrepareSampling() const {
     if (spanRevision_ == revision_.value() && spanWrap_ == wrap_) return;

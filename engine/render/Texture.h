@@ -64,6 +64,10 @@ public:
     // span in between. Only from the prepared copy and when every such sample is opaque; false,
     // with nothing written, otherwise.
     bool StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const;
+    // Gathers and opaque stores use eight-wide vector code where the CPU has it (the default),
+    // with the same results; off, they use the four-wide code (for tests of it). False when the
+    // CPU cannot do what is asked.
+    static bool SetWideSampling(bool on);
 
 private:
     // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or
