@@ -273,6 +273,25 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     for (int i = 0; i < 3; ++i)
         MakeTexturedQuad("t", {-2.5f + 2.2f * i, 3.0f - 3.1f * i, -1.5f}, Color(1, 1, 1, 0.9f), 1.6f)
             ->node()->SetLocalRotation(11.0f + 29.0f * i);
+    // Opaque textures on the textured shader: stored straight from the texels, magnified (eight
+    // samples between a few texels) and shrunk (many texels a sample), with partly covered edges.
+    for (int i = 0; i < 2; ++i) {
+        const int side = i == 0 ? 16 : 64;
+        auto tex = std::make_shared<Texture>(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                tex->EditImage().At(x, y) = Color32(uint8_t(x * 251 / side), uint8_t(y * 13), uint8_t((x ^ y) * 5), 255);
+        tex->SetWrapMode(WrapMode::Repeat);
+        auto mat = std::make_shared<Material>(Shaders::Textured());
+        mat->SetMainTexture(tex);
+        MeshRenderer* r = MakeQuad("opaque", {-1.2f + 2.6f * i, 0.9f - 2.4f * i, -1.7f}, Color::White(), 1.5f);
+        r->SetSharedMaterial(mat);
+        r->node()->SetLocalRotation(23.0f + 41.0f * i);
+        auto mesh = std::make_shared<Mesh>(*Square(1.5f));
+        const float k = i == 0 ? 1.0f : 6.0f;
+        mesh->SetUvs({{0, 0}, {k, 0}, {k, k}, {0, k}});
+        r->node()->GetComponent<MeshFilter>()->SetMesh(mesh);
+    }
     // UVs that are not one plane: drawn triangle by triangle.
     MeshRenderer* bent = MakeTexturedQuad("bent", {0.7f, -0.4f, -1.6f}, Color::White(), 2.2f);
     auto mesh = std::make_shared<Mesh>(*Square(2.2f));
@@ -285,10 +304,17 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     RenderWorkers::SetCount(4);
     Image four;
     Renderer::RenderFrame(four);
+    // The four-wide sampling and blending code draws the same pixels as the eight-wide.
+    const bool wide = Texture::WideSampling();
+    Texture::SetWideSampling(false);
+    Image narrow;
+    Renderer::RenderFrame(narrow);
+    Texture::SetWideSampling(wide);
     RenderWorkers::SetCount(0);
     Renderer::SetCaching(true);
     ASSERT_EQ(one.width(), 300);
     EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * 400 * 4));
+    EXPECT_EQ(0, std::memcmp(one.data(), narrow.data(), 300u * 400 * 4));
 }
 
 TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {
