@@ -262,7 +262,13 @@ TEST_F(RendererTest, SpritesAndInstancedMaterials) {
 
 TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     Screen::SetSize(300, 400);  // large enough to be split into bands
-    MakeCamera({0, 0, -10}, 5);
+    MakeCamera({0, 0, -10}, 5)->SetCullingMask(~(1u << 5));
+    // A second camera that clears nothing, its bar over a few rows: its bands follow the bar.
+    Camera* bar = MakeCamera({100, 0, -10}, 5);
+    bar->SetClearFlags(CameraClearFlags::Nothing);
+    bar->SetDepth(1);
+    bar->SetCullingMask(1u << 5);
+    MakeQuad("bar", {100, -4.2f, 0}, Color(0.9f, 0.8f, 0.2f, 0.7f), 0.6f, 5)->node()->SetLocalScale({6, 1, 1});
     for (int i = 0; i < 12; ++i) {
         MeshRenderer* r = MakeQuad("q", {-3.7f + i * 0.61f, -4.1f + i * 0.73f, -0.1f * i},
                                    Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
