@@ -493,6 +493,25 @@ __attribute__((target("avx2"))) inline __m256i FramedIndex8(__m256i i, int n) {
     }
 }
 
+// Lanes 2k (low half) and 2k + 1 (high half) for _mm256_permutevar8x32_ps.
+__attribute__((target("avx2"), always_inline)) inline __m256i PairPick(int k) {
+    return _mm256_set_epi32(2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * k, 2 * k, 2 * k);
+}
+
+// texel4v's sum for two samples, one a register half: the four texels from p0 (row) and p0 +
+// stride (the next row) for the low half, from p1 for the high half; pick broadcasts each
+// sample's weights over its half.
+__attribute__((target("avx2"), always_inline)) inline __m256 PairSum(const float* p0, const float* p1, size_t stride,
+                                                                     __m256i pick, __m256 w00, __m256 w10, __m256 w01,
+                                                                     __m256 w11) {
+    __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p1, p0), _mm256_permutevar8x32_ps(w00, pick));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + 4, p0 + 4), _mm256_permutevar8x32_ps(w10, pick)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + stride, p0 + stride),
+                                           _mm256_permutevar8x32_ps(w01, pick)));
+    return _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + stride + 4, p0 + stride + 4),
+                                            _mm256_permutevar8x32_ps(w11, pick)));
+}
+
 // One channel of eight samples from its plane: the texels of each row from one load, summed as
 // texel4v sums them; then OpaqueSink's byte, which already lies in 0..255 (the sum of weights that
 // add up to one times texels up to 255, times a factor in [0, 1] or clamped to it), so the packs'
@@ -579,7 +598,7 @@ __attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texel
             __m256i px[4];
             for (int k = 0; k < 4; ++k) {
                 // Samples 2k and 2k + 1, each with its weights on its own half.
-                const __m256i pick = _mm256_set_epi32(2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * k, 2 * k, 2 * k);
+                const __m256i pick = PairPick(k);
                 const float* p[2];
                 for (int e = 0; e < 2; ++e) {
                     const int s = 2 * k + e;
@@ -587,13 +606,7 @@ __attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texel
                                                              : static_cast<size_t>(xi[s]);
                     p[e] = texels + static_cast<size_t>(FramedIndex<I>(yi[s], h)) * stride + column * 4;
                 }
-                __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p[1], p[0]), _mm256_permutevar8x32_ps(w00, pick));
-                sum = _mm256_add_ps(
-                    sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + 4, p[0] + 4), _mm256_permutevar8x32_ps(w10, pick)));
-                sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride, p[0] + stride),
-                                                       _mm256_permutevar8x32_ps(w01, pick)));
-                sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride + 4, p[0] + stride + 4),
-                                                       _mm256_permutevar8x32_ps(w11, pick)));
+                const __m256 sum = PairSum(p[0], p[1], stride, pick, w00, w10, w01, w11);
                 // OpaqueSink's bytes.
                 __m256 v = _mm256_mul_ps(_mm256_mul_ps(sum, kv), f);
                 if constexpr (!Unit) v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), one);
@@ -653,7 +666,7 @@ __attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, i
                      w11 = _mm256_mul_ps(tx, ty);
         Color* dst = m < 8 ? rest : out + q;
         for (int k = 0; k < 4; ++k) {
-            const __m256i pick = _mm256_set_epi32(2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * k, 2 * k, 2 * k);
+            const __m256i pick = PairPick(k);
             const float* p[2];
             for (int e = 0; e < 2; ++e) {
                 const int s = 2 * k + e;
@@ -661,13 +674,7 @@ __attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, i
                 const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w)) : static_cast<size_t>(xi[s]);
                 p[e] = texels + row * stride + col * 4;
             }
-            __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p[1], p[0]), _mm256_permutevar8x32_ps(w00, pick));
-            sum = _mm256_add_ps(
-                sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + 4, p[0] + 4), _mm256_permutevar8x32_ps(w10, pick)));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride, p[0] + stride),
-                                                   _mm256_permutevar8x32_ps(w01, pick)));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride + 4, p[0] + stride + 4),
-                                                   _mm256_permutevar8x32_ps(w11, pick)));
+            const __m256 sum = PairSum(p[0], p[1], stride, pick, w00, w10, w01, w11);
             _mm256_storeu_ps(&dst[2 * k].r, _mm256_or_ps(_mm256_mul_ps(sum, kv), a));
         }
         if (m < 8) std::copy(rest, rest + m, out + q);
