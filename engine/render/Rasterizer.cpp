@@ -131,8 +131,12 @@ inline Color32 OpaqueBytes(__m128 v) {
                    _mm_set1_ps(0.5f));
     __m128i b = _mm_cvttps_epi32(v);
     b = _mm_packs_epi32(b, b);
-    const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b)));
-    return Color32(static_cast<uint8_t>(bits), static_cast<uint8_t>(bits >> 8), static_cast<uint8_t>(bits >> 16), 255);
+    // One 32-bit word, so the pixel is stored whole (a store in pieces stalls the load that reads
+    // it back).
+    const uint32_t bits = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(b, b))) | 0xFF000000u;
+    Color32 c;
+    std::memcpy(static_cast<void*>(&c), &bits, sizeof c);
+    return c;
 }
 #endif
 
@@ -567,6 +571,7 @@ void Rasterizer::FillEdges(DrawState& s) {
     size_t next = 0;
     const int x0 = s.x0;
     const bool flat = s.shading == DrawState::Shading::Flat;
+    const bool textured = s.shading == DrawState::Shading::Textured && s.params.textures[0];
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -675,15 +680,43 @@ void Rasterizer::FillEdges(DrawState& s) {
                 const int t = w * 64 + __builtin_ctzll(m);
                 m &= m - 1;
                 if (t > pos) {
-                    if (cover != 0) flat ? ShadeFlat(s, j, pos, t - 1, cover) : ShadeRun(s, j, pos, t - 1, cover);
+                    if (cover != 0) flat ? ShadeFlat(s, j, pos, t - 1, cover) : ShadeOther(s, j, pos, t - 1, cover, textured);
                     pos = t;
                 }
                 cover += delta[t];
                 delta[t] = 0;
             }
         }
-        if (cover != 0 && pos <= s.x1) flat ? ShadeFlat(s, j, pos, s.x1, cover) : ShadeRun(s, j, pos, s.x1, cover);
+        if (cover != 0 && pos <= s.x1) flat ? ShadeFlat(s, j, pos, s.x1, cover) : ShadeOther(s, j, pos, s.x1, cover, textured);
     }
+}
+
+// The textured shader: the texture times one factor, UV the only attribute. The same values as
+// ShadeRun's general path, without its attribute array and stepping; false where that path is
+// needed (a whole-pixel run the texture cannot store opaque).
+[[gnu::always_inline]] inline bool Rasterizer::ShadeTextured(DrawState& s, int j, int x0, int x1, int cover) {
+    const int c = std::min(std::abs(cover), kSamples);
+    const Plane& pl = s.plane;
+    const float px = x0 + 0.5f, py = j + 0.5f;
+    const Vec2 uv{pl.base[0] + pl.ddx[0] * px + pl.ddy[0] * py, pl.base[1] + pl.ddx[1] * px + pl.ddy[1] * py};
+    const Vec2 step{pl.ddx[0], pl.ddx[1]};
+    Color32* at = s.target->Row(j) + x0;
+    const int count = x1 - x0 + 1;
+    if (c < kSamples) {
+        // Kept for ShadePartial: the pixels of one draw are distinct, so they can wait. Each UV is
+        // the span's at that pixel.
+        const float k = static_cast<float>(c) / kSamples;
+        for (int i = 0; i < count; ++i) {
+            partial_.push_back({at + i, k});
+            partialUv_.push_back({uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)});
+        }
+        return true;
+    }
+    return s.params.textures[0]->StoreOpaqueSpan(uv, step, count, s.params.color * s.tint, at);
+}
+
+void Rasterizer::ShadeOther(DrawState& s, int j, int x0, int x1, int cover, bool textured) {
+    if (!textured || !ShadeTextured(s, j, x0, x1, cover)) ShadeRun(s, j, x0, x1, cover);
 }
 
 void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
@@ -697,25 +730,6 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     // Attributes at the first pixel centre of the run, then one step per pixel.
     const Plane& pl = s.plane;
     const float px = x0 + 0.5f, py = j + 0.5f;
-    if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
-        // The textured shader: the texture times one factor, UV the only attribute. The same
-        // values as the general path below, without its attribute array and stepping.
-        const Texture& t = *s.params.textures[0];
-        const Vec2 uv{pl.base[0] + pl.ddx[0] * px + pl.ddy[0] * py, pl.base[1] + pl.ddx[1] * px + pl.ddy[1] * py};
-        const Vec2 step{pl.ddx[0], pl.ddx[1]};
-        const Color tinted = s.params.color * s.tint;
-        if (c == kSamples && t.StoreOpaqueSpan(uv, step, count, tinted, row + x0)) return;
-        if (c < kSamples) {
-            // Kept for ShadePartial: the pixels of one draw are distinct, so they can wait. Each
-            // UV is the span's at that pixel.
-            const float k = static_cast<float>(c) / kSamples;
-            for (int i = 0; i < count; ++i) {
-                partial_.push_back({row + x0 + i, k});
-                partialUv_.push_back({uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)});
-            }
-            return;
-        }
-    }
     float a[Plane::kAttrs];
     for (int q = 0; q < Plane::kAttrs; ++q) a[q] = pl.base[q] + pl.ddx[q] * px + pl.ddy[q] * py;
     if (span_.size() < static_cast<size_t>(count)) span_.resize(static_cast<size_t>(count));

@@ -100,6 +100,9 @@ private:
     void FillEdges(DrawState& s);
     void ShadeRun(DrawState& s, int j, int x0, int x1, int coverage);
     void ShadeFlat(DrawState& s, int j, int x0, int x1, int coverage);
+    bool ShadeTextured(DrawState& s, int j, int x0, int x1, int coverage);
+    // A run of any other shading: ShadeTextured where it can, else ShadeRun.
+    void ShadeOther(DrawState& s, int j, int x0, int x1, int coverage, bool textured);
     // The partly covered pixels of a textured draw, sampled together once its edges are walked.
     void ShadePartial(DrawState& s);
     // The per-triangle path for attributes that are not one plane.

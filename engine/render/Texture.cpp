@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <type_traits>
 #include <climits>
 #include <cmath>
@@ -8,6 +9,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELMO_WIDE_SAMPLES 1
+#include <immintrin.h>
+#endif
 #endif
 
 namespace engine {
@@ -468,11 +473,230 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
     FramedBilinear<I, FixedY, Mixed>(texels, w, h, alpha, uv, step, n, sink);
 }
 
+#ifdef VELMO_WIDE_SAMPLES
+// Floor4 on eight lanes.
+__attribute__((target("avx2"))) inline __m256i Floor8(__m256 v, __m256& frac) {
+    __m256i i = _mm256_cvttps_epi32(v);
+    i = _mm256_add_epi32(i, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_cvtepi32_ps(i), _CMP_LT_OQ)));
+    frac = _mm256_sub_ps(v, _mm256_cvtepi32_ps(i));
+    return i;
+}
+
+// FramedIndex on eight lanes, for the modes that have one without a division.
+template <Index I>
+__attribute__((target("avx2"))) inline __m256i FramedIndex8(__m256i i, int n) {
+    if constexpr (I == Index::RepeatPow2) {
+        return _mm256_add_epi32(_mm256_and_si256(i, _mm256_set1_epi32(n - 1)), _mm256_set1_epi32(1));
+    } else {
+        const __m256i c = _mm256_min_epi32(_mm256_max_epi32(i, _mm256_set1_epi32(-1)), _mm256_set1_epi32(n - 1));
+        return _mm256_add_epi32(c, _mm256_set1_epi32(1));
+    }
+}
+
+// One channel of eight samples from its plane: the texels of each row from one load, summed as
+// texel4v sums them; then OpaqueSink's byte, which already lies in 0..255 (the sum of weights that
+// add up to one times texels up to 255, times a factor in [0, 1] or clamped to it), so the packs'
+// saturation has nothing to do.
+template <bool Unit>
+__attribute__((target("avx2"), always_inline)) inline __m256i PlanarChannel8(const float* pl, size_t planeStride,
+                                                                             __m256i at, __m256i next, __m256 w00,
+                                                                             __m256 w10, __m256 w01, __m256 w11,
+                                                                             __m256 factor) {
+    const __m256 top = _mm256_loadu_ps(pl), bottom = _mm256_loadu_ps(pl + planeStride);
+    __m256 sum = _mm256_mul_ps(_mm256_permutevar8x32_ps(top, at), w00);
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permutevar8x32_ps(top, next), w10));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permutevar8x32_ps(bottom, at), w01));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_permutevar8x32_ps(bottom, next), w11));
+    __m256 v = _mm256_mul_ps(_mm256_mul_ps(sum, _mm256_set1_ps(1.0f / 255.0f)), factor);
+    if constexpr (!Unit) v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), _mm256_set1_ps(1.0f));
+    return _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+}
+
+// FramedBilinear's opaque stores eight samples at a time on AVX2. Every lane does FramedBilinear's
+// operations in the same order, so the same bytes come out (no FMA: the target adds AVX2 alone,
+// and a product is never fused with its sum). Where the eight samples' texels lie in eight
+// neighbouring columns of two rows (a magnified texture), each channel's texels come from one
+// load of each row of its plane (planes: r, g, b copies of the framed texels, one float each) and
+// the eight samples are summed a channel at a time; else two samples share a register, one in
+// each half. The last eight may reach past the span: those lanes sample texels the index modes
+// keep inside the copy, and are not stored.
+template <Index I, bool FixedY, bool Unit>
+__attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texels, const float* planes, int w, int h,
+                                                               Vec2 uv, Vec2 step, int n, const Color& factor,
+                                                               Color32* out) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t stride = static_cast<size_t>(w + 2) * 4, planeStride = static_cast<size_t>(w + 2);
+    const size_t planeSize = planeStride * static_cast<size_t>(h + 2);
+    const __m256 uvx = _mm256_set1_ps(uv.x), uvy = _mm256_set1_ps(uv.y), sx = _mm256_set1_ps(step.x),
+                 sy = _mm256_set1_ps(step.y), fwv = _mm256_set1_ps(fw), fhv = _mm256_set1_ps(fh),
+                 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), kv = _mm256_set1_ps(1.0f / 255.0f),
+                 k255 = _mm256_set1_ps(255.0f), lanes = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m128 f4 = _mm_loadu_ps(&factor.r);
+    const __m256 f = _mm256_set_m128(f4, f4);
+    const __m256 fc[3] = {_mm256_set1_ps(factor.r), _mm256_set1_ps(factor.g), _mm256_set1_ps(factor.b)};
+    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+    const int y0Fixed = FastFloor(yFixed);
+    const __m256 tyFixed = _mm256_set1_ps(yFixed - static_cast<float>(y0Fixed));
+    alignas(32) int xi[8], yi[8];
+    for (int q = 0; q < n; q += 8) {
+        const __m256 qf = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(q)), lanes);
+        __m256 tx, ty = tyFixed;
+        const __m256i x0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(uvx, _mm256_mul_ps(sx, qf)), fwv), half), tx);
+        __m256i y0 = _mm256_set1_epi32(y0Fixed);
+        if constexpr (!FixedY) {
+            const __m256 y =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_add_ps(uvy, _mm256_mul_ps(sy, qf))), fhv), half);
+            y0 = Floor8(y, ty);
+        }
+        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
+                     w11 = _mm256_mul_ps(tx, ty);
+        __m256i pixels;
+        bool planar = false;
+        if constexpr (I != Index::Repeat) {
+            const __m256i col = FramedIndex8<I>(x0, w);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), col);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+            const int lo = std::min(xi[0], xi[7]), hi = std::max(xi[0], xi[7]);
+            // Columns and rows move one way along the span, so the ends bound them.
+            if (planes && hi + 1 - lo <= 7 && (FixedY || yi[0] == yi[7])) {
+                planar = true;
+                const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo)), next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
+                const size_t r0 = static_cast<size_t>(FramedIndex<I>(yi[0], h)) * planeStride + static_cast<size_t>(lo);
+                const float* pl = planes + r0;
+                const __m256i r = PlanarChannel8<Unit>(pl, planeStride, at, next, w00, w10, w01, w11, fc[0]);
+                const __m256i g = PlanarChannel8<Unit>(pl + planeSize, planeStride, at, next, w00, w10, w01, w11, fc[1]);
+                const __m256i b = PlanarChannel8<Unit>(pl + 2 * planeSize, planeStride, at, next, w00, w10, w01, w11, fc[2]);
+                pixels = _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                                         _mm256_or_si256(_mm256_slli_epi32(b, 16),
+                                                         _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
+            }
+        } else {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+        }
+        if (!planar) {
+            __m256i px[4];
+            for (int k = 0; k < 4; ++k) {
+                // Samples 2k and 2k + 1, each with its weights on its own half.
+                const __m256i pick = _mm256_set_epi32(2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * k, 2 * k, 2 * k);
+                const float* p[2];
+                for (int e = 0; e < 2; ++e) {
+                    const int s = 2 * k + e;
+                    const size_t column = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w))
+                                                             : static_cast<size_t>(xi[s]);
+                    p[e] = texels + static_cast<size_t>(FramedIndex<I>(yi[s], h)) * stride + column * 4;
+                }
+                __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p[1], p[0]), _mm256_permutevar8x32_ps(w00, pick));
+                sum = _mm256_add_ps(
+                    sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + 4, p[0] + 4), _mm256_permutevar8x32_ps(w10, pick)));
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride, p[0] + stride),
+                                                       _mm256_permutevar8x32_ps(w01, pick)));
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride + 4, p[0] + stride + 4),
+                                                       _mm256_permutevar8x32_ps(w11, pick)));
+                // OpaqueSink's bytes.
+                __m256 v = _mm256_mul_ps(_mm256_mul_ps(sum, kv), f);
+                if constexpr (!Unit) v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), one);
+                px[k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, k255), half));
+            }
+            // The packs work within halves: bytes come out as samples 0 2 4 6 | 1 3 5 7.
+            const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(px[0], px[1]), _mm256_packs_epi32(px[2], px[3]));
+            pixels = _mm256_or_si256(_mm256_permutevar8x32_epi32(bytes, _mm256_set_epi32(7, 3, 6, 2, 5, 1, 4, 0)),
+                                     _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
+        }
+        if (n - q >= 8) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + q), pixels);
+        } else {
+            const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - q), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + q), keep, pixels);
+        }
+    }
+}
+
+// FramedBilinearAt eight UVs at a time on AVX2, two samples a register as in the opaque stores:
+// the same operations on every lane, so the same colours.
+template <Index I>
+__attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, int w, int h, float alpha,
+                                                           const Vec2* uv, int n, Color* out) {
+    const size_t stride = static_cast<size_t>(w + 2) * 4;
+    const __m256 fwv = _mm256_set1_ps(static_cast<float>(w)), fhv = _mm256_set1_ps(static_cast<float>(h)),
+                 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), kv = _mm256_set1_ps(1.0f / 255.0f);
+    const __m256 a = _mm256_set_ps(alpha * (1.0f / 255.0f), 0, 0, 0, alpha * (1.0f / 255.0f), 0, 0, 0);
+    alignas(32) int xi[8], yi[8];
+    alignas(32) Vec2 last[8] = {};
+    alignas(32) Color rest[8];
+    for (int q = 0; q < n; q += 8) {
+        const int m = std::min(8, n - q);
+        const Vec2* src = uv + q;
+        if (m < 8) {
+            std::copy(src, src + m, last);
+            src = last;
+        }
+        // u and v of the eight UVs, each in order.
+        const __m256 lo = _mm256_loadu_ps(&src[0].x), hi = _mm256_loadu_ps(&src[4].x);
+        const __m256 us = _mm256_castpd_ps(
+            _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(2, 0, 2, 0))), 0xD8));
+        const __m256 vs = _mm256_castpd_ps(
+            _mm256_permute4x64_pd(_mm256_castps_pd(_mm256_shuffle_ps(lo, hi, _MM_SHUFFLE(3, 1, 3, 1))), 0xD8));
+        __m256 tx, ty;
+        const __m256i x0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(us, fwv), half), tx);
+        const __m256i y0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, vs), fhv), half), ty);
+        if constexpr (I == Index::Repeat) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+        } else {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), FramedIndex8<I>(x0, w));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), FramedIndex8<I>(y0, h));
+        }
+        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
+                     w11 = _mm256_mul_ps(tx, ty);
+        Color* dst = m < 8 ? rest : out + q;
+        for (int k = 0; k < 4; ++k) {
+            const __m256i pick = _mm256_set_epi32(2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k + 1, 2 * k, 2 * k, 2 * k, 2 * k);
+            const float* p[2];
+            for (int e = 0; e < 2; ++e) {
+                const int s = 2 * k + e;
+                const size_t row = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(yi[s], h)) : static_cast<size_t>(yi[s]);
+                const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w)) : static_cast<size_t>(xi[s]);
+                p[e] = texels + row * stride + col * 4;
+            }
+            __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p[1], p[0]), _mm256_permutevar8x32_ps(w00, pick));
+            sum = _mm256_add_ps(
+                sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + 4, p[0] + 4), _mm256_permutevar8x32_ps(w10, pick)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride, p[0] + stride),
+                                                   _mm256_permutevar8x32_ps(w01, pick)));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p[1] + stride + 4, p[0] + stride + 4),
+                                                   _mm256_permutevar8x32_ps(w11, pick)));
+            _mm256_storeu_ps(&dst[2 * k].r, _mm256_or_ps(_mm256_mul_ps(sum, kv), a));
+        }
+        if (m < 8) std::copy(rest, rest + m, out + q);
+    }
+}
+
+std::atomic<bool>& WideFlag() {
+    static std::atomic<bool> wide{__builtin_cpu_supports("avx2") != 0};
+    return wide;
+}
+bool WideSamples() {
+    return WideFlag().load(std::memory_order_relaxed);
+}
+#endif
+
 template <Index I, bool FixedY>
-void FramedBilinearOpaque(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n,
-                          const Color& factor, Color32* out) {
+void FramedBilinearOpaque(const float* texels, const float* planes, int w, int h, float alpha, Vec2 uv, Vec2 step,
+                          int n, const Color& factor, Color32* out) {
     auto unit = [](float f) { return f >= 0.0f && f <= 1.0f; };
-    if (unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a)) {
+    const bool inUnit = unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a);
+#ifdef VELMO_WIDE_SAMPLES
+    if (n < (1 << 24) && WideSamples()) {
+        (inUnit ? FramedBilinearOpaqueWide<I, FixedY, true>
+                : FramedBilinearOpaqueWide<I, FixedY, false>)(texels, planes, w, h, uv, step, n, factor, out);
+        return;
+    }
+#endif
+    (void)planes;
+    if (inUnit) {
         OpaqueSink<true> sink{out, _mm_loadu_ps(&factor.r)};
         FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
         return;
@@ -525,11 +749,22 @@ inline bool Tame(Vec2 uv) {
 
 }  // namespace
 
+bool Texture::SetWideSampling(bool on) {
+#ifdef VELMO_WIDE_SAMPLES
+    if (on && !__builtin_cpu_supports("avx2")) return false;
+    WideFlag().store(on);
+    return true;
+#else
+    return !on;
+#endif
+}
+
 void Texture::PrepareSampling() const {
     if (spanRevision_ == revision_.value() && spanWrap_ == wrap_) return;
     spanRevision_ = revision_.value();
     spanWrap_ = wrap_;
     spanTexels_.clear();
+    spanPlanes_.clear();
 #if defined(__SSE2__)
     const int w = image_.width(), h = image_.height();
     if (w == 0 || h == 0 || static_cast<int64_t>(w) * h > kMaxSpanTexels) return;
@@ -555,6 +790,16 @@ void Texture::PrepareSampling() const {
     }
     spanAlpha_ = alpha;
     spanMixed_ = mixed;
+#ifdef VELMO_WIDE_SAMPLES
+    // The opaque stores' planes: each channel of the copy on its own, and a row's worth of floats
+    // past the end for loads of eight that start near it.
+    if (!mixed && WideSamples()) {
+        const size_t texels = static_cast<size_t>(w + 2) * (h + 2);
+        spanPlanes_.assign(texels * 3 + 8, 0.0f);
+        for (size_t i = 0; i < texels; ++i)
+            for (size_t c = 0; c < 3; ++c) spanPlanes_[texels * c + i] = spanTexels_[i * 4 + c];
+    }
+#endif
 #endif
 }
 
@@ -617,10 +862,17 @@ void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
         using Fn = void (*)(const float*, int, int, float, const Vec2*, int, Color*);
         static constexpr Fn kAt[3] = {FramedBilinearAt<Index::RepeatPow2>, FramedBilinearAt<Index::Repeat>,
                                       FramedBilinearAt<Index::Clamp>};
+#ifdef VELMO_WIDE_SAMPLES
+        static constexpr Fn kAtWide[3] = {FramedBilinearAtWide<Index::RepeatPow2>, FramedBilinearAtWide<Index::Repeat>,
+                                          FramedBilinearAtWide<Index::Clamp>};
+        const Fn at = WideSamples() ? kAtWide[kind] : kAt[kind];
+#else
+        const Fn at = kAt[kind];
+#endif
         for (int q = 0; q < n;) {
             int e = q;
             while (e < n && Tame(uv[e])) ++e;
-            if (e > q) kAt[kind](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv + q, e - q, out + q);
+            if (e > q) at(spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv + q, e - q, out + q);
             for (q = e; q < n && !Tame(uv[q]); ++q) out[q] = Sample(uv[q]);
         }
         return;
@@ -637,13 +889,13 @@ bool Texture::StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Co
     if (!(spanAlpha_ * (1.0f / 255.0f) * factor.a >= 254.5f / 255.0f)) return false;
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
     if (!Tame(uv) || !Tame(end)) return false;
-    using Fn = void (*)(const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
+    using Fn = void (*)(const float*, const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
     static constexpr Fn kFramed[3][2] = {
         {FramedBilinearOpaque<Index::RepeatPow2, false>, FramedBilinearOpaque<Index::RepeatPow2, true>},
         {FramedBilinearOpaque<Index::Repeat, false>, FramedBilinearOpaque<Index::Repeat, true>},
         {FramedBilinearOpaque<Index::Clamp, false>, FramedBilinearOpaque<Index::Clamp, true>}};
-    kFramed[kind][step.y == 0](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step, n, factor,
-                               out);
+    kFramed[kind][step.y == 0](spanTexels_.data(), spanPlanes_.empty() ? nullptr : spanPlanes_.data(), image_.width(),
+                               image_.height(), spanAlpha_, uv, step, n, factor, out);
     return true;
 #else
     (void)uv, (void)step, (void)n, (void)factor, (void)out;

@@ -64,6 +64,10 @@ public:
     // span in between. Only from the prepared copy and when every such sample is opaque; false,
     // with nothing written, otherwise.
     bool StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const;
+    // Gathers and opaque stores use eight-wide vector code where the CPU has it (the default),
+    // with the same results; off, they use the four-wide code (for tests of it). False when the
+    // CPU cannot do what is asked.
+    static bool SetWideSampling(bool on);
 
 private:
     // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or
@@ -80,6 +84,9 @@ private:
     // mixed alpha, a (else zero), from column and row -1; empty for a texture that does not
     // qualify. Made for spanRevision_ and spanWrap_.
     mutable std::vector<float> spanTexels_;
+    // The same texels as three planes of one channel each (r, g, b), for wide opaque stores; empty
+    // where those are not used.
+    mutable std::vector<float> spanPlanes_;
     mutable uint64_t spanRevision_ = 0;
     mutable WrapMode spanWrap_ = WrapMode::Clamp;
     mutable float spanAlpha_ = 0;  // the texels' one alpha, 0..255, unless spanMixed_

@@ -109,11 +109,13 @@ void ExpectSpanMatchesSamples(const Texture& t, const char* what) {
         {{0.9f, 1.02f}, {0.0004f, 0}},      // magnified, over the top and right edges
         {{3.7f, 2.2f}, {-0.37f, -0.05f}},    // backwards, many tiles a step
     };
-    constexpr int n = 64;
+    constexpr int kMax = 64;
     auto same = [](const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    // Whole blocks of samples and a ragged end.
+    for (const int n : {kMax, 13})
     for (const Run& r : runs) {
-        Color out[n], at[n + 1];
-        Vec2 uvs[n + 1];
+        Color out[kMax], at[kMax + 1];
+        Vec2 uvs[kMax + 1];
         t.SampleSpan(r.uv, r.step, n, out);
         for (int q = 0; q < n; ++q) uvs[q] = {r.uv.x + r.step.x * q, r.uv.y + r.step.y * q};
         uvs[n] = {std::nanf(""), 2e7f};  // a gather takes what spans would not
@@ -127,8 +129,10 @@ void ExpectSpanMatchesSamples(const Texture& t, const char* what) {
         ASSERT_TRUE(same(at[n], t.Sample(uvs[n]))) << what << " gathered wild UV";
         // Factors inside and outside [0, 1]; stores are refused unless every sample comes out opaque.
         for (const Color& f : {Color::White(), Color(0.5f, 0.8f, 0.1f, 1), Color(1.7f, -0.3f, 3e9f, 1)}) {
-            Color32 px[n];
+            Color32 px[kMax + 1];
+            px[n] = Color32(1, 2, 3, 4);
             if (!t.StoreOpaqueSpan(r.uv, r.step, n, f, px)) continue;
+            ASSERT_EQ(px[n], Color32(1, 2, 3, 4)) << what << ": a store past the span";
             for (int q = 0; q < n; ++q) {
                 const Color e = out[q] * f;
                 ASSERT_GE(e.a, 254.5f / 255.0f) << what;
@@ -149,8 +153,13 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
     };
     const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true},
                           {5, 3, 0, true},     {1, 1, 0, false}};
+    // The eight-wide code where the CPU has it, and the four-wide code.
+    const bool wide = Texture::SetWideSampling(true);
+    for (const bool useWide : {true, false})
     for (const Case& c : cases)
         for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
+            if (useWide && !wide) continue;
+            Texture::SetWideSampling(useWide);
             Texture t = Noise(c.w, c.h, c.alpha, c.mixed);
             t.SetWrapMode(wrap);
             const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " alpha " +
@@ -170,4 +179,5 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
             t.EditImage().At(c.w - 1, c.h - 1) = Color32(250, 1, 9, c.alpha);
             ExpectSpanMatchesSamples(t, (what + " edited").c_str());
         }
+    Texture::SetWideSampling(wide);
 }
