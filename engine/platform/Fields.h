@@ -19,9 +19,10 @@
 //       return std::tuple{engine::XmlAttr("name", &Tag::name), engine::XmlText(&Tag::order)};
 //   }
 //
-// The declaration says inline so that it matches the definition in every file that sees both. A
-// format used where the list is declared but not defined does not compile (FieldConcepts.h), so a
-// missing field-list include cannot go unnoticed. A record that lives inside one .cpp (or a test)
+// The declaration says inline because the definition is (a field-list header puts it in several
+// files), so every file that declares the function agrees on that. A format used where the list is
+// declared but not defined does not compile (FieldConcepts.h): a missing field-list include cannot
+// go unnoticed. A record that lives inside one .cpp (or a test)
 // may keep its list in the struct with VELMO_FIELDS. Json.h describes the long form of Fields()
 // and the member types JSON takes; Xml.h the kinds of XML fields.
 #include <tuple>
