@@ -6,6 +6,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #endif
 
 #include "engine/render/Material.h"
@@ -822,13 +825,52 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
     for (int i = 0; i < count; ++i) BlendPartial(row[x0 + i], out[i], k);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// BlendPartial on two pixels at a time where both take its opaque path (some cover, and a whole
+// pixel or an opaque one under it), one pixel a register half; the others one by one. The same
+// operations on every lane: where the cover is whole, the pixel under it is added times 1 - 1 = 0.
+__attribute__((target("avx2"))) size_t Rasterizer::BlendPartialPairs(const Color* out, const Color& tinted,
+                                                                     const PartialPixel* partial, size_t n) {
+    const __m128 t4 = _mm_loadu_ps(&tinted.r);
+    const __m256 t = _mm256_set_m128(t4, t4), one = _mm256_set1_ps(1.0f), inv255 = _mm256_set1_ps(1.0f / 255.0f);
+    auto opaque = [](float a, const Color32& d) { return a > 0.0f && (a >= 1.0f || d.a == 255); };
+    alignas(32) float sas[8];
+    size_t i = 0;
+    for (; i + 2 <= n; i += 2) {
+        Color32& d0 = *partial[i].pixel;
+        Color32& d1 = *partial[i + 1].pixel;
+        const float k0 = partial[i].coverage, k1 = partial[i + 1].coverage;
+        const __m256 f = _mm256_mul_ps(_mm256_loadu_ps(&out[i].r), t);
+        const __m256 fa = _mm256_mul_ps(_mm256_permute_ps(f, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _mm256_set_m128(_mm_set1_ps(k1), _mm_set1_ps(k0)));
+        const __m256 sa = _mm256_min_ps(one, fa);
+        _mm256_store_ps(sas, sa);
+        if (!opaque(sas[0], d0) || !opaque(sas[4], d1)) {
+            BlendPartial(d0, out[i] * tinted, k0);
+            BlendPartial(d1, out[i + 1] * tinted, k1);
+            continue;
+        }
+        const __m256 under = _mm256_set_m128(Lanes(d1), Lanes(d0));
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(f, fa),
+                                       _mm256_mul_ps(_mm256_mul_ps(under, inv255), _mm256_sub_ps(one, sa)));
+        d0 = OpaqueBytes(_mm256_castps256_ps128(v));
+        d1 = OpaqueBytes(_mm256_extractf128_ps(v, 1));
+    }
+    return i;
+}
+#endif
+
 void Rasterizer::ShadePartial(DrawState& s) {
     const size_t n = partial_.size();
     if (span_.size() < n) span_.resize(n);
     Color* out = span_.data();
     s.params.textures[0]->SampleAt(partialUv_.data(), static_cast<int>(n), out);
     const Color tinted = s.params.color * s.tint;
-    for (size_t i = 0; i < n; ++i) BlendPartial(*partial_[i].pixel, out[i] * tinted, partial_[i].coverage);
+    size_t i = 0;
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (Texture::WideSampling()) i = BlendPartialPairs(out, tinted, partial_.data(), n);
+#endif
+    for (; i < n; ++i) BlendPartial(*partial_[i].pixel, out[i] * tinted, partial_[i].coverage);
     partial_.clear();
     partialUv_.clear();
 }

@@ -123,6 +123,8 @@ private:
         Color32* pixel;
         float coverage;  // 0..1
     };
+    // ShadePartial's blends two at a time where the CPU can; returns how many it did.
+    static size_t BlendPartialPairs(const Color* out, const Color& tinted, const PartialPixel* partial, size_t n);
     std::vector<PartialPixel> partial_;
     std::vector<Vec2> partialUv_;
     std::vector<PixelSlot> slots_;

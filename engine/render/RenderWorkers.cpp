@@ -30,6 +30,8 @@ void RenderWorkers::Start(int threads) {
         threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
     count_ = threads;
     stop_ = false;
+    next_.assign(static_cast<size_t>(threads), 0);
+    end_.assign(static_cast<size_t>(threads), 0);
     for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i] { Loop(i); });
 }
 
@@ -49,8 +51,15 @@ void RenderWorkers::Work(int worker) {
         int job;
         {
             std::lock_guard lock(mutex_);
-            if (next_ >= jobs_) return;
-            job = next_++;
+            if (left_ == 0) return;
+            size_t k = static_cast<size_t>(worker);
+            if (next_[k] < end_[k]) {
+                job = next_[k]++;
+            } else {
+                while (next_[k] >= end_[k]) k = (k + 1) % next_.size();
+                job = --end_[k];
+            }
+            --left_;
         }
         fn_(context_, job, worker);
     }
@@ -87,14 +96,17 @@ void RenderWorkers::Run(int jobs, JobFn fn, void* context) {
         std::lock_guard lock(w.mutex_);
         w.fn_ = fn;
         w.context_ = context;
-        w.jobs_ = jobs;
-        w.next_ = 0;
+        for (int k = 0; k < w.count_; ++k) {
+            w.next_[static_cast<size_t>(k)] = static_cast<int>(static_cast<long long>(jobs) * k / w.count_);
+            w.end_[static_cast<size_t>(k)] = static_cast<int>(static_cast<long long>(jobs) * (k + 1) / w.count_);
+        }
+        w.left_ = jobs;
         ++w.generation_;
     }
     w.wake_.notify_all();
     w.Work(0);
     std::unique_lock lock(w.mutex_);
-    w.done_.wait(lock, [&] { return w.next_ >= w.jobs_ && w.busy_ == 0; });
+    w.done_.wait(lock, [&] { return w.left_ == 0 && w.busy_ == 0; });
 }
 
 }  // namespace engine

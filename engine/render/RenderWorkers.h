@@ -1,7 +1,9 @@
 #pragma once
 // A small fixed pool that splits one camera pass into bands of rows. The calling thread works
-// too and returns when every job is done. Jobs are picked dynamically; each thread has a fixed
-// worker index, so per-worker scratch (a rasteriser) needs no locking.
+// too and returns when every job is done. Each thread has a fixed worker index, so per-worker
+// scratch (a rasteriser) needs no locking. Worker k first takes the k-th run of the jobs in
+// order, so from one pass to the next the same rows stay in the same core's cache; a worker that
+// runs out takes jobs from the end of another's run.
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -37,8 +39,8 @@ private:
     bool stop_ = false;
     JobFn fn_ = nullptr;
     void* context_ = nullptr;
-    int jobs_ = 0;
-    int next_ = 0;
+    std::vector<int> next_, end_;  // per worker: its run's unclaimed jobs are next_ .. end_ - 1
+    int left_ = 0;                 // jobs not yet claimed
     int busy_ = 0;
 };
 

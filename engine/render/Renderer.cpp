@@ -166,11 +166,12 @@ struct PassJob {
 };
 }  // namespace
 
-void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands) {
+void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears) {
     bandRows_.assign(1, y0);
     if (maxBands > 1) {
-        // Each row weighs its width (the clear) plus the width of every item over it, so the
-        // bands share the drawing evenly where it crowds into a few rows (a UI bar).
+        // Each row weighs the width of every item over it, plus its width when the pass clears
+        // it, so the bands share the drawing evenly where it crowds into a few rows (a UI bar
+        // over a camera that clears nothing).
         const int rows = y1 - y0;
         rowWeight_.assign(static_cast<size_t>(rows) + 1, 0);
         for (const Rasterizer::Clip& p : itemPixels_) {
@@ -183,7 +184,7 @@ void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands) {
         long long total = 0, running = 0;
         for (int r = 0; r < rows; ++r) {
             running += rowWeight_[static_cast<size_t>(r)];
-            rowWeight_[static_cast<size_t>(r)] = (total += running + (x1 - x0));
+            rowWeight_[static_cast<size_t>(r)] = (total += running + (clears ? x1 - x0 : 0));
         }
         // Band b ends after the first row where b / maxBands of the weight is reached, and holds
         // at least kMinBandRows rows; what is left after the last split is one band.
@@ -232,7 +233,7 @@ void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image&
         itemPixels_[i] = items[i].bounded
                              ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
                              : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-    SplitBands(x0, y0, x1, y1, maxBands);
+    SplitBands(x0, y0, x1, y1, maxBands, clears);
     PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
                 items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
                 {x0, y0, x1, y1}, camera.WorldView(), bandRows_.data(), clears,

@@ -109,8 +109,9 @@ private:
     // pixels (base_): into them when intoBase, else out of them. DrawBase draws r again into them.
     void MoveScrolled(Image& flat, const Rasterizer::Clip& r, bool intoBase);
     void DrawBase(const Rasterizer::Clip& r);
-    // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) by itemPixels_.
-    void SplitBands(int x0, int y0, int x1, int y1, int maxBands);
+    // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) by itemPixels_
+    // and, when the pass clears, by the rows it clears.
+    void SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears);
     // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
     // limit, when given, narrows the pass to a rectangle of the target.
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,

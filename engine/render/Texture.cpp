@@ -749,6 +749,14 @@ inline bool Tame(Vec2 uv) {
 
 }  // namespace
 
+bool Texture::WideSampling() {
+#ifdef VELMO_WIDE_SAMPLES
+    return WideSamples();
+#else
+    return false;
+#endif
+}
+
 bool Texture::SetWideSampling(bool on) {
 #ifdef VELMO_WIDE_SAMPLES
     if (on && !__builtin_cpu_supports("avx2")) return false;

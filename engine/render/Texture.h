@@ -68,6 +68,7 @@ public:
     // with the same results; off, they use the four-wide code (for tests of it). False when the
     // CPU cannot do what is asked.
     static bool SetWideSampling(bool on);
+    static bool WideSampling();
 
 private:
     // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or

@@ -262,7 +262,13 @@ TEST_F(RendererTest, SpritesAndInstancedMaterials) {
 
 TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     Screen::SetSize(300, 400);  // large enough to be split into bands
-    MakeCamera({0, 0, -10}, 5);
+    MakeCamera({0, 0, -10}, 5)->SetCullingMask(~(1u << 5));
+    // A second camera that clears nothing, its bar over a few rows: its bands follow the bar.
+    Camera* bar = MakeCamera({100, 0, -10}, 5);
+    bar->SetClearFlags(CameraClearFlags::Nothing);
+    bar->SetDepth(1);
+    bar->SetCullingMask(1u << 5);
+    MakeQuad("bar", {100, -4.2f, 0}, Color(0.9f, 0.8f, 0.2f, 0.7f), 0.6f, 5)->node()->SetLocalScale({6, 1, 1});
     for (int i = 0; i < 12; ++i) {
         MeshRenderer* r = MakeQuad("q", {-3.7f + i * 0.61f, -4.1f + i * 0.73f, -0.1f * i},
                                    Color(0.1f * i, 0.5f, 1 - 0.07f * i, 0.6f), 1.3f);
@@ -273,6 +279,25 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     for (int i = 0; i < 3; ++i)
         MakeTexturedQuad("t", {-2.5f + 2.2f * i, 3.0f - 3.1f * i, -1.5f}, Color(1, 1, 1, 0.9f), 1.6f)
             ->node()->SetLocalRotation(11.0f + 29.0f * i);
+    // Opaque textures on the textured shader: stored straight from the texels, magnified (eight
+    // samples between a few texels) and shrunk (many texels a sample), with partly covered edges.
+    for (int i = 0; i < 2; ++i) {
+        const int side = i == 0 ? 16 : 64;
+        auto tex = std::make_shared<Texture>(side, side);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x)
+                tex->EditImage().At(x, y) = Color32(uint8_t(x * 251 / side), uint8_t(y * 13), uint8_t((x ^ y) * 5), 255);
+        tex->SetWrapMode(WrapMode::Repeat);
+        auto mat = std::make_shared<Material>(Shaders::Textured());
+        mat->SetMainTexture(tex);
+        MeshRenderer* r = MakeQuad("opaque", {-1.2f + 2.6f * i, 0.9f - 2.4f * i, -1.7f}, Color::White(), 1.5f);
+        r->SetSharedMaterial(mat);
+        r->node()->SetLocalRotation(23.0f + 41.0f * i);
+        auto mesh = std::make_shared<Mesh>(*Square(1.5f));
+        const float k = i == 0 ? 1.0f : 6.0f;
+        mesh->SetUvs({{0, 0}, {k, 0}, {k, k}, {0, k}});
+        r->node()->GetComponent<MeshFilter>()->SetMesh(mesh);
+    }
     // UVs that are not one plane: drawn triangle by triangle.
     MeshRenderer* bent = MakeTexturedQuad("bent", {0.7f, -0.4f, -1.6f}, Color::White(), 2.2f);
     auto mesh = std::make_shared<Mesh>(*Square(2.2f));
@@ -285,10 +310,17 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     RenderWorkers::SetCount(4);
     Image four;
     Renderer::RenderFrame(four);
+    // The four-wide sampling and blending code draws the same pixels as the eight-wide.
+    const bool wide = Texture::WideSampling();
+    Texture::SetWideSampling(false);
+    Image narrow;
+    Renderer::RenderFrame(narrow);
+    Texture::SetWideSampling(wide);
     RenderWorkers::SetCount(0);
     Renderer::SetCaching(true);
     ASSERT_EQ(one.width(), 300);
     EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * 400 * 4));
+    EXPECT_EQ(0, std::memcmp(one.data(), narrow.data(), 300u * 400 * 4));
 }
 
 TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {

@@ -154,7 +154,7 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
     const Case cases[] = {{8, 8, 255, false}, {6, 5, 255, false}, {7, 4, 128, false}, {8, 4, 255, true},
                           {5, 3, 0, true},     {1, 1, 0, false}};
     // The eight-wide code where the CPU has it, and the four-wide code.
-    const bool wide = Texture::SetWideSampling(true);
+    const bool before = Texture::WideSampling(), wide = Texture::SetWideSampling(true);
     for (const bool useWide : {true, false})
     for (const Case& c : cases)
         for (WrapMode wrap : {WrapMode::Clamp, WrapMode::Repeat}) {
@@ -179,5 +179,5 @@ TEST(TextureTest, SpansEqualSamplesWithAndWithoutThePreparedCopy) {
             t.EditImage().At(c.w - 1, c.h - 1) = Color32(250, 1, 9, c.alpha);
             ExpectSpanMatchesSamples(t, (what + " edited").c_str());
         }
-    Texture::SetWideSampling(wide);
+    Texture::SetWideSampling(before);
 }

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "engine/render/RenderWorkers.h"
+
+using namespace engine;
+
+namespace {
+
+struct Tally {
+    std::vector<std::atomic<int>> runs;
+    std::vector<std::atomic<int>> worker;  // which worker ran each job
+    explicit Tally(int jobs) : runs(static_cast<size_t>(jobs)), worker(static_cast<size_t>(jobs)) {}
+};
+
+}  // namespace
+
+// Whatever the split of jobs among the workers' own runs, and whoever takes jobs from another's,
+// every job runs exactly once, on a worker index the pool owns, and Run returns after the last.
+TEST(RenderWorkersTest, EveryJobRunsOnceWhateverTheSplit) {
+    struct Case {
+        int threads, jobs;
+    };
+    const Case cases[] = {{1, 5}, {4, 1}, {4, 3}, {4, 4}, {4, 7}, {8, 16}, {8, 61}, {3, 200}};
+    for (const Case& c : cases) {
+        RenderWorkers::SetCount(c.threads);
+        for (int round = 0; round < 3; ++round) {
+            Tally tally(c.jobs);
+            RenderWorkers::Run(
+                c.jobs,
+                [](void* ctx, int job, int worker) {
+                    auto& t = *static_cast<Tally*>(ctx);
+                    t.runs[static_cast<size_t>(job)].fetch_add(1);
+                    t.worker[static_cast<size_t>(job)].store(worker);
+                },
+                &tally);
+            for (int j = 0; j < c.jobs; ++j) {
+                ASSERT_EQ(tally.runs[static_cast<size_t>(j)].load(), 1)
+                    << c.threads << " threads, " << c.jobs << " jobs: job " << j;
+                const int w = tally.worker[static_cast<size_t>(j)].load();
+                ASSERT_TRUE(w >= 0 && w < c.threads) << "job " << j << " ran on worker " << w;
+            }
+        }
+    }
+    RenderWorkers::SetCount(0);
+}
