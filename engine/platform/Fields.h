@@ -1,18 +1,30 @@
 #pragma once
-// The field lists of records, and nothing of the formats that read and write them: a record header
-// includes this alone, and only the .cpp files that parse or print a record include Json.h or Xml.h.
+// The field lists of records, and nothing of the formats that read and write them. A record header
+// includes none of this: it declares its lists, and only the code that reads or writes the record
+// sees them.
 //
+//   // Tag.h, which anything may include
 //   struct Tag {
 //       std::string name;
 //       int order = 0;
-//       VELMO_FIELDS(Tag, name, order)            // JSON keys are the member names
-//       static auto XmlFields() {                 // where each field lives in XML
-//           return std::tuple{engine::XmlAttr("name", &Tag::name), engine::XmlText(&Tag::order)};
-//       }
+//       static inline auto Fields();              // JSON
+//       static inline auto XmlFields();           // XML
 //   };
 //
-// Json.h describes the long form of Fields() and the member types JSON takes; Xml.h the kinds of
-// XML fields.
+//   // in the one .cpp that reads and writes Tag, or in a field-list header (ModelFields.h, say)
+//   // that the serialising .cpp files of an area include when records nest or several files
+//   // serialise them; a field-list header includes this file and no format
+//   VELMO_FIELDS_OF(Tag, name, order)             // JSON keys are the member names
+//   inline auto Tag::XmlFields() {                // where each field lives in XML
+//       return std::tuple{engine::XmlAttr("name", &Tag::name), engine::XmlText(&Tag::order)};
+//   }
+//
+// The declaration says inline because the definition is (a field-list header puts it in several
+// files), so every file that declares the function agrees on that. A format used where the list is
+// declared but not defined does not compile (FieldConcepts.h): a missing field-list include cannot
+// go unnoticed. A record that lives inside one .cpp (or a test)
+// may keep its list in the struct with VELMO_FIELDS. Json.h describes the long form of Fields()
+// and the member types JSON takes; Xml.h the kinds of XML fields.
 #include <tuple>
 
 namespace engine {
@@ -58,7 +70,12 @@ constexpr XmlFieldRef<XmlKind::List, C, M> XmlList(const char* container, const 
 
 }  // namespace engine
 
-// Expands to a static Fields() listing the named members under their own names.
+// Defines the Fields() a record header declares, listing the named members under their own names.
+#define VELMO_FIELDS_OF(Type, ...)                                               \
+    inline auto Type::Fields() {                                                 \
+        return std::tuple{VELMO_FOR_EACH_(VELMO_FIELD_ONE_, Type, __VA_ARGS__)}; \
+    }
+// The same inside the struct, for a record that lives in one .cpp.
 #define VELMO_FIELDS(Type, ...)                                                  \
     static auto Fields() {                                                       \
         return std::tuple{VELMO_FOR_EACH_(VELMO_FIELD_ONE_, Type, __VA_ARGS__)}; \

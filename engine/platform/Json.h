@@ -25,6 +25,9 @@
 //   std::string error;
 //   if (!engine::Json::Read(text, saved, &error)) Log::Error("[Saves] " + error);
 //
+// The lists are written in the struct here, as for a record that lives in one .cpp; a record header
+// only declares them and the files that read it see the definitions (Fields.h).
+//
 // Reading keeps the default of a missing or null field and ignores unknown keys. Malformed text or a
 // value of the wrong kind makes Read return false with a message naming the field; the record may
 // then be partly filled, so read into a fresh record when all-or-nothing matters.

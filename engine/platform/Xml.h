@@ -26,6 +26,9 @@
 //   };
 //   engine::Xml::Read(text, data, &error);   engine::Xml::Write(data, "data");
 //
+// The lists are written in the struct here, as for a record that lives in one .cpp; a record header
+// only declares them and the files that read it see the definitions (Fields.h).
+//
 // Other kinds: XmlText(&R::title) is the element's own text, XmlElement("name", &R::x) a child element
 // holding a record or a value as its text. Missing attributes, elements and texts keep their defaults;
 // unknown ones are ignored. Malformed XML or a value that does not parse (an int "abc") makes Read

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "engine/services/VideoEncoder.h"
 
 namespace engine {
@@ -49,12 +48,7 @@ struct ServicesSettings {
     int recorderThreads = 1;
     int recorderQueueFrames = 8;
 
-    VELMO_FIELDS(ServicesSettings, adsPreset, adInitSeconds, adLoadSeconds, testAdSeconds, testAdPaidMicros, bannerHeight,
-                 pauseAppAroundAds, consentRegion, consentFormAnswer, consentSeconds, analyticsDependencies,
-                 notificationPermission, notificationPermissionFrames, analyticsFile, crashFile,
-                 notificationsFile, pushFile, requestsFile, galleryFolder, installedApps, openerProgram, recorderFrameRate,
-                 recorderMaxSide, recorderCodecs, recorderPreset, recorderCrf, recorderThreads,
-                 recorderQueueFrames)
+    static inline auto Fields();  // in engine/services/ServicesSettings.cpp
 
     VideoSettings RecorderVideo() const {
         return {recorderFrameRate, recorderMaxSide, recorderCodecs, recorderPreset, recorderCrf, recorderThreads};

@@ -1,8 +1,12 @@
 #include "game/coloring/PaintConfig.h"
 
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 
 namespace game::coloring {
+
+// The field list, defined beside its only reader so that the record header does without it.
+VELMO_FIELDS_OF(PaintConfig, textureSize, minSize, hardness, spacing, speed, minimalDistanceToPaint)
 
 PaintConfig PaintConfig::Load() {
     PaintConfig c;

@@ -1,6 +1,5 @@
 #pragma once
 // Editor values of brush painting, read from "PaintConfig".
-#include "engine/platform/Fields.h"
 
 namespace game::coloring {
 
@@ -17,7 +16,7 @@ struct PaintConfig {
     // How far from the camera a hit may lie and still paint (world units).
     float minimalDistanceToPaint = 1000;
 
-    VELMO_FIELDS(PaintConfig, textureSize, minSize, hardness, spacing, speed, minimalDistanceToPaint)
+    static inline auto Fields();  // in game/coloring/PaintConfig.cpp
     static PaintConfig Load();
 };
 

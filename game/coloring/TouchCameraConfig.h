@@ -3,8 +3,6 @@
 // the pan and zoom camera's feel, the focus animation and the long-tap ring.
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::coloring {
 
 struct TouchCameraConfig {
@@ -37,11 +35,7 @@ struct TouchCameraConfig {
     std::string longTapRingColor = "#3D7BE0";
     float longTapRingTrackAlpha = 0.3f;
 
-    VELMO_FIELDS(TouchCameraConfig, clickDurationThreshold, doubleclickDurationThreshold, longTapProgressDelay,
-                 tiltMoveDotTreshold, tiltHorizontalDotThreshold, dragStartDistanceThresholdRelative,
-                 longTapStartsDrag, camOverzoomMargin, camOverdragMargin, camFollowFactor, autoScrollDamp,
-                 zoomBackSpringFactor, dragBackSpringFactor, autoScrollVelocityMax, dampFactorTimeMultiplier,
-                 focusSeconds, longTapRingSize, longTapRingThickness, longTapRingColor, longTapRingTrackAlpha)
+    static inline auto Fields();  // in game/coloring/TouchCameraConfig.cpp
 
     // The loaded "TouchCameraConfig", or the defaults when there is none.
     static TouchCameraConfig Load();

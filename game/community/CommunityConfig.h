@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::community {
 
 struct CommunityConfig {
@@ -52,12 +50,7 @@ struct CommunityConfig {
     // The request lines an editor build logs (URLs with the key redacted, reply bodies).
     bool debugLog = false;
 
-    VELMO_FIELDS(CommunityConfig, timeout, likerTimeout, uploadTimeout, connectTimeout, lowSpeedSeconds,
-                 useCrossHubQuabel, useCrossHubDorsel, useCrossHubNimra, useCrossHubTavrin, useCrossHubWendrit,
-                 useCrossHubTorvik, useCrossHubOstrel3D, useCrossHubVelmoQuabel3D, dataVelmoQuabel, dataVelmoDorsel,
-                 dataVelmoNimra, dataVelmoTavrin, dataVelmoWendrit, dataVelmoTorvik, dataOstrel3D,
-                 dataVelmoQuabel3D, getKey, postKey, allowLoopbackHttp, maxListingBytes, maxImageBytes,
-                 maxImagePixels, debugLog)
+    static inline auto Fields();  // in game/community/CommunityConfig.cpp
 };
 
 }  // namespace game::community

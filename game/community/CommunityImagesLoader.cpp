@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/core/Log.h"
-#include "engine/platform/ConfigRead.h"
+#include "engine/platform/Config.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/Md5.h"
 #include "game/community/CommunityChecks.h"
@@ -329,5 +329,3 @@ void CommunityImagesLoader::DownloadTopListImages(std::function<void(Listing)> o
 }
 
 }  // namespace game::community
-
-VELMO_CONFIG_READ(game::community::CommunityConfig)

@@ -4,8 +4,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 
 namespace game::configs {
+
+// The field list, defined beside its only reader so that the record header does without it.
+VELMO_FIELDS_OF(AdsConfig, disableAdsInEditor, isTesting, useTestingDevices, childDirected,
+                videoAdTimeoutSecs, bannerUnitIdGooglePlay, bannerUnitIdGooglePlayOnColoringScene,
+                interstitialUnitIdGooglePlay, rewardedUnitIdGooglePlay, iosBannerUnitId,
+                iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
 
 bool AdsConfig::LoadAssets() {
     if (!engine::Config::Has("AdsConfig")) return engine::Config::Read("AdsConfig", *this);

@@ -2,8 +2,6 @@
 // Ad switches and unit ids, read from "AdsConfig".
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::configs {
 
 struct AdsConfig {
@@ -37,10 +35,7 @@ struct AdsConfig {
     }
     std::string RewardedUnitId() const { return isTesting ? TestRewardedUnitId : rewardedUnitIdGooglePlay; }
 
-    VELMO_FIELDS(AdsConfig, disableAdsInEditor, isTesting, useTestingDevices, childDirected,
-                 videoAdTimeoutSecs, bannerUnitIdGooglePlay, bannerUnitIdGooglePlayOnColoringScene,
-                 interstitialUnitIdGooglePlay, rewardedUnitIdGooglePlay, iosBannerUnitId,
-                 iosBannerUnitIdOnColoringScene, iosInterstitialUnitId, iosRewardedUnitId)
+    static inline auto Fields();  // in game/configs/AdsConfig.cpp
 
     // Editor values from the "AdsConfig" asset; missing ones keep their defaults. A stored asset
     // with the earlier platform-named keys (androidBannerUnitId and the like) is read under them.

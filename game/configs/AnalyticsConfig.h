@@ -2,8 +2,6 @@
 // Keys of two optional analytics services, not active in this app; read from "AnalyticsConfig".
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::configs {
 
 struct AnalyticsConfig {
@@ -16,7 +14,7 @@ struct AnalyticsConfig {
     const std::string& GetAppsFlyerDevKey() const { return appsFlyerDevKey; }
     std::string GetAppsFlyerAppId() const { return ""; }
 
-    VELMO_FIELDS(AnalyticsConfig, amplitudeAndroidKey, amplitudeIosKey, appsFlyerDevKey, appsFlyerIosAppId)
+    static inline auto Fields();  // in game/configs/AnalyticsConfig.cpp
 
     // Editor values from the "AnalyticsConfig" asset; missing ones keep their defaults.
     bool LoadAssets();

@@ -2,8 +2,6 @@
 // Links and store identifiers, read from "AppDataConfig".
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::configs {
 
 struct AppDataConfig {
@@ -43,9 +41,7 @@ struct AppDataConfig {
     std::string Ostrel3DMarketUrl() const { return marketScheme + ostrel3DId; }
     std::string VelmoQuabel3DMarketUrl() const { return marketScheme + velmoQuabel3DId; }
 
-    VELMO_FIELDS(AppDataConfig, productName, commonSharingLink, mailToFeedback, commonPrivacyPolicy, commonTermsOfUse,
-                 appStoreAppID, marketScheme, applicationId, velmoQuabelId, velmoDorselId, velmoNimraId,
-                 velmoTavrinId, velmoWendritId, velmoTorvikId, ostrel3DId, velmoQuabel3DId)
+    static inline auto Fields();  // in game/configs/GameConfig.cpp
 };
 
 }  // namespace game::configs

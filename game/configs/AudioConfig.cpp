@@ -2,11 +2,16 @@
 
 #include "engine/core/Random.h"
 #include "engine/platform/ConfigRead.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Preferences.h"
 #include "game/configs/GameConfig.h"
 #include "game/utils/CommonStrings.h"
 
 namespace game::configs {
+
+// The field list, defined beside its only reader so that the record header does without it.
+VELMO_FIELDS_OF(AudioConfig, muteSoundsOnColoringSceneWhenMusicEnabled, click, win, startColoring, backToMenu,
+                colorComplete, magic, menuMusicClip, coloringMusicClips, soundVolume, clickVolume)
 
 bool AudioConfig::LoadAssets() {
     return engine::Config::Read("AudioConfig", *this);

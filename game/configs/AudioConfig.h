@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/configs/SoundSource.h"
 
 namespace game::configs {
@@ -32,9 +31,7 @@ public:
     float clickVolume = 0.1f;
     std::string prevClipName;
 
-    VELMO_FIELDS(AudioConfig, muteSoundsOnColoringSceneWhenMusicEnabled, click, win, startColoring,
-                 backToMenu, colorComplete, magic, menuMusicClip, coloringMusicClips, soundVolume,
-                 clickVolume)
+    static inline auto Fields();  // in game/configs/AudioConfig.cpp
 
     // Editor values from the "AudioConfig" asset; missing ones keep their defaults.
     bool LoadAssets();

@@ -13,6 +13,15 @@
 
 namespace game::configs {
 
+// The field lists, defined beside their only reader so that the record headers do without them.
+VELMO_FIELDS_OF(ScenesConfig, hasTutorial, startScene, menuScene, coloringScene, tutorialScene)
+VELMO_FIELDS_OF(AppDataConfig, productName, commonSharingLink, mailToFeedback, commonPrivacyPolicy,
+                commonTermsOfUse, appStoreAppID, marketScheme, applicationId, velmoQuabelId, velmoDorselId,
+                velmoNimraId, velmoTavrinId, velmoWendritId, velmoTorvikId, ostrel3DId, velmoQuabel3DId)
+VELMO_FIELDS_OF(HostsConfig, scheme, defaultHost, fallbackHost, timeout, dataAndroid, dataIos, dataTest,
+                useTestingData, dataTimeout, updateEveryMins, contentCatalogId, contentCatalogUrl,
+                contentTimeout)
+
 using engine::Preferences;
 using utils::CommonStrings;
 

@@ -4,8 +4,6 @@
 // defaultHost), so pointing the game at another host takes only the scheme and the two host names.
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::configs {
 
 struct HostsConfig {
@@ -39,9 +37,7 @@ struct HostsConfig {
     // go back to their defaults, with a warning.
     void CheckRanges();
 
-    VELMO_FIELDS(HostsConfig, scheme, defaultHost, fallbackHost, timeout, dataAndroid, dataIos, dataTest,
-                 useTestingData, dataTimeout, updateEveryMins, contentCatalogId, contentCatalogUrl,
-                 contentTimeout)
+    static inline auto Fields();  // in game/configs/GameConfig.cpp
 };
 
 }  // namespace game::configs

@@ -1,6 +1,5 @@
 #pragma once
 // Menu layout sizes for a long (phone) and a wide (tablet) screen, read from "MenuSizesConfig".
-#include "engine/platform/Fields.h"
 
 namespace game::configs {
 
@@ -18,11 +17,7 @@ public:
     float nonNotchDevicesYOffset = 0;
     float tabletWideYOffset = 0;
 
-    VELMO_FIELDS(MenuSizesConfig, promoPanelHeightLong, promoPanelHeightWide, promoCenterPanelSpacingLong,
-                 promoCenterPanelSpacingWide, promoButtonsWidthLong, promoButtonsWidthWide,
-                 promoButtonsPaddingLeftLong, promoButtonsPaddingLeftWide, collectionBackWidthLong,
-                 collectionBackWidthWide, itemsGridSidePaddingLong, itemsGridSidePaddingWide,
-                 itemsGridCellSizeLong, itemsGridCellSizeWide, nonNotchDevicesYOffset, tabletWideYOffset)
+    static inline auto Fields();  // in game/configs/MenuSizesConfig.cpp
 
     // Editor values from the "MenuSizesConfig" asset; missing ones keep their defaults.
     bool LoadAssets();

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::configs {
 
 // Scene names, read from "ScenesConfig".
@@ -13,7 +11,7 @@ struct ScenesConfig {
     std::string coloringScene = "Coloring";
     std::string tutorialScene = "Tutorial";
 
-    VELMO_FIELDS(ScenesConfig, hasTutorial, startScene, menuScene, coloringScene, tutorialScene)
+    static inline auto Fields();  // in game/configs/GameConfig.cpp
 };
 
 }  // namespace game::configs

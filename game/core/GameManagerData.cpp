@@ -15,6 +15,7 @@
 #include "game/model/Categories.h"
 #include "game/model/CorruptFile.h"
 #include "game/model/Data.h"
+#include "game/model/ModelFields.h"
 #include "game/model/NextItems.h"
 #include "game/model/SavedDataFile.h"
 #include "game/utils/CommonStrings.h"

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/CollectionInfo.h"
 #include "game/model/Item.h"
 
@@ -15,7 +14,7 @@ struct Collection {
     CollectionInfo info;
     std::vector<Item> items;
 
-    VELMO_FIELDS(Collection, collectionId, collectionName, info, items)
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
 #include "engine/render/Color32.h"
 #include "game/model/CollectionType.h"
 #include "game/model/HtmlColor.h"
@@ -17,7 +16,7 @@ struct CollectionInfo {
     std::string rightColorStr;
     LocalizedName localizedNames;
 
-    VELMO_FIELDS(CollectionInfo, type, tempInfo, leftColorStr, rightColorStr, localizedNames)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     engine::Color32 FromColor() const { return from_.Get(leftColorStr); }
     engine::Color32 ToColor() const { return to_.Get(rightColorStr); }

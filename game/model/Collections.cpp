@@ -6,6 +6,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "game/model/CorruptFile.h"
+#include "game/model/ModelFields.h"
 
 namespace game::model {
 

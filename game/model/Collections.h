@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/Collection.h"
 #include "game/model/Items.h"
 
@@ -15,7 +14,7 @@ public:
     int apiVersion = 0;
     std::vector<Collection> collections;
 
-    VELMO_FIELDS(Collections, apiVersion, collections)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     Collection* GetCollectionById(int collectionId);
     const Collection* GetCollectionById(int collectionId) const;

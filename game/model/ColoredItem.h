@@ -15,14 +15,7 @@ struct ColoredItem : ItemToSave {
     ColoredItem() = default;
     ColoredItem(int collectionId, std::string itemName) : ItemToSave(collectionId, std::move(itemName)) {}
 
-    static auto Fields() {
-        return std::tuple_cat(ItemToSave::Fields(),
-                              std::tuple{engine::Field("byNumbersProgress", &ColoredItem::byNumbersProgress),
-                                         engine::Field("freeModeProgress", &ColoredItem::freeModeProgress),
-                                         engine::Field("lastColoringMode", &ColoredItem::lastColoringMode),
-                                         engine::Field("wasFinished", &ColoredItem::wasFinished),
-                                         engine::Field("hasFreeMode", &ColoredItem::hasFreeMode)});
-    }
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/DataTag.h"
 #include "game/model/DataTags.h"
 #include "game/model/XmlItem.h"
@@ -15,7 +14,7 @@ struct Data {
 
     std::vector<XmlItem> pictures;
 
-    static auto XmlFields() { return std::tuple{engine::XmlList("", "picture", &Data::pictures)}; }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

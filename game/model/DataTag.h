@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model {
 
 // A picture's place in one category: the category title and the picture's order there.
@@ -13,9 +11,7 @@ struct DataTag {
     DataTag() = default;
     DataTag(std::string name, int order) : name(std::move(name)), order(order) {}
 
-    static auto XmlFields() {
-        return std::tuple{engine::XmlAttr("name", &DataTag::name), engine::XmlAttr("order", &DataTag::order)};
-    }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/DataTag.h"
 
 namespace game::model {
@@ -10,7 +9,7 @@ namespace game::model {
 struct DataTags {
     std::vector<DataTag> tag;
 
-    static auto XmlFields() { return std::tuple{engine::XmlList("", "tag", &DataTags::tag)}; }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

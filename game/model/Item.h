@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
 #include "game/model/ItemType.h"
 
 namespace game::model {
@@ -21,7 +20,7 @@ struct Item {
     Item(Item&&) = default;
     Item& operator=(Item&&) = default;
 
-    VELMO_FIELDS(Item, itemName, categoryId, type, isOffline)
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

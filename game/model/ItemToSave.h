@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model {
 
 // Key of a picture in the saved progress.
@@ -19,7 +17,7 @@ struct ItemToSave {
     ItemToSave(ItemToSave&&) = default;
     ItemToSave& operator=(ItemToSave&&) = default;
 
-    VELMO_FIELDS(ItemToSave, collectionId, itemName)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     // Equal by key only, so a ColoredItem matches its plain key.
     bool operator==(const ItemToSave& other) const {

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model {
 
 struct LocalizedName {
@@ -11,7 +9,7 @@ struct LocalizedName {
     std::string esName;
     std::string ptName;
 
-    VELMO_FIELDS(LocalizedName, ruName, enName, esName, ptName)
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

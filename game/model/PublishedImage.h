@@ -1,15 +1,13 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model {
 
 // One of the player's own publications: the address the upload returned.
 struct PublishedImage {
     std::string url;
 
-    VELMO_FIELDS(PublishedImage, url)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     // The last path segment that contains "_color", else "".
     std::string GetPictureId() const;

@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/PublishedImage.h"
 
 namespace game::model {
@@ -9,7 +8,7 @@ namespace game::model {
 struct PublishedImagesData {
     std::vector<PublishedImage> files;
 
-    VELMO_FIELDS(PublishedImagesData, files)
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

@@ -1,8 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model {
 
 // A community picture this player has liked or disliked.
@@ -12,7 +10,7 @@ struct RatedImage {
     bool isOstrel3DImage = false;
     bool isQuabel3DImage = false;
 
-    VELMO_FIELDS(RatedImage, pictureId, fileName, isOstrel3DImage, isQuabel3DImage)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     bool operator==(const RatedImage&) const = default;
 };

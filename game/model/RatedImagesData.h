@@ -1,7 +1,6 @@
 #pragma once
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/RatedImage.h"
 
 namespace game::model {
@@ -9,7 +8,7 @@ namespace game::model {
 struct RatedImagesData {
     std::vector<RatedImage> images;
 
-    VELMO_FIELDS(RatedImagesData, images)
+    static inline auto Fields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

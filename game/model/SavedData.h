@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/model/ColoredItem.h"
 #include "game/model/ItemToSave.h"
 
@@ -15,7 +14,7 @@ struct SavedData {
     std::vector<ItemToSave> unlockedItems;
     std::string lastReceivedDate;
 
-    VELMO_FIELDS(SavedData, coloredItems, unlockedItems, lastReceivedDate)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     // The record or nullptr; the pointer is valid until the next change of coloredItems.
     ColoredItem* GetColoredItem(int collectionId, const std::string& itemName);

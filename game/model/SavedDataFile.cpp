@@ -4,6 +4,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 #include "game/model/CorruptFile.h"
+#include "game/model/ModelFields.h"
 #include "game/utils/Pathes.h"
 
 namespace game::model {

@@ -2,8 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
-
 namespace game::model::Tags {
 
 // One entry of the built-in category list; the element text is the title that pictures' tags name.
@@ -16,22 +14,14 @@ struct Tag {
     bool main = false;
     std::string title;
 
-    static auto XmlFields() {
-        return std::tuple{engine::XmlAttr("en", &Tag::en),
-                          engine::XmlAttr("ru", &Tag::ru),
-                          engine::XmlAttr("es", &Tag::es),
-                          engine::XmlAttr("pt", &Tag::pt),
-                          engine::XmlAttr("categoryId", &Tag::categoryId),
-                          engine::XmlAttr("main", &Tag::main),
-                          engine::XmlText(&Tag::title)};
-    }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 // Root "tags" of the category list.
 struct Tags {
     std::vector<Tag> tag;
 
-    static auto XmlFields() { return std::tuple{engine::XmlList("", "tag", &Tags::tag)}; }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model::Tags

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 
-#include "engine/platform/Fields.h"
 #include "engine/render/Color32.h"
 #include "game/model/HtmlColor.h"
 
@@ -17,8 +16,7 @@ struct TemporaryCollectionInfo {
     std::string leftTextStr;
     std::string rightTextStr;
 
-    VELMO_FIELDS(TemporaryCollectionInfo, initiateDate, expirationDate, leftSubstrateStr, rightSubstrateStr,
-                 leftFrameStr, rightFrameStr, leftTextStr, rightTextStr)
+    static inline auto Fields();  // in game/model/ModelFields.h
 
     engine::Color32 LeftSubstrateColor() const { return leftSubstrate_.Get(leftSubstrateStr); }
     engine::Color32 RightSubstrateColor() const { return rightSubstrate_.Get(rightSubstrateStr); }

@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/platform/Fields.h"
 #include "game/model/DataTags.h"
 #include "game/model/Item.h"
 
@@ -13,12 +12,7 @@ struct XmlItem : Item {
     XmlItem() = default;
     explicit XmlItem(std::string name) : Item(std::move(name)) {}
 
-    static auto XmlFields() {
-        return std::tuple{
-            engine::XmlAttr("name", &XmlItem::itemName), engine::XmlAttr("category", &XmlItem::categoryId),
-            engine::XmlAttr("type", &XmlItem::type),     engine::XmlAttr("offline", &XmlItem::isOffline),
-            engine::XmlAttr("new", &XmlItem::isNew),     engine::XmlElement("tags", &XmlItem::tags)};
-    }
+    static inline auto XmlFields();  // in game/model/ModelFields.h
 };
 
 }  // namespace game::model

@@ -4,7 +4,6 @@
 // number k + 1, its id an index into the picture's distinct fill colours in first-seen order.
 #include <vector>
 
-#include "engine/platform/Fields.h"
 #include "game/geometry/NData.h"
 
 namespace game::prep {
@@ -14,13 +13,13 @@ using geometry::NData;
 struct ColorInfoByNumber {
     int id = -1;
     bool isBlack = false;
-    VELMO_FIELDS(ColorInfoByNumber, id, isBlack)
+    static inline auto Fields();  // in game/prep/NumbersFiles.cpp
     bool operator==(const ColorInfoByNumber&) const = default;
 };
 
 struct ByNumbersPaletteColors {
     std::vector<ColorInfoByNumber> colors;
-    VELMO_FIELDS(ByNumbersPaletteColors, colors)
+    static inline auto Fields();  // in game/prep/NumbersFiles.cpp
 
     ByNumbersPaletteColors() = default;
     // ids 0 to n - 1, none black.
@@ -31,7 +30,7 @@ struct ByNumbersPaletteColors {
 struct NumbersData {
     std::vector<NData> data;
     ByNumbersPaletteColors info;
-    VELMO_FIELDS(NumbersData, data, info)
+    static inline auto Fields();  // in game/prep/NumbersFiles.cpp
 
     NumbersData() = default;
     explicit NumbersData(int n) : data(static_cast<size_t>(n > 0 ? n : 0)) {}

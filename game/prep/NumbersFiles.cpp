@@ -1,10 +1,23 @@
 #include "game/prep/NumbersFiles.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Fields.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Json.h"
 
+namespace game::geometry {
+
+// The numbers files are where positions are written, so the list of NData lives here too.
+VELMO_FIELDS_OF(NData, position, scale)
+
+}  // namespace game::geometry
+
 namespace game::prep {
+
+// The field lists, defined beside their only reader so that the record headers do without them.
+VELMO_FIELDS_OF(ColorInfoByNumber, id, isBlack)
+VELMO_FIELDS_OF(ByNumbersPaletteColors, colors)
+VELMO_FIELDS_OF(NumbersData, data, info)
 
 namespace {
 

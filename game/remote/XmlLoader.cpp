@@ -14,6 +14,7 @@
 #include "game/configs/GameConfig.h"
 #include "game/model/Categories.h"
 #include "game/model/Data.h"
+#include "game/model/ModelFields.h"
 #include "game/remote/HostOverride.h"
 #include "game/utils/CommonStrings.h"
 

@@ -2,8 +2,6 @@
 // Layout values of the app-wide dialogs ("AppDialogsConfig").
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::scenes {
 
 struct AppDialogsConfig {
@@ -45,11 +43,7 @@ struct AppDialogsConfig {
     // The sizes above are in units of a 1080-wide screen; panels are scaled into the canvas by this.
     float layoutScale = 0.6667f;
 
-    VELMO_FIELDS(AppDialogsConfig, backdropColor, panelColor, textColor, buttonColor, secondaryButtonColor,
-                 buttonTextColor, progressBackColor, progressFillColor, panelWidth, panelHeight,
-                 offlinePopupHeight, buttonWidth, buttonHeight, fontSize, buttonFontSize, progressWidth,
-                 progressHeight, buttonSpacing, textMargin, titleHeight, percentWidth, percentHeight, closeSize,
-                 closeInset, notLoadedTextHeight, notLoadedTextY, previewMargin, previewTitleGap, layoutScale)
+    static inline auto Fields();  // in game/scenes/AppDialogsConfig.cpp
 
     bool LoadAssets();
 };

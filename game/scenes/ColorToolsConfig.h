@@ -3,8 +3,6 @@
 // of the picker's loupe, read from "ColorToolsConfig" (canvas units; colours "#RRGGBB[AA]").
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::scenes {
 
 struct ColorToolsConfig {
@@ -49,11 +47,7 @@ struct ColorToolsConfig {
     std::string loupeEdgeColor = "#22223B";
     float offsetTap = 50;
 
-    VELMO_FIELDS(ColorToolsConfig, openSize, openTop, openRight, panelWidth, panelHeight, panelColor, backdropColor,
-                 textColor, titleFontSize, wheelSize, wheelPictureSize, knobSize, knobRingColor, sliderWidth,
-                 sliderHeight, sliderGap, handleSize, labelFontSize, finalSize, buttonWidth, buttonHeight,
-                 buttonFontSize, addColor, closeColor, buttonTextColor, loupeSize, loupeRing, loupeRingColor, loupeEdge, loupeEdgeColor,
-                 offsetTap)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

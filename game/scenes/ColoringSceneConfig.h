@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -18,8 +17,7 @@ struct ColoringSceneSplash {
     float endSize = 0.3f;
     float fadePower = 1.5f;
     float softness = 0.45f;
-    VELMO_FIELDS(ColoringSceneSplash, burstCount, lifeMin, lifeMax, speedMin, speedMax, gravity, drag, sizeMin,
-                 sizeMax, endSize, fadePower, softness)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 struct ColoringSceneConfig {
@@ -79,14 +77,7 @@ struct ColoringSceneConfig {
     int previewSize = 512;
     std::string previewBackground = "#FFFFFF";
 
-    VELMO_FIELDS(ColoringSceneConfig, testCollectionId, testAssetName, referenceResolution, matchWidthOrHeight,
-                 cameraDepth, backgroundColor, plateColor, plateDepth, plateLayer, tapPickOffset, splash,
-                 splashDepth, splashPoolCapacity, splashScale, backText, backWidth, backHeight, backMargin,
-                 backFontSize, backColor, backTextColor, zoomOutTerm, zoomOutWidth, zoomOutHeight,
-                 zoomOutMargin, zoomOutColor, tutorialText, tutorialButtonText, tutorialDim,
-                 tutorialTextColor, tutorialFontSize, tutorialButtonWidth, tutorialButtonHeight,
-                 dissolveTweenTime, reproduceLayerDuration, showingFinalScreenTime, dissolveEdge,
-                 textureTiling, previewSize, previewBackground)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

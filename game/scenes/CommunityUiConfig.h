@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -48,12 +47,7 @@ struct CommunityUiConfig {
     std::string toastFailedColor = "#FF8FA3";
     engine::Vec2 toastSize{760, 120};
 
-    VELMO_FIELDS(CommunityUiConfig, backdropColor, panelColor, textColor, mutedTextColor, accentColor, secondaryColor,
-                 buttonTextColor, overlayColor, cellColor, badgeColor, titleFontSize, fontSize, smallFontSize,
-                 buttonHeight, closeSize, menuPanelSize, menuMainImageSize, menuCellSize, finishPanelSize,
-                 finishMainImageSize, finishCellSize, cellSpacing, cellBorder, finishButtonSize, finishButtonColor,
-                 bubbleTweenTime, necessaryProgressToPublish, toastColor, toastSuccessColor, toastFailedColor,
-                 toastSize)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

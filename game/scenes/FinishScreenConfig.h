@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -15,7 +14,7 @@ namespace game::scenes {
 struct FinishConfettiBurst {
     engine::Vec2 position;
     std::string color = "#FFFFFF";
-    VELMO_FIELDS(FinishConfettiBurst, position, color)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 struct FinishScreenConfig {
@@ -111,20 +110,7 @@ struct FinishScreenConfig {
     int doneFontSize = 26;
     std::string doneButtonColor = "#F2A541";
 
-    VELMO_FIELDS(FinishScreenConfig, referenceResolution, matchWidthOrHeight, sortingOrder, backgroundColor,
-                 textColor, finishTextureSize, pictureSize, framePadding, frameColor, middlePanelHeight,
-                 middlePanelStartY, playButtonSize, playButtonColor, shineWidth, shineColor, topBarHeight,
-                 titleFontSize, titleTerm, bottomPanelHeight, bottomPanelColor, buttonWidth, buttonHeight,
-                 buttonSpacing, buttonFontSize, buttonColor, accentColor, buttonTextColor, nextPanelMargin,
-                 nextPanelHeight, nextPanelColor, nextHeaderHeight, nextArrowSize, nextArrowColor, nextColumns,
-                 nextGridPadding, nextItemSize, nextItemSpacing, nextFontSize, nextItemColor, nextOverlayColor,
-                 loadingCircleSize, loadingCircleThickness, loadingCircleColor, loadingCircleTurnSeconds,
-                 nextAdIconSize, nextAdIconColor, confettiTextureHeight, confettiLayer, confettiWorldX,
-                 confettiViewSize, confettiBurstCount, confettiLifeMin, confettiLifeMax, confettiSpeedMin,
-                 confettiSpeedMax, confettiGravity, confettiDrag, confettiSizeMin, confettiSizeMax, confettiEndSize,
-                 confettiFadePower, confettiSoftness, confetti, toastWidth, toastHeight, toastFontSize, toastColor,
-                 toastSuccessColor, toastFailedColor, shareImageSize, doneButtonSize, doneButtonPosition,
-                 doneFontSize, doneButtonColor)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
-
 namespace game::scenes {
 
 struct FreeModePaletteConfig {
@@ -88,16 +86,7 @@ struct FreeModePaletteConfig {
     float phoneMatch = 0;
     float tabletMatch = 1;
 
-    VELMO_FIELDS(FreeModePaletteConfig, palettesFile, bannerSpace, pagesHeight, stripHeight, tabsHeight, toolsHeight, panelColor,
-                 lineColor, swatchSize, swatchSpacing, centerOuterSize, centerInnerSize, centerOuterColor,
-                 centerInnerColor, referenceWidth, cellWidth, stripSnapSpeed, cellImageWidth, cellImageHeight, cellSelectGrow, cellWideSelectGrow,
-                 cellSideStep, cellWideSideStep, cellFontSize, cellTextColor, cellOutlineColor, cellOutlineWidth,
-                 tabFontSize, tabSelectedColor, tabDeselectedColor, tabTerms, tabSpacing, tabIconSize,
-                 tabIconWidth, tabIconColorFrom, tabIconColorTo, myColorsContentWidth, phoneSelectedWidthFactor,
-                 tabletWidthFactor, wideTabletPadding, slimTabletPadding, stripsTabletScaleX,
-                 cellTabletLabelScaleX, cellTabletTextureScaleY, toolWidth, toolSpacing, toolFontSize,
-                 toolColor, toolActiveColor, toolTextColor, toolTerms, sizeButton, sizeSpacing, sizePanelColor,
-                 sizeDotColor, sizeActiveColor, phoneMatch, tabletMatch)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 
     float PanelHeight() const { return bannerSpace + pagesHeight + stripHeight + tabsHeight + toolsHeight; }
 };

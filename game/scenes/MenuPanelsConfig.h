@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -20,8 +19,7 @@ struct PromoPageConfig {
     std::string googlePlayAppId;
     std::string instagramUrl;
     std::string tikTokUrl;
-    VELMO_FIELDS(PromoPageConfig, type, title, text, color, textColor, buttonText, googlePlayAppId,
-                 instagramUrl, tikTokUrl)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 struct MenuPanelsConfig {
@@ -122,21 +120,7 @@ struct MenuPanelsConfig {
     std::string buttonTextColor = "#FFFFFF";
     engine::Vec2 buttonSize{320, 96};
 
-    VELMO_FIELDS(MenuPanelsConfig, whMatch, tabletSideOffset, promoHeight, promoMargin, timeToAutoScrollPages,
-                 promoTitleFontSize, promoTitleFontSizeShort, promoTextFontSize, promoButtonFontSize, promoButtonSize,
-                 promoButtonColor, promoButtonTextColor, dotSize, dotSpacing, dotColor, dotOnColor,
-                 promoPages, cornerButtonSize, cornerButtonFontSize, cornerButtonColor, cornerButtonTextColor,
-                 profileButtonText, settingsButtonText, tabsHeight, tabTitles, tabFontSize, tabsColor,
-                 tabActiveColor, tabInactiveColor, tabUnderline, pointerSize, pointerColor, scrollbarHeight,
-                 scrollbarColor, scrollbarHandleColor, profileBackground, profileBarHeight, profileTitle,
-                 backText, shareText, avatarSize, avatarFrameColor, defaultAvatarColor, chooseAvatarText,
-                 nameFontSize, namePlaceholder, nameColor, nameRenameColor, placeholderColor, likesLabel,
-                 likesFontSize, likesColor, profileTabTitles, galleryCellSize, galleryCellSpacing,
-                 galleryColumns, galleryCellColor, galleryEmptyText, publicationsEmptyText,
-                 avatarSelectorTitle, avatarSelectorEmptyText, closeText, backdropColor, settingsSize,
-                 settingsColor, settingsTitle, settingsFontSize, settingNames, switchSize, knobSize,
-                 trackColor, switchOnColor, knobColor, switchTextOn, switchTextOff, switchTextColor,
-                 privacyText, linkColor, doneText, buttonColor, buttonTextColor, buttonSize)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

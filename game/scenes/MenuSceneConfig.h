@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -66,15 +65,7 @@ struct MenuSceneConfig {
     engine::Vec2 buttonSize{360, 96};
     int buttonFontSize = 32;
 
-    VELMO_FIELDS(MenuSceneConfig, referenceResolution, matchWidthOrHeight, backgroundColor, headerHeight, headerColor,
-                 headerTextColor, appTitle, appTitleFontSize, arrowSize, arrowFontSize, pageTitleHeight,
-                 pageTitleFontSize, pageTitleColor, pageHint, pageHintFontSize, pageHintColor, cellsPerRowPhone,
-                 cellsPerRowTablet, cellSpacing, topSpacing, myGalleryTopSpacing, bottomPadding, snapSeconds,
-                 flickSpeed, cellColor, overlayColor, errorColor, errorMarkColor, cellBorder, badgeHeight,
-                 badgeFontSize, adBadgeText, adBadgeColor, newBadgeText, newBadgeColor, progressBadgeColor,
-                 yourArtText, publishedText, badgeTextColor, likesColor, myGalleryEmptyText, communityEmptyText,
-                 markerFontSize, markerColor, refreshText, downloadText, buttonColor, buttonTextColor, buttonSize,
-                 buttonFontSize)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -54,13 +53,7 @@ struct PrepareSceneConfig {
     // The inset that shows the preview rig's camera live.
     float previewInsetSize = 180;
 
-    VELMO_FIELDS(PrepareSceneConfig, windowTitle, referenceResolution, matchWidthOrHeight, cameraDepth,
-                 pictureMargin, backgroundColor, highlightColor, panelHeightShare, panelColor, stripHeight,
-                 stripButtonSize, stripSpacing, stripPadding, numberFontSize, progressFontSize, progressColor,
-                 selectedMarkerHeight, selectedMarkerColor, fieldWidth, fieldHeight, buttonWidth, rowSpacing,
-                 fieldFontSize, fieldColor, fieldTextColor, buttonColor, buttonTextColor, fromPlaceholder,
-                 toPlaceholder, blackPlaceholder, swapText, blackText, statusFontSize, statusColor, helpText,
-                 previewInsetSize)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -28,8 +27,7 @@ struct PreprocessingSceneConfig {
     float labelOutlineShare = 0.07f;
     std::string labelOutlineColor = "#FFFFFFB4";
 
-    VELMO_FIELDS(PreprocessingSceneConfig, moveStep, zoomStep, minOrthographicSize, resetPosition,
-                 resetOrthographicSize, patternScale, dissolveEdge, labelFontScale, labelBold, labelOutlineShare, labelOutlineColor)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

@@ -5,15 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Fields.h"
-
 namespace game::scenes {
 
 struct PromptCard {
     std::string color = "#FF8FA3FF";
     int shows = 10000;
     int likes = 1200;
-    VELMO_FIELDS(PromptCard, color, shows, likes)
+    static inline auto Fields();  // in game/scenes/PromptDialogsConfig.cpp
 };
 
 struct PromptDialogsConfig {
@@ -38,9 +36,7 @@ struct PromptDialogsConfig {
     std::string tikTokAccent = "#FE2C55FF";
     std::vector<PromptCard> cards = {{"#FF8FA3FF", 10000, 1200}, {"#7FC8F8FF", 254000, 31000}, {"#9BE58AFF", 1200000, 98000}};
 
-    VELMO_FIELDS(PromptDialogsConfig, rateUsHeight, starCount, starFontSize, starSpacing, starColor, starFilledColor,
-                 starGlyph, closeSize, feedbackHeight, feedbackAccent, tikTokHeight, cardWidth, cardHeight,
-                 cardSpacing, counterFontSize, counterColor, tikTokAccent, cards)
+    static inline auto Fields();  // in game/scenes/PromptDialogsConfig.cpp
 
     bool LoadAssets();
 };

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/platform/Fields.h"
 
 namespace game::scenes {
 
@@ -35,10 +34,7 @@ struct StartSceneConfig {
     int loadAdFontSize = 30;
     std::string loadAdColor = "#FFFFFF";
 
-    VELMO_FIELDS(StartSceneConfig, referenceResolution, matchWidthOrHeight, sortingOrder, skipInEditor,
-                 logoAnimationSec, imageHidingTime, imageHidingDelay, splashBackground, logoText,
-                 logoFontSize, logoColor, taglineText, taglineFontSize, taglineColor, loadingText,
-                 loadingFontSize, loadingColor, transitionColor, loadAdText, loadAdFontSize, loadAdColor)
+    static inline auto Fields();  // in game/scenes/SceneConfigsRead.cpp
 };
 
 }  // namespace game::scenes

@@ -2,8 +2,6 @@
 // Editor values of the daily reminder ("NotificationsConfig").
 #include <string>
 
-#include "engine/platform/Fields.h"
-
 namespace game::core {
 
 struct NotificationsConfig {
@@ -11,7 +9,7 @@ struct NotificationsConfig {
     std::string colorIcon = "#FFFFFFFF";
     int testingDelayMinutes = 3;
 
-    VELMO_FIELDS(NotificationsConfig, hourToShow, colorIcon, testingDelayMinutes)
+    static inline auto Fields();  // in game/core/Notifications/NotificationsConfig.cpp
 
     bool LoadAssets();
 };

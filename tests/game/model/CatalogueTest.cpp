@@ -13,6 +13,7 @@
 #include "game/core/GameSessionData.h"
 #include "game/model/Categories.h"
 #include "game/model/Data.h"
+#include "game/model/ModelFields.h"
 #include "game/model/SavedData.h"
 #include "game/model/XmlItem.h"
 #include "game/utils/CommonStrings.h"

@@ -12,6 +12,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManagerData.h"
 #include "game/model/Categories.h"
+#include "game/model/ModelFields.h"
 #include "game/prep/PreprocessingItemsData.h"
 #include "game/prep/PreprocessingSurroundManager.h"
 

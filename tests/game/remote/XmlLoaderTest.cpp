@@ -13,6 +13,7 @@
 #include "game/core/GameManagerData.h"
 #include "game/model/Categories.h"
 #include "game/model/Data.h"
+#include "game/model/ModelFields.h"
 #include "game/remote/IItemsDataLoader.h"
 #include "game/remote/XmlLoader.h"
 
