@@ -149,22 +149,16 @@ void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const 
     }
 }
 
-namespace {
-struct PassJob {
-    Image* target;
-    std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
+struct Renderer::PassJob {
     const Rasterizer::Clip* pixels;  // per item
-    const void* items;
+    const Item* items;
     size_t count;
-    size_t stride;
     Affine2 worldToPixels;
     Rasterizer::Clip clip;
     Rect view;
-    const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
     bool clears;
     Color32 clear;
 };
-}  // namespace
 
 void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears) {
     bandRows_.assign(1, y0);
@@ -203,61 +197,90 @@ void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool cle
 
 void Renderer::Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
                     const Rasterizer::Clip* limit) {
-    Rasterizer::Clip clip = ViewportClip(camera);
-    if (limit) {
-        clip.x0 = std::max(clip.x0, limit->x0), clip.y0 = std::max(clip.y0, limit->y0);
-        clip.x1 = std::min(clip.x1, limit->x1), clip.y1 = std::min(clip.y1, limit->y1);
-    }
-    const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
-    const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
-    if (x1 <= x0 || y1 <= y0) return;
-    // The clear is done by the bands, each on its own rows.
-    const bool clears = camera.clearFlags() == CameraClearFlags::SolidColor;
-    Color32 clear(camera.backgroundColor());
-    // Draws must blend with the colour the player sees, not with a transparent one.
-    if (opaque) clear.a = 255;
-    const Affine2 passMatrix = camera.WorldToPixelMatrix();
-    for (const Item& it : items) it.drawable->PreparePass(passMatrix);
+    const PassSpec pass{&camera, &items};
+    DrawPasses(&pass, 1, target, opaque, limit);
+}
 
-    // Bands of rows drawn in parallel: every pixel still sees the same draws in the same order,
-    // so the result does not depend on the number of workers.
+void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bool opaque,
+                          const Rasterizer::Clip* limit) {
+    size_t total = 0;
+    for (size_t k = 0; k < count; ++k) total += specs[k].items->size();
+    itemPixels_.resize(total);
+    std::vector<PassJob> passes;
+    passes.reserve(count);
+    int ux0 = INT_MAX, uy0 = INT_MAX, ux1 = INT_MIN, uy1 = INT_MIN;
+    bool anyClears = false;
+    size_t offset = 0;
+    for (size_t k = 0; k < count; ++k) {
+        const Camera& camera = *specs[k].camera;
+        const std::vector<Item>& items = *specs[k].items;
+        Rasterizer::Clip clip = ViewportClip(camera);
+        if (limit) {
+            clip.x0 = std::max(clip.x0, limit->x0), clip.y0 = std::max(clip.y0, limit->y0);
+            clip.x1 = std::min(clip.x1, limit->x1), clip.y1 = std::min(clip.y1, limit->y1);
+        }
+        const int x0 = std::max(0, clip.x0), x1 = std::min(target.width(), clip.x1);
+        const int y0 = std::max(0, clip.y0), y1 = std::min(target.height(), clip.y1);
+        if (x1 <= x0 || y1 <= y0) continue;
+        // The clear is done by the bands, each on its own rows.
+        const bool clears = camera.clearFlags() == CameraClearFlags::SolidColor;
+        Color32 clear(camera.backgroundColor());
+        // Draws must blend with the colour the player sees, not with a transparent one.
+        if (opaque) clear.a = 255;
+        const Affine2 toPixels = camera.WorldToPixelMatrix();
+        for (const Item& it : items) it.drawable->PreparePass(toPixels);
+        Rasterizer::Clip* pixels = itemPixels_.data() + offset;
+        for (size_t i = 0; i < items.size(); ++i)
+            pixels[i] = items[i].bounded ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
+                                         : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+        offset += items.size();
+        passes.push_back(
+            {pixels, items.data(), items.size(), toPixels, {x0, y0, x1, y1}, camera.WorldView(), clears, clear});
+        ux0 = std::min(ux0, x0), uy0 = std::min(uy0, y0), ux1 = std::max(ux1, x1), uy1 = std::max(uy1, y1);
+        anyClears = anyClears || clears;
+        stats_.drawables += items.size();
+    }
+    if (passes.empty()) return;
+    itemPixels_.resize(offset);
+
+    // Bands of rows drawn in parallel, each drawing every pass over its rows in turn: every pixel
+    // still sees the same draws in the same order, so the result does not depend on the number of
+    // workers, and the passes need no wait between them (none draws outside its rows).
     const int workers = RenderWorkers::Count();
     while (static_cast<int>(rasterizers_.size()) < workers)
         rasterizers_.push_back(std::make_unique<Rasterizer>());
-    const int rows = y1 - y0;
-    const long long area = static_cast<long long>(rows) * (x1 - x0);
-    const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * 2);
-    const Affine2 toPixels = camera.WorldToPixelMatrix();
-    itemPixels_.resize(items.size());
-    for (size_t i = 0; i < items.size(); ++i)
-        itemPixels_[i] = items[i].bounded
-                             ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
-                             : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
-    SplitBands(x0, y0, x1, y1, maxBands, clears);
-    PassJob job{&target,          &rasterizers_,      itemPixels_.data(), items.data(),
-                items.size(),     sizeof(Item),       camera.WorldToPixelMatrix(),
-                {x0, y0, x1, y1}, camera.WorldView(), bandRows_.data(), clears,
-                clear};
+    const int rows = uy1 - uy0;
+    const long long area = static_cast<long long>(rows) * (ux1 - ux0);
+    const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * kBandsPerWorker);
+    SplitBands(ux0, uy0, ux1, uy1, maxBands, anyClears);
+    struct BandJobs {
+        Image* target;
+        std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
+        const PassJob* passes;
+        size_t count;
+        const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
+    } jobs{&target, &rasterizers_, passes.data(), passes.size(), bandRows_.data()};
     RenderWorkers::Run(
         static_cast<int>(bandRows_.size()) - 1,
         [](void* ctx, int band, int worker) {
-            const PassJob& j = *static_cast<const PassJob*>(ctx);
-            Rasterizer::Clip c = j.clip;
-            c.y0 = j.bandRows[band];
-            c.y1 = j.bandRows[band + 1];
-            if (c.y1 <= c.y0) return;
-            if (j.clears) j.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
-            DrawContext dc{*j.target, *(*j.rasterizers)[worker], j.worldToPixels, c, j.view};
-            const Item* items = static_cast<const Item*>(j.items);
-            // Only the items whose pixels reach this band.
-            for (size_t i = 0; i < j.count; ++i) {
-                const Rasterizer::Clip& p = j.pixels[i];
-                if (p.x1 <= c.x0 || p.x0 >= c.x1 || p.y1 <= c.y0 || p.y0 >= c.y1) continue;
-                items[i].drawable->Draw(dc);
+            const BandJobs& b = *static_cast<const BandJobs*>(ctx);
+            for (size_t k = 0; k < b.count; ++k) {
+                const PassJob& j = b.passes[k];
+                Rasterizer::Clip c = j.clip;
+                c.y0 = std::max(c.y0, b.bandRows[band]);
+                c.y1 = std::min(c.y1, b.bandRows[band + 1]);
+                if (c.y1 <= c.y0) continue;
+                if (j.clears) b.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
+                DrawContext dc{*b.target, *(*b.rasterizers)[worker], j.worldToPixels, c, j.view};
+                // Only the items whose pixels reach this band.
+                for (size_t i = 0; i < j.count; ++i) {
+                    const Rasterizer::Clip& p = j.pixels[i];
+                    if (p.x1 <= c.x0 || p.x0 >= c.x1 || p.y1 <= c.y0 || p.y0 >= c.y1) continue;
+                    j.items[i].drawable->Draw(dc);
+                }
             }
         },
-        &job);
-    stats_.drawables += items.size();
+        &jobs);
 }
 
 void Renderer::DrawRenderTextureCamera(Camera& camera, bool force) {
@@ -526,8 +549,22 @@ void Renderer::DrawScreen(Image& target, size_t from, size_t to, const Rasterize
             target.Fill(Color32(0, 0, 0, 255));  // what no camera covers shows black
         }
     }
-    for (size_t k = from; k < to && k < screenRecords_.size(); ++k)
-        Draw(*screenRecords_[k].camera, screenRecords_[k].items, target, true, limit);
+    // Cameras that see no layer in common share no drawable, so each drawable is prepared for one
+    // pass only and they can all be drawn band by band in one go.
+    to = std::min(to, screenRecords_.size());
+    uint32_t seen = 0;
+    bool disjoint = true;
+    for (size_t k = from; k < to; ++k) {
+        disjoint = disjoint && (seen & screenRecords_[k].mask) == 0;
+        seen |= screenRecords_[k].mask;
+    }
+    if (disjoint) {
+        passSpecs_.clear();
+        for (size_t k = from; k < to; ++k) passSpecs_.push_back({screenRecords_[k].camera, &screenRecords_[k].items});
+        DrawPasses(passSpecs_.data(), passSpecs_.size(), target, true, limit);
+        return;
+    }
+    for (size_t k = from; k < to; ++k) Draw(*screenRecords_[k].camera, screenRecords_[k].items, target, true, limit);
 }
 
 void Renderer::Frame(Image& screen) {

@@ -116,11 +116,22 @@ private:
     // limit, when given, narrows the pass to a rectangle of the target.
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
               const Rasterizer::Clip* limit = nullptr);
+    // Several cameras' passes over one target, in order, drawn band by band in one go: the passes
+    // must share no drawable (each is prepared for its own pass).
+    struct PassSpec {
+        const Camera* camera;
+        const std::vector<Item>* items;
+    };
+    void DrawPasses(const PassSpec* passes, size_t count, Image& target, bool opaque, const Rasterizer::Clip* limit);
+    struct PassJob;
     void DrawRenderTextureCamera(Camera& camera, bool force);
     void PruneCaches();
 
     static constexpr long long kMinParallelArea = 128 * 128;
     static constexpr int kMinBandRows = 16;
+    // Bands a pass is split into per render worker: enough that a worker done with its own run
+    // finds bands left to take where the work crowds into a few rows.
+    static constexpr int kBandsPerWorker = 4;
     std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
@@ -130,7 +141,8 @@ private:
     std::vector<Rasterizer::Clip> rects_;
     std::vector<Rasterizer::Clip> laterRects_;
     std::vector<Rasterizer::Clip> overlay_, nextOverlay_;  // the later cameras' pixels: last frame's, this one's
-    std::vector<Rasterizer::Clip> itemPixels_;  // per item of a pass: the pixels it can touch
+    std::vector<Rasterizer::Clip> itemPixels_;  // per item of the passes drawn: the pixels it can touch
+    std::vector<PassSpec> passSpecs_;
     std::vector<int> bandRows_;                 // a pass's band edges (rows), first to last
     std::vector<long long> rowWeight_;          // scratch of SplitBands
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
