@@ -752,9 +752,10 @@ void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {
         const bool stepped = s.shading != DrawState::Shading::Textured;
         Color col(a[2], a[3], a[4], a[5]);
         const Color dc(pl.ddx[2], pl.ddx[3], pl.ddx[4], pl.ddx[5]);
-        if (tex && c == kSamples && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0)) &&
+        // The textured shader's runs come here only when ShadeTextured could not store them.
+        if (tex && stepped && c == kSamples && dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0 &&
             p.textures[0]->StoreOpaqueSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count,
-                                           stepped ? col * tinted : tinted, row + x0))
+                                           col * tinted, row + x0))
             return;  // sampled, scaled and stored in one pass
         if (tex) p.textures[0]->SampleSpan({a[0], a[1]}, {pl.ddx[0], pl.ddx[1]}, count, out);
         if (!tex && (!stepped || (dc.r == 0 && dc.g == 0 && dc.b == 0 && dc.a == 0))) {

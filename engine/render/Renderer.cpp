@@ -206,8 +206,8 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
     size_t total = 0;
     for (size_t k = 0; k < count; ++k) total += specs[k].items->size();
     itemPixels_.resize(total);
-    std::vector<PassJob> passes;
-    passes.reserve(count);
+    std::vector<PassJob>& passes = passJobs_;
+    passes.clear();
     int ux0 = INT_MAX, uy0 = INT_MAX, ux1 = INT_MIN, uy1 = INT_MIN;
     bool anyClears = false;
     size_t offset = 0;
