@@ -199,6 +199,11 @@ struct Rasterizer::DrawState {
     int x0, y0, x1, y1;  // inclusive pixel bounds of the draw
 };
 
+// What a textured draw's runs share: the opaque store for its UV step and factor.
+struct Rasterizer::TexturedRuns {
+    Texture::OpaqueStore store;
+};
+
 namespace {
 
 // Sample of sub-row r: x offset (in 1/256 pixel) of the rook pattern's sample in that row.
@@ -500,8 +505,18 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
     }
     if (edges_.empty()) return;
-    FillEdges(s);
-    if (!partial_.empty()) ShadePartial(s);
+    if (s.shading == DrawState::Shading::Flat) {
+        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) { ShadeFlat(s, j, a, b, cover); });
+    } else if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
+        const TexturedRuns t{s.params.textures[0]->PrepareOpaqueStore({s.plane.ddx[0], s.plane.ddx[1]},
+                                                                       s.params.color * s.tint)};
+        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) {
+            if (!ShadeTextured(s, t, j, a, b, cover)) ShadeRun(s, j, a, b, cover);
+        });
+        if (!partial_.empty()) ShadePartial(s);
+    } else {
+        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) { ShadeRun(s, j, a, b, cover); });
+    }
 }
 
 // The uniform shaders' runs: called for each run of a flat draw, so kept inline.
@@ -559,7 +574,8 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
     for (int i = x0; i <= x1; ++i) BlendPartial(row[i], f, k);
 }
 
-void Rasterizer::FillEdges(DrawState& s) {
+template <class Shade>
+void Rasterizer::FillEdges(DrawState& s, Shade shade) {
     std::sort(edges_.begin(), edges_.end(), [](const Edge& a, const Edge& b) { return a.firstRow < b.firstRow; });
     const int width = s.target->width();
     // Columns x0 to x1 + 1 (past the draw, ignored).
@@ -573,8 +589,6 @@ void Rasterizer::FillEdges(DrawState& s) {
     active_.clear();
     size_t next = 0;
     const int x0 = s.x0;
-    const bool flat = s.shading == DrawState::Shading::Flat;
-    const bool textured = s.shading == DrawState::Shading::Textured && s.params.textures[0];
     for (int j = edges_.front().firstRow; j <= last; ++j) {
         while (next < edges_.size() && edges_[next].firstRow <= j) active_.push_back(static_cast<uint32_t>(next++));
         if (active_.empty()) {
@@ -683,31 +697,32 @@ void Rasterizer::FillEdges(DrawState& s) {
                 const int t = w * 64 + __builtin_ctzll(m);
                 m &= m - 1;
                 if (t > pos) {
-                    if (cover != 0) flat ? ShadeFlat(s, j, pos, t - 1, cover) : ShadeOther(s, j, pos, t - 1, cover, textured);
+                    if (cover != 0) shade(j, pos, t - 1, cover);
                     pos = t;
                 }
                 cover += delta[t];
                 delta[t] = 0;
             }
         }
-        if (cover != 0 && pos <= s.x1) flat ? ShadeFlat(s, j, pos, s.x1, cover) : ShadeOther(s, j, pos, s.x1, cover, textured);
+        if (cover != 0 && pos <= s.x1) shade(j, pos, s.x1, cover);
     }
 }
 
 // The textured shader: the texture times one factor, UV the only attribute. The same values as
 // ShadeRun's general path, without its attribute array and stepping; false where that path is
 // needed (a whole-pixel run the texture cannot store opaque).
-[[gnu::always_inline]] inline bool Rasterizer::ShadeTextured(DrawState& s, int j, int x0, int x1, int cover) {
+[[gnu::always_inline]] inline bool Rasterizer::ShadeTextured(DrawState& s, const TexturedRuns& t, int j, int x0,
+                                                             int x1, int cover) {
     const int c = std::min(std::abs(cover), kSamples);
     const Plane& pl = s.plane;
     const float px = x0 + 0.5f, py = j + 0.5f;
     const Vec2 uv{pl.base[0] + pl.ddx[0] * px + pl.ddy[0] * py, pl.base[1] + pl.ddx[1] * px + pl.ddy[1] * py};
-    const Vec2 step{pl.ddx[0], pl.ddx[1]};
     Color32* at = s.target->Row(j) + x0;
     const int count = x1 - x0 + 1;
     if (c < kSamples) {
         // Kept for ShadePartial: the pixels of one draw are distinct, so they can wait. Each UV is
         // the span's at that pixel.
+        const Vec2 step{pl.ddx[0], pl.ddx[1]};
         const float k = static_cast<float>(c) / kSamples;
         for (int i = 0; i < count; ++i) {
             partial_.push_back({at + i, k});
@@ -715,11 +730,7 @@ void Rasterizer::FillEdges(DrawState& s) {
         }
         return true;
     }
-    return s.params.textures[0]->StoreOpaqueSpan(uv, step, count, s.params.color * s.tint, at);
-}
-
-void Rasterizer::ShadeOther(DrawState& s, int j, int x0, int x1, int cover, bool textured) {
-    if (!textured || !ShadeTextured(s, j, x0, x1, cover)) ShadeRun(s, j, x0, x1, cover);
+    return t.store.Store(uv, count, at);
 }
 
 void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {

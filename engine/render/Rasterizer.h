@@ -96,13 +96,15 @@ private:
     struct DrawState;
     struct Plane;
 
-    // Coverage from edges, row by row; every run of equal coverage goes to the shading.
-    void FillEdges(DrawState& s);
+    // Coverage from edges, row by row; every run of equal coverage goes to shade(j, x0, x1,
+    // coverage), one instance a kind of shading so each inlines its own.
+    template <class Shade>
+    void FillEdges(DrawState& s, Shade shade);
     void ShadeRun(DrawState& s, int j, int x0, int x1, int coverage);
     void ShadeFlat(DrawState& s, int j, int x0, int x1, int coverage);
-    bool ShadeTextured(DrawState& s, int j, int x0, int x1, int coverage);
-    // A run of any other shading: ShadeTextured where it can, else ShadeRun.
-    void ShadeOther(DrawState& s, int j, int x0, int x1, int coverage, bool textured);
+    struct TexturedRuns;
+    // A run of the textured shader; false where ShadeRun is needed.
+    bool ShadeTextured(DrawState& s, const TexturedRuns& t, int j, int x0, int x1, int coverage);
     // The partly covered pixels of a textured draw, sampled together once its edges are walked.
     void ShadePartial(DrawState& s);
     // The per-triangle path for attributes that are not one plane.

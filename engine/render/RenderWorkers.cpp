@@ -76,11 +76,13 @@ void RenderWorkers::Loop(int worker) {
             ++busy_;
         }
         Work(worker);
+        // Only the last worker out wakes Run, which would otherwise wake once per worker.
+        bool last;
         {
             std::lock_guard lock(mutex_);
-            --busy_;
+            last = --busy_ == 0 && left_ == 0;
         }
-        done_.notify_all();
+        if (last) done_.notify_one();
     }
 }
 

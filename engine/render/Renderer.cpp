@@ -111,8 +111,15 @@ void Renderer::Gather(const Camera& camera) {
     items_.clear();
     const float camZ = camera.node() ? camera.node()->WorldDepth() : 0.0f;
     const Rect view = camera.WorldView();
-    for (Drawable* d : Drawable::All()) {
-        if (!d->node() || d->pendingDestroy() || !d->isActiveAndEnabled() || !camera.Sees(d->layer()))
+    // The drawables lie all over the heap, and a frame's drawing has pushed them out of the cache:
+    // each is fetched a few items ahead, its node a few after that. The layer test comes before
+    // the node's, so a camera skips what it does not see without reaching the node.
+    const std::vector<Drawable*>& all = Drawable::All();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (i + 8 < all.size()) __builtin_prefetch(all[i + 8]);
+        if (i + 4 < all.size()) __builtin_prefetch(all[i + 4]->node());
+        Drawable* d = all[i];
+        if (!d->node() || d->pendingDestroy() || !camera.Sees(d->layer()) || !d->isActiveAndEnabled())
             continue;
         const float depth = d->SortDepth();
         const float rel = depth - camZ;
@@ -228,7 +235,10 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
         // Draws must blend with the colour the player sees, not with a transparent one.
         if (opaque) clear.a = 255;
         const Affine2 toPixels = camera.WorldToPixelMatrix();
-        for (const Item& it : items) it.drawable->PreparePass(toPixels);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (i + 8 < items.size()) __builtin_prefetch(items[i + 8].drawable);  // as in Gather
+            items[i].drawable->PreparePass(toPixels);
+        }
         Rasterizer::Clip* pixels = itemPixels_.data() + offset;
         for (size_t i = 0; i < items.size(); ++i)
             pixels[i] = items[i].bounded ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
@@ -368,7 +378,11 @@ void Renderer::Record(Camera& camera, CameraRecord& out) const {
     out.targetHeight = camera.targetHeight();
     out.items.assign(items_.begin(), items_.end());
     out.records.clear();
-    for (const Item& it : items_) {
+    // Only the next frame's plan reads the records, and without caching nothing is planned.
+    if (!caching_) return;
+    for (size_t i = 0; i < items_.size(); ++i) {
+        if (i + 8 < items_.size()) __builtin_prefetch(items_[i + 8].drawable);  // as in Gather
+        const Item& it = items_[i];
         ItemRecord r;
         r.sequence = it.sequence;
         r.content = it.drawable->ContentKey();

@@ -574,14 +574,14 @@ __attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texel
         bool planar = false;
         if constexpr (I != Index::Repeat) {
             const __m256i col = FramedIndex8<I>(x0, w);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), col);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
-            const int lo = std::min(xi[0], xi[7]), hi = std::max(xi[0], xi[7]);
             // Columns and rows move one way along the span, so the ends bound them.
-            if (planes && hi + 1 - lo <= 7 && (FixedY || yi[0] == yi[7])) {
+            const int c0 = _mm_cvtsi128_si32(_mm256_castsi256_si128(col)), c7 = _mm256_extract_epi32(col, 7);
+            const int lo = std::min(c0, c7), hi = std::max(c0, c7);
+            const int row = FixedY ? y0Fixed : _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
+            if (planes && hi + 1 - lo <= 7 && (FixedY || row == _mm256_extract_epi32(y0, 7))) {
                 planar = true;
                 const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo)), next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
-                const size_t r0 = static_cast<size_t>(FramedIndex<I>(yi[0], h)) * planeStride + static_cast<size_t>(lo);
+                const size_t r0 = static_cast<size_t>(FramedIndex<I>(row, h)) * planeStride + static_cast<size_t>(lo);
                 const float* pl = planes + r0;
                 const __m256i r = PlanarChannel8<Unit>(pl, planeStride, at, next, w00, w10, w01, w11, fc[0]);
                 const __m256i g = PlanarChannel8<Unit>(pl + planeSize, planeStride, at, next, w00, w10, w01, w11, fc[1]);
@@ -589,6 +589,9 @@ __attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texel
                 pixels = _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
                                          _mm256_or_si256(_mm256_slli_epi32(b, 16),
                                                          _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
+            } else {
+                _mm256_store_si256(reinterpret_cast<__m256i*>(xi), col);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
             }
         } else {
             _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
@@ -690,27 +693,28 @@ bool WideSamples() {
 }
 #endif
 
-template <Index I, bool FixedY>
-void FramedBilinearOpaque(const float* texels, const float* planes, int w, int h, float alpha, Vec2 uv, Vec2 step,
-                          int n, const Color& factor, Color32* out) {
-    auto unit = [](float f) { return f >= 0.0f && f <= 1.0f; };
-    const bool inUnit = unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a);
-#ifdef VELMO_WIDE_SAMPLES
-    if (n < (1 << 24) && WideSamples()) {
-        (inUnit ? FramedBilinearOpaqueWide<I, FixedY, true>
-                : FramedBilinearOpaqueWide<I, FixedY, false>)(texels, planes, w, h, uv, step, n, factor, out);
-        return;
-    }
-#endif
-    (void)planes;
-    if (inUnit) {
-        OpaqueSink<true> sink{out, _mm_loadu_ps(&factor.r)};
-        FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
-        return;
-    }
-    OpaqueSink<false> sink{out, _mm_loadu_ps(&factor.r)};
+// The opaque stores with every choice made: OpaqueSink's on the four-wide spans, and on AVX2 the
+// eight-wide ones (up to 2^24 samples, as the four-wide spans' lanes go). One signature, so a
+// draw picks one once.
+template <Index I, bool FixedY, bool Unit>
+void FramedBilinearOpaque(const float* texels, const float*, int w, int h, float alpha, Vec2 uv, Vec2 step, int n,
+                          const Color& factor, Color32* out) {
+    OpaqueSink<Unit> sink{out, _mm_loadu_ps(&factor.r)};
     FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
 }
+
+#ifdef VELMO_WIDE_SAMPLES
+template <Index I, bool FixedY, bool Unit>
+__attribute__((target("avx2"))) void FramedBilinearOpaque8(const float* texels, const float* planes, int w, int h,
+                                                            float alpha, Vec2 uv, Vec2 step, int n,
+                                                            const Color& factor, Color32* out) {
+    if (n < (1 << 24)) {
+        FramedBilinearOpaqueWide<I, FixedY, Unit>(texels, planes, w, h, uv, step, n, factor, out);
+        return;
+    }
+    FramedBilinearOpaque<I, FixedY, Unit>(texels, planes, w, h, alpha, uv, step, n, factor, out);
+}
+#endif
 
 // Samples at n UVs of their own, each the first sample of a span from it: FramedBilinear's lanes
 // with the UVs for uv + step x q, for a texture of one alpha. Every UV must be tame.
@@ -749,10 +753,6 @@ void FramedBilinearAt(const float* texels, int w, int h, float alpha, const Vec2
     }
 }
 #endif
-
-inline bool Tame(Vec2 uv) {
-    return std::fabs(uv.x) <= 1.0e6f && std::fabs(uv.y) <= 1.0e6f;  // false for NaN too
-}
 
 }  // namespace
 
@@ -837,7 +837,7 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
         return;
     }
     const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
-    if (filter_ == FilterMode::Bilinear && Tame(uv) && Tame(end)) {
+    if (filter_ == FilterMode::Bilinear && TameUv(uv) && TameUv(end)) {
         const bool fixedY = step.y == 0;
 #if defined(__SSE2__)
         if (const int kind = FramedKind(); kind >= 0) {
@@ -886,9 +886,9 @@ void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
 #endif
         for (int q = 0; q < n;) {
             int e = q;
-            while (e < n && Tame(uv[e])) ++e;
+            while (e < n && TameUv(uv[e])) ++e;
             if (e > q) at(spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv + q, e - q, out + q);
-            for (q = e; q < n && !Tame(uv[q]); ++q) out[q] = Sample(uv[q]);
+            for (q = e; q < n && !TameUv(uv[q]); ++q) out[q] = Sample(uv[q]);
         }
         return;
     }
@@ -896,26 +896,47 @@ void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
     for (int q = 0; q < n; ++q) SampleSpan(uv[q], {0, 0}, 1, out + q);
 }
 
-bool Texture::StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const {
+Texture::OpaqueStore Texture::PrepareOpaqueStore(Vec2 step, const Color& factor) const {
+    OpaqueStore store;
 #if defined(__SSE2__)
     const int kind = FramedKind();
-    if (kind < 0 || spanMixed_ || n <= 0) return false;
+    if (kind < 0 || spanMixed_) return store;
     // The alpha every sample times the factor's: SampleSpan's alpha lane times the factor's.
-    if (!(spanAlpha_ * (1.0f / 255.0f) * factor.a >= 254.5f / 255.0f)) return false;
-    const Vec2 end{uv.x + step.x * (n - 1), uv.y + step.y * (n - 1)};
-    if (!Tame(uv) || !Tame(end)) return false;
-    using Fn = void (*)(const float*, const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
-    static constexpr Fn kFramed[3][2] = {
-        {FramedBilinearOpaque<Index::RepeatPow2, false>, FramedBilinearOpaque<Index::RepeatPow2, true>},
-        {FramedBilinearOpaque<Index::Repeat, false>, FramedBilinearOpaque<Index::Repeat, true>},
-        {FramedBilinearOpaque<Index::Clamp, false>, FramedBilinearOpaque<Index::Clamp, true>}};
-    kFramed[kind][step.y == 0](spanTexels_.data(), spanPlanes_.empty() ? nullptr : spanPlanes_.data(), image_.width(),
-                               image_.height(), spanAlpha_, uv, step, n, factor, out);
-    return true;
-#else
-    (void)uv, (void)step, (void)n, (void)factor, (void)out;
-    return false;
+    if (!(spanAlpha_ * (1.0f / 255.0f) * factor.a >= 254.5f / 255.0f)) return store;
+    // Unit: every factor in [0, 1], where the stores need no limits (see OpaqueSink).
+    auto unit = [](float f) { return f >= 0.0f && f <= 1.0f; };
+    const bool inUnit = unit(factor.r) && unit(factor.g) && unit(factor.b) && unit(factor.a);
+    const bool fixedY = step.y == 0;
+    using Fn = OpaqueStore::Fn;
+#define VELMO_OPAQUE_KINDS(F)                                                              \
+    {{{F<Index::RepeatPow2, false, false>, F<Index::RepeatPow2, false, true>},             \
+      {F<Index::RepeatPow2, true, false>, F<Index::RepeatPow2, true, true>}},              \
+     {{F<Index::Repeat, false, false>, F<Index::Repeat, false, true>},                     \
+      {F<Index::Repeat, true, false>, F<Index::Repeat, true, true>}},                      \
+     {{F<Index::Clamp, false, false>, F<Index::Clamp, false, true>},                       \
+      {F<Index::Clamp, true, false>, F<Index::Clamp, true, true>}}}
+    static constexpr Fn kFour[3][2][2] = VELMO_OPAQUE_KINDS(FramedBilinearOpaque);
+    store.fn_ = kFour[kind][fixedY][inUnit];
+#ifdef VELMO_WIDE_SAMPLES
+    static constexpr Fn kEight[3][2][2] = VELMO_OPAQUE_KINDS(FramedBilinearOpaque8);
+    if (WideSamples()) store.fn_ = kEight[kind][fixedY][inUnit];
 #endif
+#undef VELMO_OPAQUE_KINDS
+    store.texels_ = spanTexels_.data();
+    store.planes_ = spanPlanes_.empty() ? nullptr : spanPlanes_.data();
+    store.w_ = image_.width();
+    store.h_ = image_.height();
+    store.alpha_ = spanAlpha_;
+    store.step_ = step;
+    store.factor_ = factor;
+#else
+    (void)step, (void)factor;
+#endif
+    return store;
+}
+
+bool Texture::StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const {
+    return n > 0 && PrepareOpaqueStore(step, factor).Store(uv, n, out);
 }
 
 }  // namespace engine

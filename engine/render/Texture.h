@@ -64,6 +64,34 @@ public:
     // span in between. Only from the prepared copy and when every such sample is opaque; false,
     // with nothing written, otherwise.
     bool StoreOpaqueSpan(Vec2 uv, Vec2 step, int n, const Color& factor, Color32* out) const;
+    // StoreOpaqueSpan for many spans of one step and factor (a draw's runs): what depends only on
+    // the texture, the step and the factor is decided once. Valid while the texture and its copy
+    // are unchanged.
+    class OpaqueStore {
+    public:
+        // False where every Store would be.
+        bool usable() const { return fn_ != nullptr; }
+        // StoreOpaqueSpan(uv, step, n, factor, out) with the prepared step and factor.
+        bool Store(Vec2 uv, int n, Color32* out) const {
+            if (!fn_ || n <= 0) return false;
+            const Vec2 end{uv.x + step_.x * (n - 1), uv.y + step_.y * (n - 1)};
+            if (!TameUv(uv) || !TameUv(end)) return false;
+            fn_(texels_, planes_, w_, h_, alpha_, uv, step_, n, factor_, out);
+            return true;
+        }
+
+    private:
+        friend class Texture;
+        using Fn = void (*)(const float*, const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
+        Fn fn_ = nullptr;
+        const float* texels_ = nullptr;
+        const float* planes_ = nullptr;
+        int w_ = 0, h_ = 0;
+        float alpha_ = 0;
+        Vec2 step_;
+        Color factor_;
+    };
+    OpaqueStore PrepareOpaqueStore(Vec2 step, const Color& factor) const;
     // Gathers and opaque stores use eight-wide vector code where the CPU has it (the default),
     // with the same results; off, they use the four-wide code (for tests of it). False when the
     // CPU cannot do what is asked.
@@ -71,6 +99,8 @@ public:
     static bool WideSampling();
 
 private:
+    // UVs that spans and stores take from the float copy: within 1e6 of the origin (not NaN).
+    static bool TameUv(Vec2 uv) { return std::fabs(uv.x) <= 1.0e6f && std::fabs(uv.y) <= 1.0e6f; }
     // Which framed span the prepared copy serves (0 repeat of powers of two, 1 repeat, 2 clamp), or
     // -1 when spans cannot read it.
     int FramedKind() const;
