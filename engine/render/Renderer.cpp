@@ -28,6 +28,20 @@ Rasterizer::Clip ViewportClip(const Camera& camera) {
             math::RoundToInt(h - p.y)};
 }
 
+// std::floor and std::ceil without a library call (every drawable's bounds go through them each
+// frame): a float with a fraction lies below 2^23, where the int conversion is exact; the others,
+// infinities and NaN come back as they are. Only the sign of a zero result can differ.
+inline float FloorPixel(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v;
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t > v ? t - 1 : t;
+}
+inline float CeilPixel(float v) {
+    if (!(std::fabs(v) < 8388608.0f)) return v;
+    const float t = static_cast<float>(static_cast<int>(v));
+    return t < v ? t + 1 : t;
+}
+
 // A world rectangle as the screen pixels it can touch: rounded out, with two pixels for
 // anti-aliased edges and snapping, moved by (dx, dy) and clipped to the screen.
 Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int dy, int w, int h) {
@@ -41,8 +55,8 @@ Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int
     auto px = [](float v, int lo, int hi) {
         return v != v ? lo : static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
     };
-    return {px(std::floor(x0) - 2 + dx, 0, w), px(std::floor(y0) - 2 + dy, 0, h), px(std::ceil(x1) + 2 + dx, 0, w),
-            px(std::ceil(y1) + 2 + dy, 0, h)};
+    return {px(FloorPixel(x0) - 2 + dx, 0, w), px(FloorPixel(y0) - 2 + dy, 0, h), px(CeilPixel(x1) + 2 + dx, 0, w),
+            px(CeilPixel(y1) + 2 + dy, 0, h)};
 }
 
 }  // namespace
