@@ -8,7 +8,9 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Node.h"
+#include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/WorldText.h"
@@ -125,6 +127,58 @@ TEST_F(WorldTextTest, FollowsTheCameraZoomAndLeavesOutUnreadableSizes) {
     for (int y = 0; y < img.height() && !red; ++y)
         for (int x = 0; x < img.width() && !red; ++x) red = img.At(x, y) == Color32(255, 0, 0, 255);
     EXPECT_TRUE(red);
+}
+
+
+TEST(WorldTextScreenTest, TwoScreenCamerasOfOneLayerEachDrawTheTextAtTheirOwnZoom) {
+    // Both cameras see the label's layer, so its glyphs are rendered for one pass and drawn, then
+    // for the next: each half of the screen must show what its camera alone shows.
+    App app;
+    Screen::SetSize(200, 100);
+    auto makeCamera = [](const char* name, Vec3 at, float ortho, Rect rect, float depth) {
+        Node* n = Node::Create(name);
+        n->SetLocalPosition(at);
+        Camera* c = n->AddComponent<Camera>();
+        c->SetOrthographicSize(ortho);
+        c->SetRect(rect);
+        c->SetDepth(depth);
+        c->SetBackgroundColor(Color::White());
+        return c;
+    };
+    Camera* wide = makeCamera("wide", {0, 0, -10}, 5, {0, 0, 1, 1}, 0);
+    Camera* close = makeCamera("close", {-5, 0, -10}, 2.5f, {0.5f, 0, 0.5f, 1}, 1);
+    ui::WorldText* text = Node::Create("Label")->AddComponent<ui::WorldText>();
+    text->node()->SetLocalPosition({-5, 0, 0});
+    text->boxSize = {2, 2};
+    text->text = "7";
+    Renderer::SetCaching(false);
+    Image both, wideOnly, closeOnly;
+    Renderer::RenderFrame(both);
+    close->SetEnabled(false);
+    Renderer::RenderFrame(wideOnly);
+    const int widePixels = text->lastPixelSize();
+    close->SetEnabled(true);
+    wide->SetEnabled(false);
+    Renderer::RenderFrame(closeOnly);
+    const int closePixels = text->lastPixelSize();
+    Renderer::SetCaching(true);
+    Screen::SetSize(720, 1280);
+
+    EXPECT_EQ(closePixels, 2 * widePixels);
+    ASSERT_GT(widePixels, 0);
+    auto ink = [](const Image& img, int x0, int x1) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = x0; x < x1; ++x) n += !(img.At(x, y) == Color32(255, 255, 255, 255));
+        return n;
+    };
+    EXPECT_GT(ink(both, 0, 100), 0);
+    EXPECT_GT(ink(both, 100, 200), ink(both, 0, 100));
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const Image& alone = x < 100 ? wideOnly : closeOnly;
+            ASSERT_EQ(both.At(x, y), alone.At(x, y)) << x << "," << y;
+        }
 }
 
 }  // namespace
