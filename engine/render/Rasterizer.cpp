@@ -513,6 +513,8 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) {
             if (!ShadeTextured(s, t, j, a, b, cover)) ShadeRun(s, j, a, b, cover);
         });
+        t.store.StoreAll(opaqueSpans_.data(), opaqueSpans_.size());
+        opaqueSpans_.clear();
         if (!partial_.empty()) ShadePartial(s);
     } else {
         FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) { ShadeRun(s, j, a, b, cover); });
@@ -730,7 +732,10 @@ void Rasterizer::FillEdges(DrawState& s, Shade shade) {
         }
         return true;
     }
-    return t.store.Store(uv, count, at);
+    // Whole pixels wait too, and are stored together once the edges are walked.
+    if (!t.store.Accepts(uv, count)) return false;
+    opaqueSpans_.push_back({uv, count, at});
+    return true;
 }
 
 void Rasterizer::ShadeRun(DrawState& s, int j, int x0, int x1, int cover) {

@@ -28,6 +28,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -129,6 +130,7 @@ private:
     static size_t BlendPartialPairs(const Color* out, const Color& tinted, const PartialPixel* partial, size_t n);
     std::vector<PartialPixel> partial_;
     std::vector<Vec2> partialUv_;
+    std::vector<Texture::OpaqueStore::Span> opaqueSpans_;  // a textured draw's whole-pixel runs
     std::vector<PixelSlot> slots_;
     std::vector<Entry> entries_;
     size_t slotBase_ = 0;

@@ -473,6 +473,14 @@ void FramedBilinearSpan(const float* texels, int w, int h, float alpha, Vec2 uv,
     FramedBilinear<I, FixedY, Mixed>(texels, w, h, alpha, uv, step, n, sink);
 }
 
+// OpaqueSink's stores of one span.
+template <Index I, bool FixedY, bool Unit>
+void FramedBilinearOpaqueFour(const float* texels, int w, int h, float alpha, Vec2 uv, Vec2 step, int n,
+                              const Color& factor, Color32* out) {
+    OpaqueSink<Unit> sink{out, _mm_loadu_ps(&factor.r)};
+    FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
+}
+
 #ifdef VELMO_WIDE_SAMPLES
 // Floor4 on eight lanes.
 __attribute__((target("avx2"))) inline __m256i Floor8(__m256 v, __m256& frac) {
@@ -538,93 +546,119 @@ __attribute__((target("avx2"), always_inline)) inline __m256i PlanarChannel8(con
 // load of each row of its plane (planes: r, g, b copies of the framed texels, one float each) and
 // the eight samples are summed a channel at a time; else two samples share a register, one in
 // each half. The last eight may reach past the span: those lanes sample texels the index modes
-// keep inside the copy, and are not stored.
+// keep inside the copy, and are not stored. A draw's spans come together, so what they share is
+// set up once.
 template <Index I, bool FixedY, bool Unit>
-__attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texels, const float* planes, int w, int h,
-                                                               Vec2 uv, Vec2 step, int n, const Color& factor,
-                                                               Color32* out) {
+__attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texels, const float* planes, int w,
+                                                              int h, float alpha, Vec2 step,
+                                                              const Color& factor,
+                                                              const Texture::OpaqueStore::Span* spans,
+                                                              size_t count) {
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     const size_t stride = static_cast<size_t>(w + 2) * 4, planeStride = static_cast<size_t>(w + 2);
     const size_t planeSize = planeStride * static_cast<size_t>(h + 2);
-    const __m256 uvx = _mm256_set1_ps(uv.x), uvy = _mm256_set1_ps(uv.y), sx = _mm256_set1_ps(step.x),
-                 sy = _mm256_set1_ps(step.y), fwv = _mm256_set1_ps(fw), fhv = _mm256_set1_ps(fh),
-                 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), kv = _mm256_set1_ps(1.0f / 255.0f),
-                 k255 = _mm256_set1_ps(255.0f), lanes = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256 sx = _mm256_set1_ps(step.x), sy = _mm256_set1_ps(step.y), fwv = _mm256_set1_ps(fw),
+                 fhv = _mm256_set1_ps(fh), half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f),
+                 kv = _mm256_set1_ps(1.0f / 255.0f), k255 = _mm256_set1_ps(255.0f),
+                 lanes = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
     const __m128 f4 = _mm_loadu_ps(&factor.r);
     const __m256 f = _mm256_set_m128(f4, f4);
     const __m256 fc[3] = {_mm256_set1_ps(factor.r), _mm256_set1_ps(factor.g), _mm256_set1_ps(factor.b)};
-    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
-    const int y0Fixed = FastFloor(yFixed);
-    const __m256 tyFixed = _mm256_set1_ps(yFixed - static_cast<float>(y0Fixed));
     alignas(32) int xi[8], yi[8];
-    for (int q = 0; q < n; q += 8) {
-        const __m256 qf = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(q)), lanes);
-        __m256 tx, ty = tyFixed;
-        const __m256i x0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(uvx, _mm256_mul_ps(sx, qf)), fwv), half), tx);
-        __m256i y0 = _mm256_set1_epi32(y0Fixed);
-        if constexpr (!FixedY) {
-            const __m256 y =
-                _mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_add_ps(uvy, _mm256_mul_ps(sy, qf))), fhv), half);
-            y0 = Floor8(y, ty);
+    for (size_t k = 0; k < count; ++k) {
+        const Vec2 uv = spans[k].uv;
+        const int n = spans[k].n;
+        Color32* const out = spans[k].out;
+        if (n >= (1 << 24)) {
+            // Past what float lanes count exactly: the four-wide code, which steps such spans one by one.
+            FramedBilinearOpaqueFour<I, FixedY, Unit>(texels, w, h, alpha, uv, step, n, factor, out);
+            continue;
         }
-        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
-        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
-                     w11 = _mm256_mul_ps(tx, ty);
-        __m256i pixels;
-        bool planar = false;
-        if constexpr (I != Index::Repeat) {
-            const __m256i col = FramedIndex8<I>(x0, w);
-            // Columns and rows move one way along the span, so the ends bound them.
-            const int c0 = _mm_cvtsi128_si32(_mm256_castsi256_si128(col)), c7 = _mm256_extract_epi32(col, 7);
-            const int lo = std::min(c0, c7), hi = std::max(c0, c7);
-            const int row = FixedY ? y0Fixed : _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
-            if (planes && hi + 1 - lo <= 7 && (FixedY || row == _mm256_extract_epi32(y0, 7))) {
-                planar = true;
-                const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo)), next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
-                const size_t r0 = static_cast<size_t>(FramedIndex<I>(row, h)) * planeStride + static_cast<size_t>(lo);
-                const float* pl = planes + r0;
-                const __m256i r = PlanarChannel8<Unit>(pl, planeStride, at, next, w00, w10, w01, w11, fc[0]);
-                const __m256i g = PlanarChannel8<Unit>(pl + planeSize, planeStride, at, next, w00, w10, w01, w11, fc[1]);
-                const __m256i b = PlanarChannel8<Unit>(pl + 2 * planeSize, planeStride, at, next, w00, w10, w01, w11, fc[2]);
-                pixels = _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
-                                         _mm256_or_si256(_mm256_slli_epi32(b, 16),
-                                                         _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
+        const __m256 uvx = _mm256_set1_ps(uv.x), uvy = _mm256_set1_ps(uv.y);
+        const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+        const int y0Fixed = FastFloor(yFixed);
+        const __m256 tyFixed = _mm256_set1_ps(yFixed - static_cast<float>(y0Fixed));
+        for (int q = 0; q < n; q += 8) {
+            const __m256 qf = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(q)), lanes);
+            __m256 tx, ty = tyFixed;
+            const __m256i x0 = Floor8(
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(uvx, _mm256_mul_ps(sx, qf)), fwv), half), tx);
+            __m256i y0 = _mm256_set1_epi32(y0Fixed);
+            if constexpr (!FixedY) {
+                const __m256 y = _mm256_sub_ps(
+                    _mm256_mul_ps(_mm256_sub_ps(one, _mm256_add_ps(uvy, _mm256_mul_ps(sy, qf))), fhv), half);
+                y0 = Floor8(y, ty);
+            }
+            const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+            const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy),
+                         w01 = _mm256_mul_ps(ux, ty), w11 = _mm256_mul_ps(tx, ty);
+            __m256i pixels;
+            bool planar = false;
+            if constexpr (I != Index::Repeat) {
+                const __m256i col = FramedIndex8<I>(x0, w);
+                // Columns and rows move one way along the span, so the ends bound them.
+                const int c0 = _mm_cvtsi128_si32(_mm256_castsi256_si128(col)),
+                          c7 = _mm256_extract_epi32(col, 7);
+                const int lo = std::min(c0, c7), hi = std::max(c0, c7);
+                const int row = FixedY ? y0Fixed : _mm_cvtsi128_si32(_mm256_castsi256_si128(y0));
+                if (planes && hi + 1 - lo <= 7 && (FixedY || row == _mm256_extract_epi32(y0, 7))) {
+                    planar = true;
+                    const __m256i at = _mm256_sub_epi32(col, _mm256_set1_epi32(lo)),
+                                  next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
+                    const size_t r0 =
+                        static_cast<size_t>(FramedIndex<I>(row, h)) * planeStride + static_cast<size_t>(lo);
+                    const float* pl = planes + r0;
+                    const __m256i r =
+                        PlanarChannel8<Unit>(pl, planeStride, at, next, w00, w10, w01, w11, fc[0]);
+                    const __m256i g = PlanarChannel8<Unit>(pl + planeSize, planeStride, at, next, w00, w10,
+                                                           w01, w11, fc[1]);
+                    const __m256i b = PlanarChannel8<Unit>(pl + 2 * planeSize, planeStride, at, next, w00,
+                                                           w10, w01, w11, fc[2]);
+                    pixels =
+                        _mm256_or_si256(_mm256_or_si256(r, _mm256_slli_epi32(g, 8)),
+                                        _mm256_or_si256(_mm256_slli_epi32(b, 16),
+                                                        _mm256_set1_epi32(static_cast<int>(0xFF000000u))));
+                } else {
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(xi), col);
+                    _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+                }
             } else {
-                _mm256_store_si256(reinterpret_cast<__m256i*>(xi), col);
+                _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
             }
-        } else {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
-        }
-        if (!planar) {
-            __m256i px[4];
-            for (int k = 0; k < 4; ++k) {
-                // Samples 2k and 2k + 1, each with its weights on its own half.
-                const __m256i pick = PairPick(k);
-                const float* p[2];
-                for (int e = 0; e < 2; ++e) {
-                    const int s = 2 * k + e;
-                    const size_t column = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w))
-                                                             : static_cast<size_t>(xi[s]);
-                    p[e] = texels + static_cast<size_t>(FramedIndex<I>(yi[s], h)) * stride + column * 4;
+            if (!planar) {
+                __m256i px[4];
+                for (int k = 0; k < 4; ++k) {
+                    // Samples 2k and 2k + 1, each with its weights on its own half.
+                    const __m256i pick = PairPick(k);
+                    const float* p[2];
+                    for (int e = 0; e < 2; ++e) {
+                        const int s = 2 * k + e;
+                        const size_t column = I == Index::Repeat
+                                                  ? static_cast<size_t>(FramedIndex<I>(xi[s], w))
+                                                  : static_cast<size_t>(xi[s]);
+                        p[e] = texels + static_cast<size_t>(FramedIndex<I>(yi[s], h)) * stride + column * 4;
+                    }
+                    const __m256 sum = PairSum(p[0], p[1], stride, pick, w00, w10, w01, w11);
+                    // OpaqueSink's bytes.
+                    __m256 v = _mm256_mul_ps(_mm256_mul_ps(sum, kv), f);
+                    if constexpr (!Unit) v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), one);
+                    px[k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, k255), half));
                 }
-                const __m256 sum = PairSum(p[0], p[1], stride, pick, w00, w10, w01, w11);
-                // OpaqueSink's bytes.
-                __m256 v = _mm256_mul_ps(_mm256_mul_ps(sum, kv), f);
-                if constexpr (!Unit) v = _mm256_min_ps(_mm256_max_ps(v, _mm256_setzero_ps()), one);
-                px[k] = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(v, k255), half));
+                // The packs work within halves: bytes come out as samples 0 2 4 6 | 1 3 5 7.
+                const __m256i bytes =
+                    _mm256_packus_epi16(_mm256_packs_epi32(px[0], px[1]), _mm256_packs_epi32(px[2], px[3]));
+                pixels = _mm256_or_si256(
+                    _mm256_permutevar8x32_epi32(bytes, _mm256_set_epi32(7, 3, 6, 2, 5, 1, 4, 0)),
+                    _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
             }
-            // The packs work within halves: bytes come out as samples 0 2 4 6 | 1 3 5 7.
-            const __m256i bytes = _mm256_packus_epi16(_mm256_packs_epi32(px[0], px[1]), _mm256_packs_epi32(px[2], px[3]));
-            pixels = _mm256_or_si256(_mm256_permutevar8x32_epi32(bytes, _mm256_set_epi32(7, 3, 6, 2, 5, 1, 4, 0)),
-                                     _mm256_set1_epi32(static_cast<int>(0xFF000000u)));
-        }
-        if (n - q >= 8) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + q), pixels);
-        } else {
-            const __m256i keep = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - q), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
-            _mm256_maskstore_epi32(reinterpret_cast<int*>(out + q), keep, pixels);
+            if (n - q >= 8) {
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + q), pixels);
+            } else {
+                const __m256i keep =
+                    _mm256_cmpgt_epi32(_mm256_set1_epi32(n - q), _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+                _mm256_maskstore_epi32(reinterpret_cast<int*>(out + q), keep, pixels);
+            }
         }
     }
 }
@@ -693,28 +727,15 @@ bool WideSamples() {
 }
 #endif
 
-// The opaque stores with every choice made: OpaqueSink's on the four-wide spans, and on AVX2 the
-// eight-wide ones (up to 2^24 samples, as the four-wide spans' lanes go). One signature, so a
-// draw picks one once.
+// The opaque stores with every choice made, for a batch of spans: OpaqueSink's on the four-wide
+// spans, and on AVX2 the eight-wide ones. One signature, so a draw picks one once.
 template <Index I, bool FixedY, bool Unit>
-void FramedBilinearOpaque(const float* texels, const float*, int w, int h, float alpha, Vec2 uv, Vec2 step, int n,
-                          const Color& factor, Color32* out) {
-    OpaqueSink<Unit> sink{out, _mm_loadu_ps(&factor.r)};
-    FramedBilinear<I, FixedY, false>(texels, w, h, alpha, uv, step, n, sink);
+void FramedBilinearOpaque(const float* texels, const float*, int w, int h, float alpha, Vec2 step, const Color& factor,
+                          const Texture::OpaqueStore::Span* spans, size_t count) {
+    for (size_t k = 0; k < count; ++k)
+        FramedBilinearOpaqueFour<I, FixedY, Unit>(texels, w, h, alpha, spans[k].uv, step, spans[k].n, factor,
+                                                  spans[k].out);
 }
-
-#ifdef VELMO_WIDE_SAMPLES
-template <Index I, bool FixedY, bool Unit>
-__attribute__((target("avx2"))) void FramedBilinearOpaque8(const float* texels, const float* planes, int w, int h,
-                                                            float alpha, Vec2 uv, Vec2 step, int n,
-                                                            const Color& factor, Color32* out) {
-    if (n < (1 << 24)) {
-        FramedBilinearOpaqueWide<I, FixedY, Unit>(texels, planes, w, h, uv, step, n, factor, out);
-        return;
-    }
-    FramedBilinearOpaque<I, FixedY, Unit>(texels, planes, w, h, alpha, uv, step, n, factor, out);
-}
-#endif
 
 // Samples at n UVs of their own, each the first sample of a span from it: FramedBilinear's lanes
 // with the UVs for uv + step x q, for a texture of one alpha. Every UV must be tame.
@@ -918,7 +939,7 @@ Texture::OpaqueStore Texture::PrepareOpaqueStore(Vec2 step, const Color& factor)
     static constexpr Fn kFour[3][2][2] = VELMO_OPAQUE_KINDS(FramedBilinearOpaque);
     store.fn_ = kFour[kind][fixedY][inUnit];
 #ifdef VELMO_WIDE_SAMPLES
-    static constexpr Fn kEight[3][2][2] = VELMO_OPAQUE_KINDS(FramedBilinearOpaque8);
+    static constexpr Fn kEight[3][2][2] = VELMO_OPAQUE_KINDS(FramedBilinearOpaqueWide);
     if (WideSamples()) store.fn_ = kEight[kind][fixedY][inUnit];
 #endif
 #undef VELMO_OPAQUE_KINDS

@@ -69,20 +69,33 @@ public:
     // are unchanged.
     class OpaqueStore {
     public:
-        // False where every Store would be.
-        bool usable() const { return fn_ != nullptr; }
-        // StoreOpaqueSpan(uv, step, n, factor, out) with the prepared step and factor.
-        bool Store(Vec2 uv, int n, Color32* out) const {
+        // A span for StoreAll: n samples from uv into out.
+        struct Span {
+            Vec2 uv;
+            int n;
+            Color32* out;
+        };
+        // Whether Store would store this span.
+        bool Accepts(Vec2 uv, int n) const {
             if (!fn_ || n <= 0) return false;
             const Vec2 end{uv.x + step_.x * (n - 1), uv.y + step_.y * (n - 1)};
-            if (!TameUv(uv) || !TameUv(end)) return false;
-            fn_(texels_, planes_, w_, h_, alpha_, uv, step_, n, factor_, out);
+            return TameUv(uv) && TameUv(end);
+        }
+        // StoreOpaqueSpan(uv, step, n, factor, out) with the prepared step and factor.
+        bool Store(Vec2 uv, int n, Color32* out) const {
+            if (!Accepts(uv, n)) return false;
+            const Span span{uv, n, out};
+            StoreAll(&span, 1);
             return true;
+        }
+        // Store for spans it accepts, all at once: cheaper than one by one.
+        void StoreAll(const Span* spans, size_t count) const {
+            if (count > 0) fn_(texels_, planes_, w_, h_, alpha_, step_, factor_, spans, count);
         }
 
     private:
         friend class Texture;
-        using Fn = void (*)(const float*, const float*, int, int, float, Vec2, Vec2, int, const Color&, Color32*);
+        using Fn = void (*)(const float*, const float*, int, int, float, Vec2, const Color&, const Span*, size_t);
         Fn fn_ = nullptr;
         const float* texels_ = nullptr;
         const float* planes_ = nullptr;

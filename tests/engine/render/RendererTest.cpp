@@ -280,9 +280,10 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
         MakeTexturedQuad("t", {-2.5f + 2.2f * i, 3.0f - 3.1f * i, -1.5f}, Color(1, 1, 1, 0.9f), 1.6f)
             ->node()->SetLocalRotation(11.0f + 29.0f * i);
     // Opaque textures on the textured shader: stored straight from the texels, magnified (eight
-    // samples between a few texels) and shrunk (many texels a sample), with partly covered edges.
-    for (int i = 0; i < 2; ++i) {
-        const int side = i == 0 ? 16 : 64;
+    // samples between a few texels) and shrunk (many texels a sample), with partly covered edges;
+    // the third is upright, so each row reads one row of texels.
+    for (int i = 0; i < 3; ++i) {
+        const int side = i == 1 ? 64 : 16;
         auto tex = std::make_shared<Texture>(side, side);
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x)
@@ -290,11 +291,12 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
         tex->SetWrapMode(WrapMode::Repeat);
         auto mat = std::make_shared<Material>(Shaders::Textured());
         mat->SetMainTexture(tex);
-        MeshRenderer* r = MakeQuad("opaque", {-1.2f + 2.6f * i, 0.9f - 2.4f * i, -1.7f}, Color::White(), 1.5f);
+        const Vec3 at = i == 2 ? Vec3{-2.6f, -2.2f, -1.7f} : Vec3{-1.2f + 2.6f * i, 0.9f - 2.4f * i, -1.7f};
+        MeshRenderer* r = MakeQuad("opaque", at, Color::White(), 1.5f);
         r->SetSharedMaterial(mat);
-        r->node()->SetLocalRotation(23.0f + 41.0f * i);
+        r->node()->SetLocalRotation(i == 2 ? 0.0f : 23.0f + 41.0f * i);
         auto mesh = std::make_shared<Mesh>(*Square(1.5f));
-        const float k = i == 0 ? 1.0f : 6.0f;
+        const float k = i == 1 ? 6.0f : 1.0f;
         mesh->SetUvs({{0, 0}, {k, 0}, {k, k}, {0, k}});
         r->node()->GetComponent<MeshFilter>()->SetMesh(mesh);
     }
