@@ -505,19 +505,20 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         }
     }
     if (edges_.empty()) return;
+    // Each kind of shading walks the edges with its own run shading inlined.
     if (s.shading == DrawState::Shading::Flat) {
-        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) { ShadeFlat(s, j, a, b, cover); });
+        FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) { ShadeFlat(s, j, a, b, c); });
     } else if (s.shading == DrawState::Shading::Textured && s.params.textures[0]) {
         const TexturedRuns t{s.params.textures[0]->PrepareOpaqueStore({s.plane.ddx[0], s.plane.ddx[1]},
-                                                                       s.params.color * s.tint)};
-        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) {
-            if (!ShadeTextured(s, t, j, a, b, cover)) ShadeRun(s, j, a, b, cover);
+                                                                      s.params.color * s.tint)};
+        FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) {
+            if (!ShadeTextured(s, t, j, a, b, c)) ShadeRun(s, j, a, b, c);
         });
         t.store.StoreAll(opaqueSpans_.data(), opaqueSpans_.size());
         opaqueSpans_.clear();
         if (!partial_.empty()) ShadePartial(s);
     } else {
-        FillEdges(s, [&](int j, int a, int b, int cover) __attribute__((always_inline)) { ShadeRun(s, j, a, b, cover); });
+        FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) { ShadeRun(s, j, a, b, c); });
     }
 }
 

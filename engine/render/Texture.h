@@ -90,7 +90,7 @@ public:
         }
         // Store for spans it accepts, all at once: cheaper than one by one.
         void StoreAll(const Span* spans, size_t count) const {
-            if (count > 0) fn_(texels_, planes_, w_, h_, alpha_, step_, factor_, spans, count);
+            if (count > 0 && fn_) fn_(texels_, planes_, w_, h_, alpha_, step_, factor_, spans, count);
         }
 
     private:
