@@ -514,8 +514,8 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) {
             if (!ShadeTextured(s, t, j, a, b, c)) ShadeRun(s, j, a, b, c);
         });
-        t.store.StoreAll(opaqueSpans_.data(), opaqueSpans_.size());
-        opaqueSpans_.clear();
+        t.store.StoreAll(opaqueSpans_.data(), opaqueCount_);
+        opaqueCount_ = 0;
         if (!partial_.empty()) ShadePartial(s);
     } else {
         FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) { ShadeRun(s, j, a, b, c); });
@@ -735,7 +735,8 @@ void Rasterizer::FillEdges(DrawState& s, Shade shade) {
     }
     // Whole pixels wait too, and are stored together once the edges are walked.
     if (!t.store.Accepts(uv, count)) return false;
-    opaqueSpans_.push_back({uv, count, at});
+    if (opaqueCount_ == opaqueSpans_.size()) opaqueSpans_.resize(std::max<size_t>(64, 2 * opaqueCount_));
+    opaqueSpans_[opaqueCount_++] = {uv, count, at};
     return true;
 }
 

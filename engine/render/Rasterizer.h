@@ -130,7 +130,10 @@ private:
     static size_t BlendPartialPairs(const Color* out, const Color& tinted, const PartialPixel* partial, size_t n);
     std::vector<PartialPixel> partial_;
     std::vector<Vec2> partialUv_;
-    std::vector<Texture::OpaqueStore::Span> opaqueSpans_;  // a textured draw's whole-pixel runs
+    // A textured draw's whole-pixel runs: the first opaqueCount_ (the vector only grows, so adding
+    // one is a store).
+    std::vector<Texture::OpaqueStore::Span> opaqueSpans_;
+    size_t opaqueCount_ = 0;
     std::vector<PixelSlot> slots_;
     std::vector<Entry> entries_;
     size_t slotBase_ = 0;
