@@ -273,6 +273,7 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
     const int workers = RenderWorkers::Count();
     while (static_cast<int>(rasterizers_.size()) < workers)
         rasterizers_.push_back(std::make_unique<Rasterizer>());
+    if (bandItems_.size() < rasterizers_.size()) bandItems_.resize(rasterizers_.size());
     const int rows = uy1 - uy0;
     const long long area = static_cast<long long>(rows) * (ux1 - ux0);
     const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * kBandsPerWorker);
@@ -280,10 +281,11 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
     struct BandJobs {
         Image* target;
         std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
+        std::vector<std::vector<uint32_t>>* bandItems;
         const PassJob* passes;
         size_t count;
         const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
-    } jobs{&target, &rasterizers_, passes.data(), passes.size(), bandRows_.data()};
+    } jobs{&target, &rasterizers_, &bandItems_, passes.data(), passes.size(), bandRows_.data()};
     RenderWorkers::Run(
         static_cast<int>(bandRows_.size()) - 1,
         [](void* ctx, int band, int worker) {
@@ -296,11 +298,19 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
                 if (c.y1 <= c.y0) continue;
                 if (j.clears) b.target->FillRect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0, j.clear);
                 DrawContext dc{*b.target, *(*b.rasterizers)[worker], j.worldToPixels, c, j.view};
-                // Only the items whose pixels reach this band.
+                // Only the items whose pixels reach this band, each drawable fetched a few draws
+                // ahead (as in Gather), its node after it.
+                std::vector<uint32_t>& mine = (*b.bandItems)[worker];
+                mine.clear();
                 for (size_t i = 0; i < j.count; ++i) {
                     const Rasterizer::Clip& p = j.pixels[i];
                     if (p.x1 <= c.x0 || p.x0 >= c.x1 || p.y1 <= c.y0 || p.y0 >= c.y1) continue;
-                    j.items[i].drawable->Draw(dc);
+                    mine.push_back(static_cast<uint32_t>(i));
+                }
+                for (size_t k = 0; k < mine.size(); ++k) {
+                    if (k + 4 < mine.size()) __builtin_prefetch(j.items[mine[k + 4]].drawable);
+                    if (k + 2 < mine.size()) __builtin_prefetch(j.items[mine[k + 2]].drawable->node());
+                    j.items[mine[k]].drawable->Draw(dc);
                 }
             }
         },

@@ -144,6 +144,7 @@ private:
     std::vector<Rasterizer::Clip> itemPixels_;  // per item of the passes drawn: the pixels it can touch
     std::vector<PassSpec> passSpecs_;
     std::vector<PassJob> passJobs_;  // DrawPasses' scratch
+    std::vector<std::vector<uint32_t>> bandItems_;  // per render worker: the items of its band
     std::vector<int> bandRows_;                 // a pass's band edges (rows), first to last
     std::vector<long long> rowWeight_;          // scratch of SplitBands
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
