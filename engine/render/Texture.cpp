@@ -718,6 +718,115 @@ __attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, i
     }
 }
 
+// FramedBilinear's samples of a texture of mixed alpha, eight at a time on AVX2, two a register
+// as in the gathers: where a sample's four texels share one alpha, texel4v's weighted sum on its
+// half; else texel4v's alpha-weighted sum, one sample at a time in the same scalar and four-lane
+// operations. So the same colours.
+template <Index I, bool FixedY>
+__attribute__((target("avx2"))) void FramedBilinearMixedWide(const float* texels, int w, int h, Vec2 uv, Vec2 step,
+                                                              int n, Color* out) {
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const size_t stride = static_cast<size_t>(w + 2) * 4;
+    const __m256 uvx = _mm256_set1_ps(uv.x), uvy = _mm256_set1_ps(uv.y), sx = _mm256_set1_ps(step.x),
+                 sy = _mm256_set1_ps(step.y), fwv = _mm256_set1_ps(fw), fhv = _mm256_set1_ps(fh),
+                 half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), kv = _mm256_set1_ps(1.0f / 255.0f),
+                 lanes = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256 rgb = _mm256_castsi256_ps(_mm256_set_epi32(0, -1, -1, -1, 0, -1, -1, -1));
+    const __m128 kv4 = _mm_set1_ps(1.0f / 255.0f), rgb4 = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const float yFixed = (1.0f - uv.y) * fh - 0.5f;
+    const int y0Fixed = FastFloor(yFixed);
+    const __m256 tyFixed = _mm256_set1_ps(yFixed - static_cast<float>(y0Fixed));
+    alignas(32) int xi[8], yi[8];
+    alignas(32) float ws[4][8];
+    alignas(32) Color rest[8];
+    for (int q = 0; q < n; q += 8) {
+        const __m256 qf = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(q)), lanes);
+        __m256 tx, ty = tyFixed;
+        const __m256i x0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(_mm256_add_ps(uvx, _mm256_mul_ps(sx, qf)), fwv), half), tx);
+        __m256i y0 = _mm256_set1_epi32(y0Fixed);
+        if constexpr (!FixedY) {
+            const __m256 y =
+                _mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_add_ps(uvy, _mm256_mul_ps(sy, qf))), fhv), half);
+            y0 = Floor8(y, ty);
+        }
+        if constexpr (I == Index::Repeat) {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+        } else {
+            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), FramedIndex8<I>(x0, w));
+            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), FramedIndex8<I>(y0, h));
+        }
+        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
+                     w11 = _mm256_mul_ps(tx, ty);
+        _mm256_store_ps(ws[0], w00);
+        _mm256_store_ps(ws[1], w10);
+        _mm256_store_ps(ws[2], w01);
+        _mm256_store_ps(ws[3], w11);
+        Color* dst = n - q < 8 ? rest : out + q;
+        for (int k = 0; k < 4; ++k) {
+            const float* p[2];
+            for (int e = 0; e < 2; ++e) {
+                const int s = 2 * k + e;
+                const size_t row = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(yi[s], h)) : static_cast<size_t>(yi[s]);
+                const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w)) : static_cast<size_t>(xi[s]);
+                p[e] = texels + row * stride + col * 4;
+            }
+            // The four texels of each sample, one sample a half; bits 3 and 7 of the mask say
+            // whether each sample's four alphas are one.
+            const __m256 t00 = _mm256_loadu2_m128(p[1], p[0]), t10 = _mm256_loadu2_m128(p[1] + 4, p[0] + 4);
+            const __m256 t01 = _mm256_loadu2_m128(p[1] + stride, p[0] + stride);
+            const __m256 t11 = _mm256_loadu2_m128(p[1] + stride + 4, p[0] + stride + 4);
+            const int eq = _mm256_movemask_ps(_mm256_and_ps(
+                _mm256_and_ps(_mm256_cmp_ps(t00, t10, _CMP_EQ_OQ), _mm256_cmp_ps(t00, t01, _CMP_EQ_OQ)),
+                _mm256_cmp_ps(t00, t11, _CMP_EQ_OQ)));
+            const bool same[2] = {(eq & 0x08) != 0, (eq & 0x80) != 0};
+            if (same[0] && same[1]) {
+                const __m256i pick = PairPick(k);
+                __m256 sum = _mm256_mul_ps(t00, _mm256_permutevar8x32_ps(w00, pick));
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(t10, _mm256_permutevar8x32_ps(w10, pick)));
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(t01, _mm256_permutevar8x32_ps(w01, pick)));
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(t11, _mm256_permutevar8x32_ps(w11, pick)));
+                _mm256_storeu_ps(&dst[2 * k].r, _mm256_or_ps(_mm256_and_ps(_mm256_mul_ps(sum, kv), rgb),
+                                                             _mm256_andnot_ps(rgb, _mm256_mul_ps(t00, kv))));
+                continue;
+            }
+            for (int e = 0; e < 2; ++e) {
+                const int s = 2 * k + e;
+                const float* p0 = p[e];
+                const float* p1 = p0 + stride;
+                const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+                const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+                __m128 c;
+                if (same[e]) {
+                    __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(ws[0][s]));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(ws[1][s])));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(ws[2][s])));
+                    sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(ws[3][s])));
+                    c = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv4), rgb4), _mm_andnot_ps(rgb4, _mm_mul_ps(t00, kv4)));
+                } else {
+                    const float b00 = ws[0][s] * p0[3], b10 = ws[1][s] * p0[7];
+                    const float b01 = ws[2][s] * p1[3], b11 = ws[3][s] * p1[7];
+                    const float sa = b00 + b10 + b01 + b11;
+                    if (sa <= 0.0f) {
+                        c = _mm_and_ps(_mm_mul_ps(t00, kv4), rgb4);
+                    } else {
+                        const float inv = (1.0f / 255.0f) / sa;
+                        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+                        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+                        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+                        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+                        c = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb4),
+                                      _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
+                    }
+                }
+                _mm_storeu_ps(&dst[s].r, c);
+            }
+        }
+        if (n - q < 8) std::copy(rest, rest + (n - q), out + q);
+    }
+}
+
 std::atomic<bool>& WideFlag() {
     static std::atomic<bool> wide{__builtin_cpu_supports("avx2") != 0};
     return wide;
@@ -870,6 +979,17 @@ void Texture::SampleSpan(Vec2 uv, Vec2 step, int n, Color* out) const {
                 {{FramedBilinearSpan<Index::RepeatPow2, false, true>, FramedBilinearSpan<Index::RepeatPow2, true, true>},
                  {FramedBilinearSpan<Index::Repeat, false, true>, FramedBilinearSpan<Index::Repeat, true, true>},
                  {FramedBilinearSpan<Index::Clamp, false, true>, FramedBilinearSpan<Index::Clamp, true, true>}}};
+#ifdef VELMO_WIDE_SAMPLES
+            if (spanMixed_ && n < (1 << 24) && WideSamples()) {
+                using WideFn = void (*)(const float*, int, int, Vec2, Vec2, int, Color*);
+                static constexpr WideFn kMixedWide[3][2] = {
+                    {FramedBilinearMixedWide<Index::RepeatPow2, false>, FramedBilinearMixedWide<Index::RepeatPow2, true>},
+                    {FramedBilinearMixedWide<Index::Repeat, false>, FramedBilinearMixedWide<Index::Repeat, true>},
+                    {FramedBilinearMixedWide<Index::Clamp, false>, FramedBilinearMixedWide<Index::Clamp, true>}};
+                kMixedWide[kind][fixedY](spanTexels_.data(), image_.width(), image_.height(), uv, step, n, out);
+                return;
+            }
+#endif
             kFramed[spanMixed_][kind][fixedY](spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv, step,
                                               n, out);
             return;
