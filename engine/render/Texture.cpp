@@ -663,6 +663,35 @@ __attribute__((target("avx2"))) void FramedBilinearOpaqueWide(const float* texel
     }
 }
 
+// Where eight samples' bilinear corners start: their framed columns and rows into xi and yi
+// (Repeat, which has no eight-lane index, keeps the raw ones for TexelAt to wrap) and their four
+// weights, as texel4v's callers work them out.
+template <Index I>
+__attribute__((target("avx2"), always_inline)) inline void Corners8(__m256i x0, __m256i y0, __m256 tx, __m256 ty,
+                                                                    int w, int h, int* xi, int* yi, __m256* wt) {
+    if constexpr (I == Index::Repeat) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
+        _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
+    } else {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(xi), FramedIndex8<I>(x0, w));
+        _mm256_store_si256(reinterpret_cast<__m256i*>(yi), FramedIndex8<I>(y0, h));
+    }
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
+    wt[0] = _mm256_mul_ps(ux, uy);
+    wt[1] = _mm256_mul_ps(tx, uy);
+    wt[2] = _mm256_mul_ps(ux, ty);
+    wt[3] = _mm256_mul_ps(tx, ty);
+}
+
+// The first of a sample's four texels, from Corners8's column and row.
+template <Index I>
+inline const float* TexelAt(const float* texels, size_t stride, int x, int y, int w, int h) {
+    const size_t row = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(y, h)) : static_cast<size_t>(y);
+    const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(x, w)) : static_cast<size_t>(x);
+    return texels + row * stride + col * 4;
+}
+
 // FramedBilinearAt eight UVs at a time on AVX2, two samples a register as in the opaque stores:
 // the same operations on every lane, so the same colours.
 template <Index I>
@@ -691,25 +720,16 @@ __attribute__((target("avx2"))) void FramedBilinearAtWide(const float* texels, i
         __m256 tx, ty;
         const __m256i x0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(us, fwv), half), tx);
         const __m256i y0 = Floor8(_mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, vs), fhv), half), ty);
-        if constexpr (I == Index::Repeat) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
-        } else {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), FramedIndex8<I>(x0, w));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), FramedIndex8<I>(y0, h));
-        }
-        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
-        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
-                     w11 = _mm256_mul_ps(tx, ty);
+        __m256 wt[4];
+        Corners8<I>(x0, y0, tx, ty, w, h, xi, yi, wt);
+        const __m256 w00 = wt[0], w10 = wt[1], w01 = wt[2], w11 = wt[3];
         Color* dst = m < 8 ? rest : out + q;
         for (int k = 0; k < 4; ++k) {
             const __m256i pick = PairPick(k);
             const float* p[2];
             for (int e = 0; e < 2; ++e) {
                 const int s = 2 * k + e;
-                const size_t row = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(yi[s], h)) : static_cast<size_t>(yi[s]);
-                const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w)) : static_cast<size_t>(xi[s]);
-                p[e] = texels + row * stride + col * 4;
+                p[e] = TexelAt<I>(texels, stride, xi[s], yi[s], w, h);
             }
             const __m256 sum = PairSum(p[0], p[1], stride, pick, w00, w10, w01, w11);
             _mm256_storeu_ps(&dst[2 * k].r, _mm256_or_ps(_mm256_mul_ps(sum, kv), a));
@@ -749,16 +769,9 @@ __attribute__((target("avx2"))) void FramedBilinearMixedWide(const float* texels
                 _mm256_sub_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_add_ps(uvy, _mm256_mul_ps(sy, qf))), fhv), half);
             y0 = Floor8(y, ty);
         }
-        if constexpr (I == Index::Repeat) {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), x0);
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), y0);
-        } else {
-            _mm256_store_si256(reinterpret_cast<__m256i*>(xi), FramedIndex8<I>(x0, w));
-            _mm256_store_si256(reinterpret_cast<__m256i*>(yi), FramedIndex8<I>(y0, h));
-        }
-        const __m256 ux = _mm256_sub_ps(one, tx), uy = _mm256_sub_ps(one, ty);
-        const __m256 w00 = _mm256_mul_ps(ux, uy), w10 = _mm256_mul_ps(tx, uy), w01 = _mm256_mul_ps(ux, ty),
-                     w11 = _mm256_mul_ps(tx, ty);
+        __m256 wt[4];
+        Corners8<I>(x0, y0, tx, ty, w, h, xi, yi, wt);
+        const __m256 w00 = wt[0], w10 = wt[1], w01 = wt[2], w11 = wt[3];
         _mm256_store_ps(ws[0], w00);
         _mm256_store_ps(ws[1], w10);
         _mm256_store_ps(ws[2], w01);
@@ -768,9 +781,7 @@ __attribute__((target("avx2"))) void FramedBilinearMixedWide(const float* texels
             const float* p[2];
             for (int e = 0; e < 2; ++e) {
                 const int s = 2 * k + e;
-                const size_t row = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(yi[s], h)) : static_cast<size_t>(yi[s]);
-                const size_t col = I == Index::Repeat ? static_cast<size_t>(FramedIndex<I>(xi[s], w)) : static_cast<size_t>(xi[s]);
-                p[e] = texels + row * stride + col * 4;
+                p[e] = TexelAt<I>(texels, stride, xi[s], yi[s], w, h);
             }
             // The four texels of each sample, one sample a half; bits 3 and 7 of the mask say
             // whether each sample's four alphas are one.
