@@ -1036,8 +1036,14 @@ void Texture::SampleAt(const Vec2* uv, int n, Color* out) const {
 #else
         const Fn at = kAt[kind];
 #endif
+        // TameUv on two UVs a register (a NaN fails the compare as it fails TameUv's).
+        static_assert(sizeof(Vec2) == 2 * sizeof(float), "UVs are read as packed floats");
+        const __m128 limit = _mm_set1_ps(1.0e6f), sign = _mm_set1_ps(-0.0f);
         for (int q = 0; q < n;) {
             int e = q;
+            while (e + 2 <= n &&
+                   _mm_movemask_ps(_mm_cmple_ps(_mm_andnot_ps(sign, _mm_loadu_ps(&uv[e].x)), limit)) == 0xF)
+                e += 2;
             while (e < n && TameUv(uv[e])) ++e;
             if (e > q) at(spanTexels_.data(), image_.width(), image_.height(), spanAlpha_, uv + q, e - q, out + q);
             for (q = e; q < n && !TameUv(uv[q]); ++q) out[q] = Sample(uv[q]);
