@@ -516,7 +516,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         });
         t.store.StoreAll(opaqueSpans_.data(), opaqueCount_);
         opaqueCount_ = 0;
-        if (!partial_.empty()) ShadePartial(s);
+        if (partialCount_ > 0) ShadePartial(s);
     } else {
         FillEdges(s, [&](int j, int a, int b, int c) __attribute__((always_inline)) { ShadeRun(s, j, a, b, c); });
     }
@@ -727,10 +727,18 @@ void Rasterizer::FillEdges(DrawState& s, Shade shade) {
         // the span's at that pixel.
         const Vec2 step{pl.ddx[0], pl.ddx[1]};
         const float k = static_cast<float>(c) / kSamples;
-        for (int i = 0; i < count; ++i) {
-            partial_.push_back({at + i, k});
-            partialUv_.push_back({uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)});
+        if (partialCount_ + static_cast<size_t>(count) > partial_.size()) {
+            const size_t grown = std::max<size_t>(256, 2 * (partialCount_ + static_cast<size_t>(count)));
+            partial_.resize(grown);
+            partialUv_.resize(grown);
         }
+        PartialPixel* pixel = partial_.data() + partialCount_;
+        Vec2* pixelUv = partialUv_.data() + partialCount_;
+        for (int i = 0; i < count; ++i) {
+            pixel[i] = {at + i, k};
+            pixelUv[i] = {uv.x + step.x * static_cast<float>(i), uv.y + step.y * static_cast<float>(i)};
+        }
+        partialCount_ += static_cast<size_t>(count);
         return true;
     }
     // Whole pixels wait too, and are stored together once the edges are walked.
@@ -880,7 +888,7 @@ __attribute__((target("avx2"))) size_t Rasterizer::BlendPartialPairs(const Color
 #endif
 
 void Rasterizer::ShadePartial(DrawState& s) {
-    const size_t n = partial_.size();
+    const size_t n = partialCount_;
     if (span_.size() < n) span_.resize(n);
     Color* out = span_.data();
     s.params.textures[0]->SampleAt(partialUv_.data(), static_cast<int>(n), out);
@@ -890,8 +898,7 @@ void Rasterizer::ShadePartial(DrawState& s) {
     if (Texture::WideSampling()) i = BlendPartialPairs(out, tinted, partial_.data(), n);
 #endif
     for (; i < n; ++i) BlendPartial(*partial_[i].pixel, out[i] * tinted, partial_[i].coverage);
-    partial_.clear();
-    partialUv_.clear();
+    partialCount_ = 0;
 }
 
 void Rasterizer::BeginDraw(const Image& target, int y0, int y1) {

@@ -128,8 +128,11 @@ private:
     };
     // ShadePartial's blends two at a time where the CPU can; returns how many it did.
     static size_t BlendPartialPairs(const Color* out, const Color& tinted, const PartialPixel* partial, size_t n);
+    // A textured draw's partly covered pixels and their UVs: the first partialCount_ (the vectors
+    // only grow, as opaqueSpans_).
     std::vector<PartialPixel> partial_;
     std::vector<Vec2> partialUv_;
+    size_t partialCount_ = 0;
     // A textured draw's whole-pixel runs: the first opaqueCount_ (the vector only grows, so adding
     // one is a store).
     std::vector<Texture::OpaqueStore::Span> opaqueSpans_;
