@@ -258,6 +258,34 @@ inline __m128i Floor4(__m128 v, __m128& frac) {
     return i;
 }
 
+// A sample of a texture of mixed alpha from the framed float copy: the four texels at p0 and
+// p0 + stride (the next row) weighted (each weight on all four lanes), colours weighted by alpha
+// too where the four alphas differ. Alpha in the fourth lane; all four lanes 0..1.
+inline __m128 MixedTexel(const float* p0, size_t stride, __m128 w00, __m128 w10, __m128 w01, __m128 w11) {
+    const __m128 kv = _mm_set1_ps(1.0f / 255.0f), rgb = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
+    const float* p1 = p0 + stride;
+    const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
+    const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
+    const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
+    if (a00 == a10 && a00 == a01 && a00 == a11) {
+        __m128 sum = _mm_mul_ps(t00, w00);
+        sum = _mm_add_ps(sum, _mm_mul_ps(t10, w10));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t01, w01));
+        sum = _mm_add_ps(sum, _mm_mul_ps(t11, w11));
+        return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv)));
+    }
+    const float b00 = _mm_cvtss_f32(w00) * a00, b10 = _mm_cvtss_f32(w10) * a10;
+    const float b01 = _mm_cvtss_f32(w01) * a01, b11 = _mm_cvtss_f32(w11) * a11;
+    const float sa = b00 + b10 + b01 + b11;
+    if (sa <= 0.0f) return _mm_and_ps(_mm_mul_ps(t00, kv), rgb);
+    const float inv = (1.0f / 255.0f) / sa;
+    __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
+    sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
+    sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
+    sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
+    return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb), _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
+}
+
 // BilinearSpan's samples read from the framed float copy: the same coordinates, weights and sums
 // in the same order, so the same values. Mixed: the copy holds each texel's alpha in its fourth
 // lane, and colours are weighted by it where the four texels' alphas differ; else the texture has
@@ -277,29 +305,7 @@ inline void FramedBilinear(const float* texels, int w, int h, float alpha, Vec2 
     // The weights come as vectors of four equal lanes.
     auto texel4v = [&](const float* p0, __m128 w00, __m128 w10, __m128 w01, __m128 w11) {
         const float* p1 = p0 + stride;
-        if constexpr (Mixed) {
-            const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
-            const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
-            const float a00 = p0[3], a10 = p0[7], a01 = p1[3], a11 = p1[7];
-            if (a00 == a10 && a00 == a01 && a00 == a11) {
-                __m128 sum = _mm_mul_ps(t00, w00);
-                sum = _mm_add_ps(sum, _mm_mul_ps(t10, w10));
-                sum = _mm_add_ps(sum, _mm_mul_ps(t01, w01));
-                sum = _mm_add_ps(sum, _mm_mul_ps(t11, w11));
-                return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv), rgb), _mm_andnot_ps(rgb, _mm_mul_ps(t00, kv)));
-            }
-            const float b00 = _mm_cvtss_f32(w00) * a00, b10 = _mm_cvtss_f32(w10) * a10;
-            const float b01 = _mm_cvtss_f32(w01) * a01, b11 = _mm_cvtss_f32(w11) * a11;
-            const float sa = b00 + b10 + b01 + b11;
-            if (sa <= 0.0f) return _mm_and_ps(_mm_mul_ps(t00, kv), rgb);
-            const float inv = (1.0f / 255.0f) / sa;
-            __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
-            sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
-            sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
-            sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
-            return _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb),
-                             _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
-        }
+        if constexpr (Mixed) return MixedTexel(p0, stride, w00, w10, w01, w11);
         __m128 sum = _mm_mul_ps(_mm_loadu_ps(p0), w00);
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p0 + 4), w10));
         sum = _mm_add_ps(sum, _mm_mul_ps(_mm_loadu_ps(p1), w01));
@@ -509,15 +515,21 @@ __attribute__((target("avx2"), always_inline)) inline __m256i PairPick(int k) {
 // texel4v's sum for two samples, one a register half: the four texels from p0 (row) and p0 +
 // stride (the next row) for the low half, from p1 for the high half; pick broadcasts each
 // sample's weights over its half.
+__attribute__((target("avx2"), always_inline)) inline __m256 PairSum(__m256 t00, __m256 t10, __m256 t01, __m256 t11,
+                                                                     __m256i pick, __m256 w00, __m256 w10, __m256 w01,
+                                                                     __m256 w11) {
+    __m256 sum = _mm256_mul_ps(t00, _mm256_permutevar8x32_ps(w00, pick));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(t10, _mm256_permutevar8x32_ps(w10, pick)));
+    sum = _mm256_add_ps(sum, _mm256_mul_ps(t01, _mm256_permutevar8x32_ps(w01, pick)));
+    return _mm256_add_ps(sum, _mm256_mul_ps(t11, _mm256_permutevar8x32_ps(w11, pick)));
+}
+// The same with the texels loaded from p0 (low half) and p1 (high half).
 __attribute__((target("avx2"), always_inline)) inline __m256 PairSum(const float* p0, const float* p1, size_t stride,
                                                                      __m256i pick, __m256 w00, __m256 w10, __m256 w01,
                                                                      __m256 w11) {
-    __m256 sum = _mm256_mul_ps(_mm256_loadu2_m128(p1, p0), _mm256_permutevar8x32_ps(w00, pick));
-    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + 4, p0 + 4), _mm256_permutevar8x32_ps(w10, pick)));
-    sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + stride, p0 + stride),
-                                           _mm256_permutevar8x32_ps(w01, pick)));
-    return _mm256_add_ps(sum, _mm256_mul_ps(_mm256_loadu2_m128(p1 + stride + 4, p0 + stride + 4),
-                                            _mm256_permutevar8x32_ps(w11, pick)));
+    return PairSum(_mm256_loadu2_m128(p1, p0), _mm256_loadu2_m128(p1 + 4, p0 + 4),
+                   _mm256_loadu2_m128(p1 + stride, p0 + stride), _mm256_loadu2_m128(p1 + stride + 4, p0 + stride + 4),
+                   pick, w00, w10, w01, w11);
 }
 
 // One channel of eight samples from its plane: the texels of each row from one load, summed as
@@ -752,7 +764,6 @@ __attribute__((target("avx2"))) void FramedBilinearMixedWide(const float* texels
                  half = _mm256_set1_ps(0.5f), one = _mm256_set1_ps(1.0f), kv = _mm256_set1_ps(1.0f / 255.0f),
                  lanes = _mm256_set_ps(7, 6, 5, 4, 3, 2, 1, 0);
     const __m256 rgb = _mm256_castsi256_ps(_mm256_set_epi32(0, -1, -1, -1, 0, -1, -1, -1));
-    const __m128 kv4 = _mm_set1_ps(1.0f / 255.0f), rgb4 = _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1));
     const float yFixed = (1.0f - uv.y) * fh - 0.5f;
     const int y0Fixed = FastFloor(yFixed);
     const __m256 tyFixed = _mm256_set1_ps(yFixed - static_cast<float>(y0Fixed));
@@ -793,45 +804,15 @@ __attribute__((target("avx2"))) void FramedBilinearMixedWide(const float* texels
                 _mm256_cmp_ps(t00, t11, _CMP_EQ_OQ)));
             const bool same[2] = {(eq & 0x08) != 0, (eq & 0x80) != 0};
             if (same[0] && same[1]) {
-                const __m256i pick = PairPick(k);
-                __m256 sum = _mm256_mul_ps(t00, _mm256_permutevar8x32_ps(w00, pick));
-                sum = _mm256_add_ps(sum, _mm256_mul_ps(t10, _mm256_permutevar8x32_ps(w10, pick)));
-                sum = _mm256_add_ps(sum, _mm256_mul_ps(t01, _mm256_permutevar8x32_ps(w01, pick)));
-                sum = _mm256_add_ps(sum, _mm256_mul_ps(t11, _mm256_permutevar8x32_ps(w11, pick)));
+                const __m256 sum = PairSum(t00, t10, t01, t11, PairPick(k), w00, w10, w01, w11);
                 _mm256_storeu_ps(&dst[2 * k].r, _mm256_or_ps(_mm256_and_ps(_mm256_mul_ps(sum, kv), rgb),
                                                              _mm256_andnot_ps(rgb, _mm256_mul_ps(t00, kv))));
                 continue;
             }
             for (int e = 0; e < 2; ++e) {
                 const int s = 2 * k + e;
-                const float* p0 = p[e];
-                const float* p1 = p0 + stride;
-                const __m128 t00 = _mm_loadu_ps(p0), t10 = _mm_loadu_ps(p0 + 4);
-                const __m128 t01 = _mm_loadu_ps(p1), t11 = _mm_loadu_ps(p1 + 4);
-                __m128 c;
-                if (same[e]) {
-                    __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(ws[0][s]));
-                    sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(ws[1][s])));
-                    sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(ws[2][s])));
-                    sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(ws[3][s])));
-                    c = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, kv4), rgb4), _mm_andnot_ps(rgb4, _mm_mul_ps(t00, kv4)));
-                } else {
-                    const float b00 = ws[0][s] * p0[3], b10 = ws[1][s] * p0[7];
-                    const float b01 = ws[2][s] * p1[3], b11 = ws[3][s] * p1[7];
-                    const float sa = b00 + b10 + b01 + b11;
-                    if (sa <= 0.0f) {
-                        c = _mm_and_ps(_mm_mul_ps(t00, kv4), rgb4);
-                    } else {
-                        const float inv = (1.0f / 255.0f) / sa;
-                        __m128 sum = _mm_mul_ps(t00, _mm_set1_ps(b00));
-                        sum = _mm_add_ps(sum, _mm_mul_ps(t10, _mm_set1_ps(b10)));
-                        sum = _mm_add_ps(sum, _mm_mul_ps(t01, _mm_set1_ps(b01)));
-                        sum = _mm_add_ps(sum, _mm_mul_ps(t11, _mm_set1_ps(b11)));
-                        c = _mm_or_ps(_mm_and_ps(_mm_mul_ps(sum, _mm_set1_ps(inv)), rgb4),
-                                      _mm_set_ps(sa * (1.0f / 255.0f), 0, 0, 0));
-                    }
-                }
-                _mm_storeu_ps(&dst[s].r, c);
+                _mm_storeu_ps(&dst[s].r, MixedTexel(p[e], stride, _mm_set1_ps(ws[0][s]), _mm_set1_ps(ws[1][s]),
+                                                    _mm_set1_ps(ws[2][s]), _mm_set1_ps(ws[3][s])));
             }
         }
         if (n - q < 8) std::copy(rest, rest + (n - q), out + q);
