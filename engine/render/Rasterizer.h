@@ -35,7 +35,9 @@ namespace engine {
 class Material;
 class Mesh;
 
-class Rasterizer {
+// One a render worker, each on cache lines of its own: a draw writes the scratch vectors' ends,
+// and two workers writing one line would pass it between their cores on every draw.
+class alignas(64) Rasterizer {
 public:
     static constexpr int kSamples = 16;
 

@@ -281,7 +281,7 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
     struct BandJobs {
         Image* target;
         std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
-        std::vector<std::vector<uint32_t>>* bandItems;
+        std::vector<BandItems>* bandItems;
         const PassJob* passes;
         size_t count;
         const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
@@ -300,7 +300,7 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
                 DrawContext dc{*b.target, *(*b.rasterizers)[worker], j.worldToPixels, c, j.view};
                 // Only the items whose pixels reach this band, each drawable fetched a few draws
                 // ahead (as in Gather), its node after it.
-                std::vector<uint32_t>& mine = (*b.bandItems)[worker];
+                std::vector<uint32_t>& mine = (*b.bandItems)[worker].items;
                 mine.clear();
                 for (size_t i = 0; i < j.count; ++i) {
                     const Rasterizer::Clip& p = j.pixels[i];

@@ -144,7 +144,11 @@ private:
     std::vector<Rasterizer::Clip> itemPixels_;  // per item of the passes drawn: the pixels it can touch
     std::vector<PassSpec> passSpecs_;
     std::vector<PassJob> passJobs_;  // DrawPasses' scratch
-    std::vector<std::vector<uint32_t>> bandItems_;  // per render worker: the items of its band
+    // Per render worker: the items of its band, on cache lines of its own (as a Rasterizer).
+    struct alignas(64) BandItems {
+        std::vector<uint32_t> items;
+    };
+    std::vector<BandItems> bandItems_;
     std::vector<int> bandRows_;                 // a pass's band edges (rows), first to last
     std::vector<long long> rowWeight_;          // scratch of SplitBands
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence

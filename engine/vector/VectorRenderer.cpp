@@ -131,16 +131,17 @@ void VectorRenderer::Draw(DrawContext& ctx) const {
         const int r0 = std::max(0, static_cast<int>(fr0)), r1 = std::min(grid_.rows - 1, static_cast<int>(fr1));
         const long long cells = static_cast<long long>(c1 - c0 + 1) * (r1 - r0 + 1);
         if (cells * 4 < static_cast<long long>(grid_.cols) * grid_.rows) {
-            thread_local std::vector<uint32_t> found;
-            found.clear();
+            // A bit per shape: a shape in several cells is drawn once, and the bits read in
+            // order give the drawing order without a sort.
+            thread_local std::vector<uint64_t> found;
+            found.assign((shapes_.size() + 63) / 64, 0);
             for (int r = r0; r <= r1; ++r)
-                for (int c = c0; c <= c1; ++c) {
-                    const auto& cell = grid_.cells[static_cast<size_t>(r) * grid_.cols + c];
-                    found.insert(found.end(), cell.begin(), cell.end());
-                }
-            std::sort(found.begin(), found.end());  // drawing order
-            found.erase(std::unique(found.begin(), found.end()), found.end());
-            for (uint32_t i : found) draw(shapes_[i]);
+                for (int c = c0; c <= c1; ++c)
+                    for (uint32_t i : grid_.cells[static_cast<size_t>(r) * grid_.cols + c])
+                        found[i >> 6] |= uint64_t{1} << (i & 63);
+            for (size_t w = 0; w < found.size(); ++w)
+                for (uint64_t bits = found[w]; bits != 0; bits &= bits - 1)
+                    draw(shapes_[w * 64 + static_cast<size_t>(__builtin_ctzll(bits))]);
             return;
         }
     }

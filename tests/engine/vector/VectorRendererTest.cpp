@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color32.h"
+#include "engine/render/RenderWorkers.h"
 #include "engine/render/Renderer.h"
 #include "engine/vector/SvgImporter.h"
 #include "engine/vector/VectorModifier.h"
@@ -145,6 +146,39 @@ TEST_F(VectorRendererTest, ClonesDrawTheSamePicture) {
     EXPECT_EQ(At({-0.5f, 3}), Color32(128, 128, 128, 255));
     EXPECT_EQ(At({2, 0}), Color32(255, 0, 0, 255));
     EXPECT_EQ(At({4.5f, 0}), Color32(0, 0, 255, 255));
+}
+
+// Enough shapes for the picture to look its shapes up by grid cell when a band of rows is drawn.
+// Translucent squares that overlap their neighbours show a shape drawn twice, missed, or out of
+// order: the bands must give the image one thread gives.
+TEST_F(VectorRendererTest, BandsDrawManyOverlappingShapesOnceEachInOrder) {
+    std::string svg = R"(<svg viewBox="0 0 1000 1000"><rect width="1000" height="1000" fill="#204060"/>)";
+    const char* fills[] = {"#ff0000", "#00ff00", "#0000ff", "#ffff00", "#ff00ff"};
+    for (int i = 0; i < 120; ++i) {
+        const int x = (i * 83) % 900, y = (i * 37) % 900;
+        svg += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" width=\"110\" height=\"95\" fill=\"" + fills[i % 5] + "\" fill-opacity=\"0.5\"/>";
+    }
+    svg += "</svg>";
+    SvgImporter importer;
+    auto pic = std::make_shared<VectorPicture>();
+    ASSERT_TRUE(importer.Import(svg, *pic)) << importer.Error();
+    Screen::SetSize(400, 400);
+    camera->SetOrthographicSize(5);
+    Node::Create("picture")->AddComponent<VectorRenderer>(pic);
+    Renderer::SetCaching(false);
+    RenderWorkers::SetCount(1);
+    Image one;
+    Renderer::RenderFrame(one);
+    RenderWorkers::SetCount(4);
+    Renderer::RenderFrame(screen);
+    RenderWorkers::SetCount(0);
+    Renderer::SetCaching(true);
+    ASSERT_EQ(one.width(), screen.width());
+    int differ = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) differ += !(one.At(x, y) == screen.At(x, y));
+    EXPECT_EQ(differ, 0);
 }
 
 }  // namespace
