@@ -394,7 +394,7 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
         snapped_[2 * i] = static_cast<int32_t>(Snap(p.x));
         snapped_[2 * i + 1] = static_cast<int32_t>(Snap(p.y));
     }
-    auto valid = [&](uint32_t i) { return i < v.count && snapped_[2 * i] != INT32_MIN; };
+    auto valid = [&](uint32_t i) { return i < v.count && (allFinite || snapped_[2 * i] != INT32_MIN); };
     const size_t n = v.indexCount - v.indexCount % 3;
 
     // Without attributes the fragment sees no UV and white, as a mesh without them gives.
@@ -431,16 +431,18 @@ void Rasterizer::Draw(Image& target, const Vertices& v, const Material& material
             gy[q] = (d2 * ex1 - d1 * ex2) / det;
         }
         // Attributes the shader does not read are constant (UV 0, colour white): always on the plane.
-        const int q0 = s.useUv ? 0 : 2, q1 = s.useColor ? Plane::kAttrs : 2;
         bool affine = true;
         for (size_t i = 0; i < v.count && affine; ++i) {
             if (!valid(static_cast<uint32_t>(i))) continue;
-            float a[Plane::kAttrs];
-            attrs(static_cast<uint32_t>(i), a);
             const double dx = snapped_[2 * i] * (1.0 / kSub) - x0, dy = snapped_[2 * i + 1] * (1.0 / kSub) - y0;
-            for (int q = q0; q < q1 && affine; ++q) {
+            auto near = [&](int q, float a) {
                 const double want = at[0][q] + gx[q] * dx + gy[q] * dy;
-                affine = std::fabs(want - a[q]) <= 1e-4 + 1e-5 * std::fabs(a[q]);
+                return std::fabs(want - a) <= 1e-4 + 1e-5 * std::fabs(a);
+            };
+            if (s.useUv) affine = near(0, v.uvs[i].x) && near(1, v.uvs[i].y);
+            if (s.useColor && affine) {
+                const Color& c = v.colors[i];
+                affine = near(2, c.r) && near(3, c.g) && near(4, c.b) && near(5, c.a);
             }
         }
         if (!affine) {

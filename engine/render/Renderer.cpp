@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
@@ -45,12 +48,43 @@ inline float CeilPixel(float v) {
 // A world rectangle as the screen pixels it can touch: rounded out, with two pixels for
 // anti-aliased edges and snapping, moved by (dx, dy) and clipped to the screen.
 Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int dy, int w, int h) {
-    const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
-                       toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
-    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) {
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    float x0, x1, y0, y1;
+    bool done = false;
+#if defined(__SSE2__)
+    {
+        // The four corners at once, each coordinate with Apply's operations in Apply's order.
+        const __m128 cx = _mm_setr_ps(r.xMin(), r.xMax(), r.xMin(), r.xMax());
+        const __m128 cy = _mm_setr_ps(r.yMin(), r.yMin(), r.yMax(), r.yMax());
+        const __m128 px = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.a), cx), _mm_mul_ps(_mm_set1_ps(toPixels.c), cy)),
+            _mm_set1_ps(toPixels.tx));
+        const __m128 py = _mm_add_ps(
+            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.b), cx), _mm_mul_ps(_mm_set1_ps(toPixels.d), cy)),
+            _mm_set1_ps(toPixels.ty));
+        // Without a NaN the corners' order cannot change the extremes (a zero's sign can, which
+        // rounding to pixels drops); with one, the corners go one by one below.
+        if (_mm_movemask_ps(_mm_cmpunord_ps(px, py)) == 0) {
+            auto lowest = [](__m128 v) {
+                v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+                return _mm_cvtss_f32(_mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2))));
+            };
+            auto highest = [](__m128 v) {
+                v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+                return _mm_cvtss_f32(_mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2))));
+            };
+            x0 = lowest(px), x1 = highest(px), y0 = lowest(py), y1 = highest(py);
+            done = true;
+        }
+    }
+#endif
+    if (!done) {
+        const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
+                           toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
+        x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+        for (const Vec2& p : c) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
     }
     auto px = [](float v, int lo, int hi) {
         return v != v ? lo : static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
@@ -145,9 +179,11 @@ void Renderer::Gather(const Camera& camera) {
             continue;
         items_.push_back({depth, d->sequence(), d, bounded, b});
     }
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    // Far to near, then in creation order; a frame's items mostly come in that order already.
+    auto before = [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
-    });
+    };
+    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
 }
 
 void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const {
