@@ -12,6 +12,8 @@
 //   tex_vs_flat     (textured runs) every region textured against the flat picture
 // BM_ColouringCache/<regions>/<width>/<uicamera>: still and pan frames against the frame's memcpy,
 //   and the time one dissolving region adds to a still frame.
+// BM_ColouringWorkers/<textured>: cpu_<n>_vs_one, the process CPU time of a 2,000-region frame at
+//   1080x1920 on n render workers against one thread's, for 2, 4 and 8 workers.
 #include <benchmark/benchmark.h>
 #include <png.h>
 
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "BenchPicture.h"
+#include "BenchRounds.h"
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -55,9 +58,8 @@ namespace {
 constexpr int kRounds = 7;
 constexpr int kUiLayer = 5;
 
-double NowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+using bench::NowMs;
+using bench::Report;
 double CpuMs() {
     timespec t;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -65,16 +67,7 @@ double CpuMs() {
 }
 template <class F>
 double Time(F&& f, int n) {
-    const double t0 = NowMs();
-    for (int i = 0; i < n; ++i) f();
-    return (NowMs() - t0) / n;
-}
-
-void Report(benchmark::State& state, const std::string& name, std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    state.counters[name + "_min"] = v.front();
-    state.counters[name + "_med"] = v[v.size() / 2];
-    state.counters[name + "_max"] = v.back();
+    return bench::TimeMs(f, n);
 }
 
 using bench::BenchPicture;
@@ -432,6 +425,33 @@ BENCHMARK(BM_ColouringFrame)
     ->ArgsProduct({{300, 2000, 10000}, {720, 1080}, {1, 8}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+// What the pool costs beyond the drawing (work done twice where bands meet, cache lines passed
+// between cores, waking the workers), by the number of workers.
+static void BM_ColouringWorkers(benchmark::State& state) {
+    const bool textured = state.range(0) != 0;
+    ColouringScene scene(2000, 1080, 1920, 1, textured);
+    Renderer::SetCaching(false);
+    scene.ShowTextured(textured);
+    constexpr int kCounts[] = {2, 4, 8};
+    std::vector<double> ratios[std::size(kCounts)];
+    auto cpuPerFrame = [&](int workers) {
+        RenderWorkers::SetCount(workers);
+        for (int i = 0; i < 2; ++i) scene.Frame();  // the new workers' first frames
+        const double c0 = CpuMs();
+        for (int i = 0; i < 5; ++i) scene.Frame();
+        return (CpuMs() - c0) / 5;
+    };
+    for (auto _ : state) {
+        for (int r = 0; r < kRounds; ++r) {
+            const double one = cpuPerFrame(1);
+            for (size_t k = 0; k < std::size(kCounts); ++k) ratios[k].push_back(cpuPerFrame(kCounts[k]) / one);
+        }
+    }
+    for (size_t k = 0; k < std::size(kCounts); ++k)
+        Report(state, "cpu_" + std::to_string(kCounts[k]) + "_vs_one", ratios[k]);
+}
+BENCHMARK(BM_ColouringWorkers)->ArgName("textured")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Still, pan and dissolve frames with the renderer's caches on, on the default pool; with the UI
 // bar drawn by its camera, or without it (as when the UI is composited after the cameras).
