@@ -48,43 +48,51 @@ inline float CeilPixel(float v) {
 // A world rectangle as the screen pixels it can touch: rounded out, with two pixels for
 // anti-aliased edges and snapping, moved by (dx, dy) and clipped to the screen.
 Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int dy, int w, int h) {
-    float x0, x1, y0, y1;
-    bool done = false;
 #if defined(__SSE2__)
-    {
-        // The four corners at once, each coordinate with Apply's operations in Apply's order.
-        const __m128 cx = _mm_setr_ps(r.xMin(), r.xMax(), r.xMin(), r.xMax());
-        const __m128 cy = _mm_setr_ps(r.yMin(), r.yMin(), r.yMax(), r.yMax());
-        const __m128 px = _mm_add_ps(
-            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.a), cx), _mm_mul_ps(_mm_set1_ps(toPixels.c), cy)),
-            _mm_set1_ps(toPixels.tx));
-        const __m128 py = _mm_add_ps(
-            _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.b), cx), _mm_mul_ps(_mm_set1_ps(toPixels.d), cy)),
-            _mm_set1_ps(toPixels.ty));
-        // Without a NaN the corners' order cannot change the extremes (a zero's sign can, which
-        // rounding to pixels drops); with one, the corners go one by one below.
-        if (_mm_movemask_ps(_mm_cmpunord_ps(px, py)) == 0) {
-            auto lowest = [](__m128 v) {
-                v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
-                return _mm_cvtss_f32(_mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2))));
-            };
-            auto highest = [](__m128 v) {
-                v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
-                return _mm_cvtss_f32(_mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2))));
-            };
-            x0 = lowest(px), x1 = highest(px), y0 = lowest(py), y1 = highest(py);
-            done = true;
-        }
+    // The four corners at once, each coordinate with Apply's operations in Apply's order.
+    const __m128 cx = _mm_setr_ps(r.xMin(), r.xMax(), r.xMin(), r.xMax());
+    const __m128 cy = _mm_setr_ps(r.yMin(), r.yMin(), r.yMax(), r.yMax());
+    const __m128 xs = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.a), cx), _mm_mul_ps(_mm_set1_ps(toPixels.c), cy)),
+        _mm_set1_ps(toPixels.tx));
+    const __m128 ys = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(toPixels.b), cx), _mm_mul_ps(_mm_set1_ps(toPixels.d), cy)),
+        _mm_set1_ps(toPixels.ty));
+    // Without a NaN the corners' order cannot change the extremes (a zero's sign can, which
+    // rounding to pixels drops), and the rest is the code below on four lanes: x0 y0 rounded
+    // down, x1 y1 up, moved, clipped. With one, the corners go one by one.
+    if (_mm_movemask_ps(_mm_cmpunord_ps(xs, ys)) == 0) {
+        auto lowest = [](__m128 v) {
+            v = _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+            return _mm_min_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        };
+        auto highest = [](__m128 v) {
+            v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
+            return _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
+        };
+        const __m128 e = _mm_movelh_ps(_mm_unpacklo_ps(lowest(xs), lowest(ys)), _mm_unpacklo_ps(highest(xs), highest(ys)));
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 down = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0)), up = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
+        const __m128 t = _mm_cvtepi32_ps(_mm_cvttps_epi32(e));
+        __m128 rounded = _mm_add_ps(_mm_sub_ps(t, _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(t, e), down), one)),
+                                    _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(t, e), up), one));
+        const __m128 big = _mm_cmpnlt_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), e), _mm_set1_ps(8388608.0f));
+        rounded = _mm_or_ps(_mm_and_ps(big, e), _mm_andnot_ps(big, rounded));
+        const __m128 moved = _mm_add_ps(_mm_add_ps(rounded, _mm_setr_ps(-2, -2, 2, 2)),
+                                        _mm_cvtepi32_ps(_mm_setr_epi32(dx, dy, dx, dy)));
+        const __m128 limit = _mm_cvtepi32_ps(_mm_setr_epi32(w, h, w, h));
+        const __m128i c = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(moved, _mm_setzero_ps()), limit));
+        alignas(16) int side[4];
+        _mm_store_si128(reinterpret_cast<__m128i*>(side), c);
+        return {side[0], side[1], side[2], side[3]};
     }
 #endif
-    if (!done) {
-        const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
-                           toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
-        x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-        for (const Vec2& p : c) {
-            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-        }
+    const Vec2 c[4] = {toPixels.Apply(r.min()), toPixels.Apply({r.xMax(), r.yMin()}),
+                       toPixels.Apply({r.xMin(), r.yMax()}), toPixels.Apply(r.max())};
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     auto px = [](float v, int lo, int hi) {
         return v != v ? lo : static_cast<int>(std::clamp(v, static_cast<float>(lo), static_cast<float>(hi)));
