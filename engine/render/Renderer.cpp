@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -225,31 +226,37 @@ struct Renderer::PassJob {
     Color32 clear;
 };
 
-void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears) {
+void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears, const float* measured) {
     bandRows_.assign(1, y0);
     if (maxBands > 1) {
-        // Each row weighs the width of every item over it, plus its width when the pass clears
-        // it, so the bands share the drawing evenly where it crowds into a few rows (a UI bar
-        // over a camera that clears nothing).
         const int rows = y1 - y0;
         rowWeight_.assign(static_cast<size_t>(rows) + 1, 0);
-        for (const Rasterizer::Clip& p : itemPixels_) {
-            const int a = std::max(p.y0, y0), b = std::min(p.y1, y1);
-            const long long wdt = std::min(p.x1, x1) - static_cast<long long>(std::max(p.x0, x0));
-            if (a >= b || wdt <= 0) continue;
-            rowWeight_[static_cast<size_t>(a - y0)] += wdt;
-            rowWeight_[static_cast<size_t>(b - y0)] -= wdt;
-        }
-        long long total = 0, running = 0;
-        for (int r = 0; r < rows; ++r) {
-            running += rowWeight_[static_cast<size_t>(r)];
-            rowWeight_[static_cast<size_t>(r)] = (total += running + (clears ? x1 - x0 : 0));
+        if (measured) {
+            double total = 0;
+            for (int r = 0; r < rows; ++r) rowWeight_[static_cast<size_t>(r)] = (total += measured[r]);
+        } else {
+            // Each row weighs the width of every item over it, plus its width when the pass clears
+            // it, so the bands share the drawing evenly where it crowds into a few rows (a UI bar
+            // over a camera that clears nothing).
+            for (const Rasterizer::Clip& p : itemPixels_) {
+                const int a = std::max(p.y0, y0), b = std::min(p.y1, y1);
+                const long long wdt = std::min(p.x1, x1) - static_cast<long long>(std::max(p.x0, x0));
+                if (a >= b || wdt <= 0) continue;
+                rowWeight_[static_cast<size_t>(a - y0)] += static_cast<double>(wdt);
+                rowWeight_[static_cast<size_t>(b - y0)] -= static_cast<double>(wdt);
+            }
+            double total = 0, running = 0;
+            for (int r = 0; r < rows; ++r) {
+                running += rowWeight_[static_cast<size_t>(r)];
+                rowWeight_[static_cast<size_t>(r)] = (total += running + (clears ? x1 - x0 : 0));
+            }
         }
         // Band b ends after the first row where b / maxBands of the weight is reached, and holds
         // at least kMinBandRows rows; what is left after the last split is one band.
+        const double total = rows > 0 ? rowWeight_[static_cast<size_t>(rows) - 1] : 0;
         int start = 0;
         for (int b = 1; b < maxBands; ++b) {
-            const long long share = total * b / maxBands;
+            const double share = total * b / maxBands;
             int end = start + kMinBandRows;
             while (end < rows && rowWeight_[static_cast<size_t>(end - 1)] < share) ++end;
             if (rows - end < kMinBandRows) break;
@@ -321,7 +328,15 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
     const int rows = uy1 - uy0;
     const long long area = static_cast<long long>(rows) * (ux1 - ux0);
     const int maxBands = (workers == 1 || area < kMinParallelArea) ? 1 : std::min(rows / kMinBandRows + 1, workers * kBandsPerWorker);
-    SplitBands(ux0, uy0, ux1, uy1, maxBands, anyClears);
+    const Rasterizer::Clip drawn{ux0, uy0, ux1, uy1};
+    RowCosts* costs = nullptr;
+    for (RowCosts& c : rowCosts_)
+        if (c.target == &target && c.width == target.width() && c.height == target.height()) costs = &c;
+    const bool measured = costs && costs->area.x0 == ux0 && costs->area.x1 == ux1 && costs->area.y0 == uy0 &&
+                          costs->area.y1 == uy1 && costs->ns.size() == static_cast<size_t>(rows);
+    SplitBands(ux0, uy0, ux1, uy1, maxBands, anyClears, measured ? costs->ns.data() : nullptr);
+    const int bands = static_cast<int>(bandRows_.size()) - 1;
+    bandNs_.assign(static_cast<size_t>(bands), 0);
     struct BandJobs {
         Image* target;
         std::vector<std::unique_ptr<Rasterizer>>* rasterizers;
@@ -329,11 +344,13 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
         const PassJob* passes;
         size_t count;
         const int* bandRows;  // band b holds rows bandRows[b] .. bandRows[b + 1] - 1
-    } jobs{&target, &rasterizers_, &bandItems_, passes.data(), passes.size(), bandRows_.data()};
+        int64_t* bandNs;
+    } jobs{&target, &rasterizers_, &bandItems_, passes.data(), passes.size(), bandRows_.data(), bandNs_.data()};
     RenderWorkers::Run(
-        static_cast<int>(bandRows_.size()) - 1,
+        bands,
         [](void* ctx, int band, int worker) {
             const BandJobs& b = *static_cast<const BandJobs*>(ctx);
+            const auto start = std::chrono::steady_clock::now();
             for (size_t k = 0; k < b.count; ++k) {
                 const PassJob& j = b.passes[k];
                 Rasterizer::Clip c = j.clip;
@@ -357,8 +374,30 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
                     j.items[mine[k]].drawable->Draw(dc);
                 }
             }
+            b.bandNs[band] =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start).count();
         },
         &jobs);
+    if (bands < 2) return;
+    // Each band's time spread over its rows, half and half with what the rows took before: one
+    // slow band (the worker lost its core for a while) only moves the next split part of the way.
+    if (!costs) {
+        if (rowCosts_.size() >= kRowCostTargets) rowCosts_.erase(rowCosts_.begin());
+        costs = &rowCosts_.emplace_back();
+        costs->target = &target;
+    }
+    costs->width = target.width();
+    costs->height = target.height();
+    costs->area = drawn;
+    costs->ns.resize(static_cast<size_t>(rows));
+    for (int k = 0; k < bands; ++k) {
+        const int r0 = bandRows_[static_cast<size_t>(k)] - uy0, r1 = bandRows_[static_cast<size_t>(k) + 1] - uy0;
+        const float perRow = static_cast<float>(bandNs_[static_cast<size_t>(k)]) / static_cast<float>(r1 - r0);
+        for (int r = r0; r < r1; ++r) {
+            float& c = costs->ns[static_cast<size_t>(r)];
+            c = measured ? 0.5f * (c + perRow) : perRow;
+        }
+    }
 }
 
 void Renderer::DrawRenderTextureCamera(Camera& camera, bool force) {

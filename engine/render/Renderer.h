@@ -109,9 +109,10 @@ private:
     // pixels (base_): into them when intoBase, else out of them. DrawBase draws r again into them.
     void MoveScrolled(Image& flat, const Rasterizer::Clip& r, bool intoBase);
     void DrawBase(const Rasterizer::Clip& r);
-    // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) by itemPixels_
-    // and, when the pass clears, by the rows it clears.
-    void SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears);
+    // Splits rows y0 .. y1 - 1 of a pass into at most maxBands bands (bandRows_) of about equal
+    // work: by what the last draw of the same rows took (measured: nanoseconds a row), else by
+    // itemPixels_ and, when the pass clears, by the rows it clears.
+    void SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool clears, const float* measured);
     // opaque: the target is shown without its alpha (the screen), so the clear colour is opaque.
     // limit, when given, narrows the pass to a rectangle of the target.
     void Draw(const Camera& camera, const std::vector<Item>& items, Image& target, bool opaque,
@@ -132,6 +133,7 @@ private:
     // Bands a pass is split into per render worker: enough that a worker done with its own run
     // finds bands left to take where the work crowds into a few rows.
     static constexpr int kBandsPerWorker = 4;
+    static constexpr size_t kRowCostTargets = 4;  // targets whose rows' costs are kept
     std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
@@ -150,7 +152,19 @@ private:
     };
     std::vector<BandItems> bandItems_;
     std::vector<int> bandRows_;                 // a pass's band edges (rows), first to last
-    std::vector<long long> rowWeight_;          // scratch of SplitBands
+    std::vector<double> rowWeight_;             // scratch of SplitBands
+    // What each row of a banded draw took, the bands' times spread over their rows: the next draw
+    // of the same rows of the same target is split by it, since the items' widths miss what a
+    // pixel costs (a translucent icon against a flat fill). A few targets are kept (the screen's
+    // layer, render textures), each for the area it last drew.
+    struct RowCosts {
+        const Image* target = nullptr;
+        int width = 0, height = 0;
+        Rasterizer::Clip area;
+        std::vector<float> ns;  // per row of the area
+    };
+    std::vector<RowCosts> rowCosts_;
+    std::vector<int64_t> bandNs_;  // per band of the last draw
     std::unordered_map<uint64_t, Cache> caches_;  // by camera sequence
     Image layer_;                                 // the screen cameras' result
     Image back_;  // what a shift copies into, then swapped in; where base_'s redrawn rectangles are drawn

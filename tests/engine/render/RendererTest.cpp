@@ -325,6 +325,29 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     EXPECT_EQ(0, std::memcmp(one.data(), narrow.data(), 300u * 400 * 4));
 }
 
+// Bands are split by what the last frame of the same rows took: frames of another size, or of
+// fewer rows, must not read those costs, and every split draws what one thread draws.
+TEST_F(RendererTest, BandsSplitByEarlierFramesStillDrawWhatOneThreadDraws) {
+    MakeCamera({0, 0, -10}, 5);
+    for (int i = 0; i < 6; ++i)
+        MakeQuad("q", {-3 + i * 1.1f, -3 + i * 1.2f, -0.1f * i}, Color(0.2f * i, 0.6f, 0.9f, 0.5f), 1.5f);
+    Renderer::SetCaching(false);
+    for (int h : {400, 300, 400, 500, 500}) {
+        Screen::SetSize(300, h);
+        RenderWorkers::SetCount(1);
+        Image one;
+        Renderer::RenderFrame(one);
+        RenderWorkers::SetCount(4);
+        Image four;
+        Renderer::RenderFrame(four);
+        Renderer::RenderFrame(four);
+        ASSERT_EQ(four.height(), h);
+        EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * h * 4)) << h;
+    }
+    RenderWorkers::SetCount(0);
+    Renderer::SetCaching(true);
+}
+
 TEST_F(RendererTest, ScreenShowsTranslucentDrawsOverAClearColourWithoutAlpha) {
     // The default clear colour has alpha 0; the screen is shown opaque, so what is drawn over it
     // must blend with the colour the player sees.
