@@ -188,11 +188,16 @@ void Renderer::Gather(const Camera& camera) {
             continue;
         items_.push_back({depth, d->sequence(), d, bounded, b});
     }
-    // Far to near, then in creation order; a frame's items mostly come in that order already.
+    // Far to near, then in creation order. The items come in creation order, so mostly sorted
+    // already: only the tail from the first one out of order is sorted, then merged in.
     auto before = [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
     };
-    if (!std::is_sorted(items_.begin(), items_.end(), before)) std::sort(items_.begin(), items_.end(), before);
+    const auto tail = std::is_sorted_until(items_.begin(), items_.end(), before);
+    if (tail != items_.end()) {
+        std::sort(tail, items_.end(), before);
+        std::inplace_merge(items_.begin(), tail, items_.end(), before);
+    }
 }
 
 void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const {
