@@ -60,8 +60,7 @@ void Mesh::Clear() {
     revision_.Bump();
 }
 
-void Mesh::PrepareOutline() const {
-    if (outlineRevision_ == revision_.value()) return;
+void Mesh::RebuildOutline() const {
     std::vector<Vec2> xy(positions_.size());
     for (size_t i = 0; i < positions_.size(); ++i) xy[i] = positions_[i].xy();
     Rasterizer::BuildOutline(xy.data(), xy.size(), triangles_.data(), triangles_.size(), outline_);

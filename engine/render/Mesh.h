@@ -44,7 +44,9 @@ public:
     // The triangles' boundary for the rasteriser (Rasterizer::BuildOutline), built for the current
     // state by PrepareOutline; null until then and after a change. Prepare on the thread that owns
     // the mesh (a drawable's PrepareDraw); render workers only read it.
-    void PrepareOutline() const;
+    void PrepareOutline() const {
+        if (outlineRevision_ != revision_.value()) RebuildOutline();
+    }
     const std::vector<uint32_t>* outline() const {
         return outlineRevision_ == revision_.value() ? &outline_ : nullptr;
     }
@@ -57,6 +59,7 @@ private:
     Bounds bounds_;
     std::string name_;
     Revision revision_;
+    void RebuildOutline() const;  // PrepareOutline's work once something changed
     mutable std::vector<uint32_t> outline_;
     mutable uint64_t outlineRevision_ = 0;
 };

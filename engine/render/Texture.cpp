@@ -896,8 +896,7 @@ bool Texture::SetWideSampling(bool on) {
 #endif
 }
 
-void Texture::PrepareSampling() const {
-    if (spanRevision_ == revision_.value() && spanWrap_ == wrap_) return;
+void Texture::RebuildSampling() const {
     spanRevision_ = revision_.value();
     spanWrap_ = wrap_;
     spanTexels_.clear();

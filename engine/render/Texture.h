@@ -55,7 +55,9 @@ public:
     // framed by its wrapped (or clamped) neighbours, which spans read without converting texels,
     // with the same results. Cheap while nothing changed. Call it on the thread
     // that owns the texture (a drawable's PrepareDraw); render workers only read the copy.
-    void PrepareSampling() const;
+    void PrepareSampling() const {
+        if (spanRevision_ != revision_.value() || spanWrap_ != wrap_) RebuildSampling();
+    }
     // n samples at the given UVs, each as Sample (and a span from it) gives it: a gather for
     // scattered pixels, cheaper than a span per pixel.
     void SampleAt(const Vec2* uv, int n, Color* out) const;
@@ -124,6 +126,7 @@ private:
     TextureFormat format_ = TextureFormat::RGBA8;
     std::string name_;
     Revision revision_;
+    void RebuildSampling() const;  // PrepareSampling's work once something changed
     // The float copy: (width + 2) x (height + 2) texels of r, g, b (0..255) and, for a texture of
     // mixed alpha, a (else zero), from column and row -1; empty for a texture that does not
     // qualify. Made for spanRevision_ and spanWrap_.
