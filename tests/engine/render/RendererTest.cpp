@@ -45,6 +45,13 @@ protected:
         c->SetBackgroundColor(Color::Black());
         return c;
     }
+    // A frame of the screen drawn on the given number of render workers.
+    static Image FrameOn(int workers) {
+        RenderWorkers::SetCount(workers);
+        Image image;
+        Renderer::RenderFrame(image);
+        return image;
+    }
     MeshRenderer* MakeQuad(const char* name, Vec3 pos, Color color, float half = 2, int layer = 0) {
         Node* n = Node::Create(name);
         n->SetLocalPosition(pos);
@@ -306,17 +313,11 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     mesh->SetUvs({{0, 0}, {1, 0}, {0.8f, 1.3f}, {0, 1}});
     bent->node()->GetComponent<MeshFilter>()->SetMesh(mesh);
     Renderer::SetCaching(false);
-    RenderWorkers::SetCount(1);
-    Image one;
-    Renderer::RenderFrame(one);
-    RenderWorkers::SetCount(4);
-    Image four;
-    Renderer::RenderFrame(four);
+    const Image one = FrameOn(1), four = FrameOn(4);
     // The four-wide sampling and blending code draws the same pixels as the eight-wide.
     const bool wide = Texture::WideSampling();
     Texture::SetWideSampling(false);
-    Image narrow;
-    Renderer::RenderFrame(narrow);
+    const Image narrow = FrameOn(4);
     Texture::SetWideSampling(wide);
     RenderWorkers::SetCount(0);
     Renderer::SetCaching(true);
@@ -334,13 +335,9 @@ TEST_F(RendererTest, BandsSplitByEarlierFramesStillDrawWhatOneThreadDraws) {
     Renderer::SetCaching(false);
     for (int h : {400, 300, 400, 500, 500}) {
         Screen::SetSize(300, h);
-        RenderWorkers::SetCount(1);
-        Image one;
-        Renderer::RenderFrame(one);
-        RenderWorkers::SetCount(4);
-        Image four;
-        Renderer::RenderFrame(four);
-        Renderer::RenderFrame(four);
+        const Image one = FrameOn(1);
+        FrameOn(4);  // measures its rows
+        const Image four = FrameOn(4);
         ASSERT_EQ(four.height(), h);
         EXPECT_EQ(0, std::memcmp(one.data(), four.data(), 300u * h * 4)) << h;
     }
