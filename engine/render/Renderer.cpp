@@ -71,12 +71,12 @@ Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int
             v = _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(2, 3, 0, 1)));
             return _mm_max_ps(v, _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 0, 3, 2)));
         };
-        const __m128 e = _mm_movelh_ps(_mm_unpacklo_ps(lowest(xs), lowest(ys)), _mm_unpacklo_ps(highest(xs), highest(ys)));
-        const __m128 one = _mm_set1_ps(1.0f);
-        const __m128 down = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0)), up = _mm_castsi128_ps(_mm_setr_epi32(0, 0, -1, -1));
+        const __m128 e =
+            _mm_movelh_ps(_mm_unpacklo_ps(lowest(xs), lowest(ys)), _mm_unpacklo_ps(highest(xs), highest(ys)));
+        // FloorPixel on x0 y0 (one less where the truncation lies above), CeilPixel on x1 y1.
         const __m128 t = _mm_cvtepi32_ps(_mm_cvttps_epi32(e));
-        __m128 rounded = _mm_add_ps(_mm_sub_ps(t, _mm_and_ps(_mm_and_ps(_mm_cmpgt_ps(t, e), down), one)),
-                                    _mm_and_ps(_mm_and_ps(_mm_cmplt_ps(t, e), up), one));
+        __m128 rounded = _mm_add_ps(_mm_sub_ps(t, _mm_and_ps(_mm_cmpgt_ps(t, e), _mm_setr_ps(1, 1, 0, 0))),
+                                    _mm_and_ps(_mm_cmplt_ps(t, e), _mm_setr_ps(0, 0, 1, 1)));
         const __m128 big = _mm_cmpnlt_ps(_mm_andnot_ps(_mm_set1_ps(-0.0f), e), _mm_set1_ps(8388608.0f));
         rounded = _mm_or_ps(_mm_and_ps(big, e), _mm_andnot_ps(big, rounded));
         const __m128 moved = _mm_add_ps(_mm_add_ps(rounded, _mm_setr_ps(-2, -2, 2, 2)),
