@@ -60,14 +60,11 @@ constexpr int kUiLayer = 5;
 
 using bench::NowMs;
 using bench::Report;
+using bench::TimeMs;
 double CpuMs() {
     timespec t;
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-template <class F>
-double Time(F&& f, int n) {
-    return bench::TimeMs(f, n);
 }
 
 using bench::BenchPicture;
@@ -384,26 +381,26 @@ static void BM_ColouringFrame(benchmark::State& state) {
         for (int r = 0; r < kRounds; ++r) {
             RenderWorkers::SetCount(1);
             double c0 = CpuMs();
-            const double one = Time([&] { scene.Frame(); }, n);
+            const double one = TimeMs([&] { scene.Frame(); }, n);
             const double oneCpu = (CpuMs() - c0) / n;
             RenderWorkers::SetCount(0);
             scene.Frame();
             c0 = CpuMs();
-            const double pool = Time([&] { scene.Frame(); }, n);
+            const double pool = TimeMs([&] { scene.Frame(); }, n);
             const double poolCpu = (CpuMs() - c0) / n;
             poolMs.push_back(pool);
             oneMs.push_back(one);
             poolOf60.push_back(pool / (1000.0 / 60));
             cpuRatio.push_back(poolCpu / oneCpu);
 #ifdef VELMO_HAVE_CAIRO
-            const double c = Time([&] { cairo.Frame(); }, n);
+            const double c = TimeMs([&] { cairo.Frame(); }, n);
             cairoMs.push_back(c);
             oneVsCairo.push_back(one / c);
 #endif
             if (textured) {
                 scene.ShowTextured(false);
                 scene.Frame();
-                const double flatPool = Time([&] { scene.Frame(); }, n);
+                const double flatPool = TimeMs([&] { scene.Frame(); }, n);
                 scene.ShowTextured(true);
                 scene.Frame();
                 texVsFlat.push_back(pool / flatPool);
@@ -471,11 +468,11 @@ static void BM_ColouringCache(benchmark::State& state) {
     Renderer::ResetStats();
     for (auto _ : state) {
         for (int r = 0; r < kRounds; ++r) {
-            const double mem = Time([&] { copy.Copy(); }, kFrames);
+            const double mem = TimeMs([&] { copy.Copy(); }, kFrames);
             scene.Frame();
-            const double s = Time([&] { scene.Frame(); }, kFrames);
+            const double s = TimeMs([&] { scene.Frame(); }, kFrames);
             // Whole-pixel pan steps, back and forth so the picture stays in view.
-            const double p = Time(
+            const double p = TimeMs(
                 [&] {
                     const float dir = (step++ / 20) % 2 ? -1.0f : 1.0f;
                     Vec3 pos = cam->localPosition();
@@ -483,7 +480,7 @@ static void BM_ColouringCache(benchmark::State& state) {
                     scene.Frame();
                 },
                 kFrames);
-            const double d = Time(
+            const double d = TimeMs(
                 [&] {
                     alpha = alpha >= 1 ? 0 : alpha + 0.05f;
                     scene.dissolve->material()->SetColor(Color(0.9f, 0.2f, 0.3f, alpha));
@@ -491,7 +488,7 @@ static void BM_ColouringCache(benchmark::State& state) {
                 },
                 kFrames);
             scene.Frame();
-            const double s2 = Time([&] { scene.Frame(); }, kFrames);
+            const double s2 = TimeMs([&] { scene.Frame(); }, kFrames);
             memMs.push_back(mem);
             panMs.push_back(p);
             still.push_back(s / mem);
@@ -544,8 +541,8 @@ static void BM_PngEncode2048(benchmark::State& state) {
     for (auto _ : state) {
         for (int r = 0; r < 5; ++r) {
             size_t a = 0, b = 0;
-            const double ours = Time([&] { a = Png::Encode(size, size, 4, px).size(); }, 1);
-            const double ref = Time([&] { b = libpng(); }, 1);
+            const double ours = TimeMs([&] { a = Png::Encode(size, size, 4, px).size(); }, 1);
+            const double ref = TimeMs([&] { b = libpng(); }, 1);
             if (a != b) state.SkipWithError("sizes differ");
             ratio.push_back(ours / ref);
         }

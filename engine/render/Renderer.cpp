@@ -236,8 +236,8 @@ void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool cle
     if (maxBands > 1) {
         const int rows = y1 - y0;
         rowWeight_.assign(static_cast<size_t>(rows) + 1, 0);
+        double total = 0;  // rowWeight_[r] becomes the weight of rows 0 .. r
         if (measured) {
-            double total = 0;
             for (int r = 0; r < rows; ++r) rowWeight_[static_cast<size_t>(r)] = (total += measured[r]);
         } else {
             // Each row weighs the width of every item over it, plus its width when the pass clears
@@ -250,7 +250,7 @@ void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool cle
                 rowWeight_[static_cast<size_t>(a - y0)] += static_cast<double>(wdt);
                 rowWeight_[static_cast<size_t>(b - y0)] -= static_cast<double>(wdt);
             }
-            double total = 0, running = 0;
+            double running = 0;
             for (int r = 0; r < rows; ++r) {
                 running += rowWeight_[static_cast<size_t>(r)];
                 rowWeight_[static_cast<size_t>(r)] = (total += running + (clears ? x1 - x0 : 0));
@@ -258,7 +258,6 @@ void Renderer::SplitBands(int x0, int y0, int x1, int y1, int maxBands, bool cle
         }
         // Band b ends after the first row where b / maxBands of the weight is reached, and holds
         // at least kMinBandRows rows; what is left after the last split is one band.
-        const double total = rows > 0 ? rowWeight_[static_cast<size_t>(rows) - 1] : 0;
         int start = 0;
         for (int b = 1; b < maxBands; ++b) {
             const double share = total * b / maxBands;
