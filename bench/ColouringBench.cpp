@@ -434,7 +434,7 @@ static void BM_ColouringWorkers(benchmark::State& state) {
     std::vector<double> ratios[std::size(kCounts)];
     auto cpuPerFrame = [&](int workers) {
         RenderWorkers::SetCount(workers);
-        for (int i = 0; i < 2; ++i) scene.Frame();  // the new workers' first frames
+        for (int i = 0; i < 2; ++i) scene.Frame();  // the first frames at this size
         const double c0 = CpuMs();
         for (int i = 0; i < 5; ++i) scene.Frame();
         return (CpuMs() - c0) / 5;

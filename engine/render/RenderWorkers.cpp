@@ -20,19 +20,23 @@ int RenderWorkers::Count() {
 }
 
 void RenderWorkers::SetCount(int threads) {
-    RenderWorkers& w = Get();
-    w.Stop();
-    w.Start(threads);
+    Get().Start(threads);
 }
 
+// Runs between passes, on the thread that calls Run.
 void RenderWorkers::Start(int threads) {
     if (threads <= 0)
         threads = static_cast<int>(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
-    count_ = threads;
-    stop_ = false;
-    next_.assign(static_cast<size_t>(threads), 0);
-    end_.assign(static_cast<size_t>(threads), 0);
-    for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i] { Loop(i); });
+    {
+        std::lock_guard lock(mutex_);
+        count_ = threads;
+        next_.assign(static_cast<size_t>(threads), 0);
+        end_.assign(static_cast<size_t>(threads), 0);
+    }
+    // Threads now beyond the count go to their park, parked ones within it come back.
+    wake_.notify_all();
+    park_.notify_all();
+    for (int i = static_cast<int>(threads_.size()) + 1; i < threads; ++i) threads_.emplace_back([this, i] { Loop(i); });
 }
 
 void RenderWorkers::Stop() {
@@ -41,6 +45,7 @@ void RenderWorkers::Stop() {
         stop_ = true;
     }
     wake_.notify_all();
+    park_.notify_all();
     for (std::thread& t : threads_) t.join();
     threads_.clear();
     count_ = 0;
@@ -67,11 +72,20 @@ void RenderWorkers::Work(int worker) {
 
 void RenderWorkers::Loop(int worker) {
     uint64_t seen = 0;
+    bool parked = true;  // a thread starts as a parked one coming back
     for (;;) {
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [&] { return stop_ || generation_ != seen; });
+            if (parked) {
+                park_.wait(lock, [&] { return stop_ || worker < count_; });
+                parked = false;
+            }
+            wake_.wait(lock, [&] { return stop_ || generation_ != seen || worker >= count_; });
             if (stop_) return;
+            if (worker >= count_) {
+                parked = true;
+                continue;
+            }
             seen = generation_;
             ++busy_;
         }

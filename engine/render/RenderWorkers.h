@@ -3,7 +3,9 @@
 // too and returns when every job is done. Each thread has a fixed worker index, so per-worker
 // scratch (a rasteriser) needs no locking. Worker k first takes the k-th run of the jobs in
 // order, so from one pass to the next the same rows stay in the same core's cache; a worker that
-// runs out takes jobs from the end of another's run.
+// runs out takes jobs from the end of another's run. A smaller count parks the threads beyond it
+// until a larger one wakes them: resizing starts no thread that already ran, so the pool keeps the
+// cores the scheduler has spread it over.
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -32,9 +34,9 @@ private:
     void Work(int worker);
 
     std::mutex mutex_;
-    std::condition_variable wake_, done_;
+    std::condition_variable wake_, done_, park_;
     std::vector<std::thread> threads_;
-    int count_ = 0;
+    int count_ = 0;  // threads drawing, the caller included; threads_ may hold more, parked
     uint64_t generation_ = 0;
     bool stop_ = false;
     JobFn fn_ = nullptr;

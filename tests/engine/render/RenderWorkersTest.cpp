@@ -18,12 +18,13 @@ struct Tally {
 }  // namespace
 
 // Whatever the split of jobs among the workers' own runs, and whoever takes jobs from another's,
-// every job runs exactly once, on a worker index the pool owns, and Run returns after the last.
+// every job runs exactly once, on a worker index the pool owns, and Run returns after the last;
+// also once the pool has shrunk (its spare threads parked) and grown again.
 TEST(RenderWorkersTest, EveryJobRunsOnceWhateverTheSplit) {
     struct Case {
         int threads, jobs;
     };
-    const Case cases[] = {{1, 5}, {4, 1}, {4, 3}, {4, 4}, {4, 7}, {8, 16}, {8, 61}, {3, 200}};
+    const Case cases[] = {{1, 5}, {4, 1}, {4, 3}, {4, 4}, {4, 7}, {8, 16}, {8, 61}, {3, 200}, {6, 50}, {1, 9}, {8, 33}};
     for (const Case& c : cases) {
         RenderWorkers::SetCount(c.threads);
         for (int round = 0; round < 3; ++round) {
