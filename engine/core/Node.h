@@ -75,6 +75,8 @@ public:
     }
     Affine2 LocalMatrix() const;
     Affine2 WorldMatrix() const;
+    // True while WorldMatrix only reads what it keeps (so threads may call it together).
+    bool worldCached() const { return !worldDirty_; }
     Vec3 position() const;
     void SetPosition(Vec3 world);
     float WorldDepth() const;

@@ -29,6 +29,8 @@ public:
     virtual float SortDepth() const;
     // World bounding rectangle; false when unknown (never culled by position).
     virtual bool WorldBounds(Rect& out) const { return false; }
+    // The renderer may call these two on render workers, for different drawables at once, while
+    // the node's world matrix is cached: they read only, or write what is this drawable's alone.
     // Changes whenever what Draw would produce changes, apart from the node's transform.
     virtual uint64_t ContentKey() const = 0;
     // Runs on the main thread before a pass; the place to resolve and cache what Draw reads.
@@ -40,6 +42,10 @@ public:
         (void)worldToPixels;
         PrepareDraw();
     }
+    // PrepareDraw's work where nothing shared needs building, for any pass: the renderer may call
+    // it as SortDepth and WorldBounds (on render workers), and then calls no PreparePass for the
+    // camera it gathers for. False leaves the preparing to PreparePass.
+    virtual bool PrepareConcurrently() { return false; }
     // Runs on render workers, concurrently for separate bands of one target: read only. What it
     // draws stays inside WorldBounds (when it gives them) and goes through ctx.worldToPixels, since
     // the renderer redraws only changed bounds and shifts kept pixels when a camera pans.

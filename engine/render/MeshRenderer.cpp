@@ -31,8 +31,13 @@ Material* MeshRenderer::material() {
 
 const Mesh* MeshRenderer::mesh() const {
     if (mesh_) return mesh_.get();
-    if (!filter_ && node()) filter_ = node()->GetComponent<MeshFilter>();
-    return filter_ ? filter_->mesh().get() : nullptr;
+    // One look at the weak handle: the renderer asks several times a frame for every renderer.
+    MeshFilter* filter = filter_.get();
+    if (!filter && node()) {
+        filter_ = node()->GetComponent<MeshFilter>();
+        filter = filter_.get();
+    }
+    return filter ? filter->mesh().get() : nullptr;
 }
 
 float MeshRenderer::SortDepth() const {
@@ -57,6 +62,15 @@ void MeshRenderer::PrepareDraw() {
     drawMesh_ = mesh();
     if (drawMesh_) drawMesh_->PrepareOutline();
     if (material_ && material_->mainTexture()) material_->mainTexture()->PrepareSampling();
+}
+
+bool MeshRenderer::PrepareConcurrently() {
+    // Outlines and sampling copies are shared, so only PrepareDraw builds them.
+    const Mesh* m = mesh();
+    if (m && !m->outline()) return false;
+    if (material_ && material_->mainTexture() && !material_->mainTexture()->samplingPrepared()) return false;
+    drawMesh_ = m;
+    return true;
 }
 
 void MeshRenderer::Draw(DrawContext& ctx) const {

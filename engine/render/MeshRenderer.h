@@ -39,6 +39,7 @@ public:
     bool WorldBounds(Rect& out) const override;
     uint64_t ContentKey() const override;
     void PrepareDraw() override;
+    bool PrepareConcurrently() override;
     void Draw(DrawContext& ctx) const override;
 
 private:

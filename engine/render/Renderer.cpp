@@ -164,40 +164,113 @@ void Renderer::ResetStats() {
     Get().stats_ = {};
 }
 
-void Renderer::Gather(const Camera& camera) {
-    items_.clear();
-    const float camZ = camera.node() ? camera.node()->WorldDepth() : 0.0f;
-    const Rect view = camera.WorldView();
+void Renderer::GatherRange(const GatherView* views, size_t count, Drawable* const* first, Drawable* const* last,
+                           std::vector<Drawable*>* deferred) {
     // The drawables lie all over the heap, and a frame's drawing has pushed them out of the cache:
-    // each is fetched a few items ahead, its node a few after that. The layer test comes before
-    // the node's, so a camera skips what it does not see without reaching the node.
-    const std::vector<Drawable*>& all = Drawable::All();
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (i + 8 < all.size()) __builtin_prefetch(all[i + 8]);
-        if (i + 4 < all.size()) __builtin_prefetch(all[i + 4]->node());
-        Drawable* d = all[i];
-        if (!d->node() || d->pendingDestroy() || !camera.Sees(d->layer()) || !d->isActiveAndEnabled())
+    // each is fetched a few items ahead, its node a few after that. The layer tests come before
+    // the node's, so cameras skip what they do not see without reaching the node.
+    for (Drawable* const* at = first; at != last; ++at) {
+        if (last - at > 8) __builtin_prefetch(at[8]);
+        if (last - at > 4) __builtin_prefetch(at[4]->node());
+        Drawable* d = *at;
+        if (!d->node() || d->pendingDestroy()) continue;
+        bool seen = false;
+        for (size_t v = 0; v < count && !seen; ++v) seen = views[v].camera->Sees(d->layer());
+        if (!seen || !d->isActiveAndEnabled()) continue;
+        if (deferred && !d->node()->worldCached()) {
+            deferred->push_back(d);
             continue;
+        }
         const float depth = d->SortDepth();
-        const float rel = depth - camZ;
-        if (!(rel >= camera.nearClip() && rel <= camera.farClip())) continue;
         Rect b;
-        const bool bounded = d->WorldBounds(b);
-        if (bounded && (b.xMax() < view.xMin() || b.xMin() > view.xMax() || b.yMax() < view.yMin() ||
-                        b.yMin() > view.yMax()))
-            continue;
-        items_.push_back({depth, d->sequence(), d, bounded, b});
+        bool bounded = false, tested = false, prepared = false, tried = false;
+        for (size_t v = 0; v < count; ++v) {
+            const GatherView& g = views[v];
+            const Camera& camera = *g.camera;
+            if (!camera.Sees(d->layer())) continue;
+            const float rel = depth - g.camZ;
+            if (!(rel >= camera.nearClip() && rel <= camera.farClip())) continue;
+            if (!tested) bounded = d->WorldBounds(b), tested = true;
+            const Rect& view = g.view;
+            if (bounded && (b.xMax() < view.xMin() || b.xMin() > view.xMax() || b.yMax() < view.yMin() ||
+                            b.yMin() > view.yMax()))
+                continue;
+            if (!tried) prepared = deferred && d->PrepareConcurrently(), tried = true;
+            g.out->push_back({depth, d->sequence(), d, bounded, prepared, b});
+        }
+    }
+}
+
+void Renderer::GatherCameras(const Camera* const* cameras, std::vector<Item>* const* out, size_t count) {
+    std::vector<GatherView>& views = gatherViews_;
+    views.clear();
+    for (size_t k = 0; k < count; ++k) {
+        const Camera& c = *cameras[k];
+        out[k]->clear();
+        views.push_back({&c, c.node() ? c.node()->WorldDepth() : 0.0f, c.WorldView(), out[k]});
+    }
+    const std::vector<Drawable*>& all = Drawable::All();
+    // Many drawables are tested (and prepared where they can be) on the workers, a run of them
+    // each; those left (a node whose world matrix must be worked out first) are tested here after
+    // them. Items come out in creation order but for those, which the sort below places.
+    const size_t workers = static_cast<size_t>(RenderWorkers::Count());
+    const size_t jobs = workers > 1 ? std::min(all.size() / kGatherJob, workers * 2) : 0;
+    if (jobs < 2) {
+        GatherRange(views.data(), count, all.data(), all.data() + all.size(), nullptr);
+    } else {
+        if (gatherJobs_.size() < jobs) gatherJobs_.resize(jobs);
+        for (size_t j = 0; j < jobs; ++j) {
+            GatherJob& job = gatherJobs_[j];
+            if (job.items.size() < count) job.items.resize(count);
+            job.views.assign(views.begin(), views.end());
+            for (size_t k = 0; k < count; ++k) {
+                job.items[k].clear();
+                job.views[k].out = &job.items[k];
+            }
+            job.deferred.clear();
+        }
+        struct Ctx {
+            const std::vector<Drawable*>* all;
+            GatherJob* jobs;
+            size_t count, n;
+        } ctx{&all, gatherJobs_.data(), count, jobs};
+        RenderWorkers::Run(
+            static_cast<int>(jobs),
+            [](void* c, int job, int) {
+                const Ctx& x = *static_cast<const Ctx*>(c);
+                const size_t n = x.all->size(), k = static_cast<size_t>(job);
+                GatherJob& j = x.jobs[k];
+                GatherRange(j.views.data(), x.count, x.all->data() + n * k / x.n, x.all->data() + n * (k + 1) / x.n,
+                            &j.deferred);
+            },
+            &ctx);
+        for (size_t k = 0; k < count; ++k)
+            for (size_t j = 0; j < jobs; ++j)
+                out[k]->insert(out[k]->end(), gatherJobs_[j].items[k].begin(), gatherJobs_[j].items[k].end());
+        for (size_t j = 0; j < jobs; ++j) {
+            const std::vector<Drawable*>& d = gatherJobs_[j].deferred;
+            GatherRange(views.data(), count, d.data(), d.data() + d.size(), nullptr);
+        }
     }
     // Far to near, then in creation order. The items come in creation order, so mostly sorted
     // already: only the tail from the first one out of order is sorted, then merged in.
     auto before = [](const Item& a, const Item& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.sequence < b.sequence;
     };
-    const auto tail = std::is_sorted_until(items_.begin(), items_.end(), before);
-    if (tail != items_.end()) {
-        std::sort(tail, items_.end(), before);
-        std::inplace_merge(items_.begin(), tail, items_.end(), before);
+    for (size_t k = 0; k < count; ++k) {
+        std::vector<Item>& items = *out[k];
+        const auto tail = std::is_sorted_until(items.begin(), items.end(), before);
+        if (tail != items.end()) {
+            std::sort(tail, items.end(), before);
+            std::inplace_merge(items.begin(), tail, items.end(), before);
+        }
     }
+}
+
+void Renderer::Gather(const Camera& camera) {
+    const Camera* c = &camera;
+    std::vector<Item>* out = &items_;
+    GatherCameras(&c, &out, 1);
 }
 
 void Renderer::BuildKey(const Camera& camera, std::vector<uint64_t>& key) const {
@@ -305,8 +378,8 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
         if (opaque) clear.a = 255;
         const Affine2 toPixels = camera.WorldToPixelMatrix();
         for (size_t i = 0; i < items.size(); ++i) {
-            if (i + 8 < items.size()) __builtin_prefetch(items[i + 8].drawable);  // as in Gather
-            items[i].drawable->PreparePass(toPixels);
+            if (i + 8 < items.size() && !items[i + 8].prepared) __builtin_prefetch(items[i + 8].drawable);
+            if (!items[i].prepared) items[i].drawable->PreparePass(toPixels);
         }
         Rasterizer::Clip* pixels = itemPixels_.data() + offset;
         for (size_t i = 0; i < items.size(); ++i)
@@ -487,13 +560,13 @@ void Renderer::Record(Camera& camera, CameraRecord& out) const {
     out.background = camera.backgroundColor();
     out.targetWidth = camera.targetWidth();
     out.targetHeight = camera.targetHeight();
-    out.items.assign(items_.begin(), items_.end());
     out.records.clear();
     // Only the next frame's plan reads the records, and without caching nothing is planned.
     if (!caching_) return;
-    for (size_t i = 0; i < items_.size(); ++i) {
-        if (i + 8 < items_.size()) __builtin_prefetch(items_[i + 8].drawable);  // as in Gather
-        const Item& it = items_[i];
+    const std::vector<Item>& items = out.items;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (i + 8 < items.size()) __builtin_prefetch(items[i + 8].drawable);  // as in Gather
+        const Item& it = items[i];
         ItemRecord r;
         r.sequence = it.sequence;
         r.content = it.drawable->ContentKey();
@@ -703,14 +776,15 @@ void Renderer::Frame(Image& screen) {
         if (c->targetTexture()) DrawRenderTextureCamera(*c, false);
 
     // Screen cameras: compared with what they drew last, since they draw over each other.
-    size_t screenCameras = 0;
-    for (Camera* c : cameras_) {
-        if (c->targetTexture()) continue;
-        if (screenRecords_.size() <= screenCameras) screenRecords_.emplace_back();
-        Gather(*c);
-        Record(*c, screenRecords_[screenCameras++]);
-    }
+    gatherCameras_.clear();
+    for (Camera* c : cameras_)
+        if (!c->targetTexture()) gatherCameras_.push_back(c);
+    const size_t screenCameras = gatherCameras_.size();
     screenRecords_.resize(screenCameras);
+    gatherOut_.clear();
+    for (CameraRecord& r : screenRecords_) gatherOut_.push_back(&r.items);
+    GatherCameras(gatherCameras_.data(), gatherOut_.data(), screenCameras);
+    for (size_t k = 0; k < screenCameras; ++k) Record(*gatherCameras_[k], screenRecords_[k]);
     const bool sizeOk = layer_.width() == w && layer_.height() == h;
     // With more than one screen camera the first one's pixels are kept apart (base_), and layer_
     // holds the later cameras' drawing over them only where they can draw (overlay_), so the later

@@ -59,7 +59,8 @@ private:
         float depth;
         uint64_t sequence;
         Drawable* drawable;
-        bool bounded;  // bounds known (world)
+        bool bounded;   // bounds known (world)
+        bool prepared;  // by PrepareConcurrently, so the pass skips PreparePass
         Rect bounds;
     };
     struct Cache {
@@ -91,8 +92,25 @@ private:
 
     static Renderer& Get();
     void Frame(Image& screen);
+    // The drawables camera k sees into *out[k], far to near, for count cameras in one pass over
+    // the drawables (each drawable's depth and bounds worked out once). Gather: one camera's into
+    // items_.
+    void GatherCameras(const Camera* const* cameras, std::vector<Item>* const* out, size_t count);
     void Gather(const Camera& camera);
+    // What a gather needs of a camera.
+    struct GatherView {
+        const Camera* camera;
+        float camZ;
+        Rect view;
+        std::vector<Item>* out;
+    };
+    // The test of drawables first to last for each view, into its out. With deferred given (on
+    // render workers), a drawable whose node's world matrix is not cached goes there untested (its
+    // test would write the matrix), and the others are prepared when they can.
+    static void GatherRange(const GatherView* views, size_t count, Drawable* const* first, Drawable* const* last,
+                            std::vector<Drawable*>* deferred);
     void BuildKey(const Camera& camera, std::vector<uint64_t>& key) const;
+    // Fills out, whose items are the camera's just gathered, with the camera's state.
     void Record(Camera& camera, CameraRecord& out) const;
     // The rectangles (screen pixels) to redraw after shifting the first camera's kept pixels by
     // (dx, dy): rects for the first camera, later for the cameras after it (when they draw over
@@ -134,9 +152,20 @@ private:
     // finds bands left to take where the work crowds into a few rows.
     static constexpr int kBandsPerWorker = 4;
     static constexpr size_t kRowCostTargets = 4;  // targets whose rows' costs are kept
+    static constexpr size_t kGatherJob = 256;       // drawables a gather job takes at least
     std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
+    // Per gather job: what it kept for each camera, and what it left to the calling thread.
+    struct GatherJob {
+        std::vector<std::vector<Item>> items;
+        std::vector<GatherView> views;
+        std::vector<Drawable*> deferred;
+    };
+    std::vector<GatherJob> gatherJobs_;
+    std::vector<GatherView> gatherViews_;
+    std::vector<Camera*> gatherCameras_;  // Frame's screen cameras
+    std::vector<std::vector<Item>*> gatherOut_;
     std::vector<uint64_t> key_;
     std::vector<CameraRecord> screenRecords_;
     std::vector<CameraRecord> lastScreen_;

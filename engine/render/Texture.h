@@ -56,8 +56,9 @@ public:
     // with the same results. Cheap while nothing changed. Call it on the thread
     // that owns the texture (a drawable's PrepareDraw); render workers only read the copy.
     void PrepareSampling() const {
-        if (spanRevision_ != revision_.value() || spanWrap_ != wrap_) RebuildSampling();
+        if (!samplingPrepared()) RebuildSampling();
     }
+    bool samplingPrepared() const { return spanRevision_ == revision_.value() && spanWrap_ == wrap_; }
     // n samples at the given UVs, each as Sample (and a span from it) gives it: a gather for
     // scattered pixels, cheaper than a span per pixel.
     void SampleAt(const Vec2* uv, int n, Color* out) const;

@@ -326,6 +326,52 @@ TEST_F(RendererTest, ParallelBandsMatchOneThread) {
     EXPECT_EQ(0, std::memcmp(one.data(), narrow.data(), 300u * 400 * 4));
 }
 
+// Past a few hundred drawables the workers gather them, for both cameras in one pass, and prepare
+// those that need nothing shared built. Each frame is drawn on the workers first, right after
+// nodes moved (their world matrices are stale), a shared mesh changed (its outline must be built
+// again) and a texture was edited: the same pixels as one thread's.
+TEST_F(RendererTest, ManyDrawablesAreGatheredOnTheWorkersAsOnOneThread) {
+    Screen::SetSize(200, 200);
+    MakeCamera({0, 0, -10}, 5)->SetCullingMask(~(1u << 5));
+    Camera* bar = MakeCamera({100, 0, -10}, 5);
+    bar->SetClearFlags(CameraClearFlags::Nothing);
+    bar->SetDepth(1);
+    bar->SetCullingMask(1u << 5);
+    auto shared = Square(0.25f);
+    auto tex = std::make_shared<Texture>(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) tex->EditImage().At(x, y) = Color32(uint8_t(60 * x), uint8_t(50 * y + 20), 90, 255);
+    auto textured = std::make_shared<Material>(Shaders::Textured());
+    textured->SetMainTexture(tex);
+    std::vector<MeshRenderer*> quads;
+    for (int i = 0; i < 700; ++i) {
+        const bool onBar = i % 7 == 0;
+        const Vec3 at{(onBar ? 100.0f : 0.0f) - 4.6f + static_cast<float>(i % 26) * 0.36f,
+                      -4.6f + static_cast<float>(i / 26) * 0.35f, -0.01f * static_cast<float>(i % 5)};
+        MeshRenderer* r = MakeQuad("q", at, Color(0.1f + 0.001f * i, 0.4f, 0.9f - 0.001f * i, i % 2 ? 1.0f : 0.7f),
+                                   0.3f, onBar ? 5 : 0);
+        if (i % 3 == 0) r->node()->GetComponent<MeshFilter>()->SetMesh(shared);
+        if (i % 4 == 1) r->SetSharedMaterial(textured);
+        r->node()->SetLocalRotation(static_cast<float>(i % 9) * 5.0f);
+        quads.push_back(r);
+    }
+    Renderer::SetCaching(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        const Image pool = FrameOn(4), one = FrameOn(1);
+        ASSERT_EQ(pool.width(), 200);
+        EXPECT_EQ(0, std::memcmp(one.data(), pool.data(), 200u * 200 * 4)) << "frame " << frame;
+        for (size_t i = 0; i < quads.size(); i += 11) {
+            Node* n = quads[i]->node();
+            n->SetLocalPosition(n->localPosition() + Vec3{0.13f, -0.07f, 0});
+        }
+        const float half = 0.2f + 0.04f * static_cast<float>(frame);
+        shared->SetPositions({{-half, -half, 0}, {half, -half * 0.5f, 0}, {half, half, 0}, {-half, half, 0}});
+        tex->EditImage().At(frame, 2) = Color32(250, 10, uint8_t(40 * frame), 255);
+    }
+    RenderWorkers::SetCount(0);
+    Renderer::SetCaching(true);
+}
+
 // Bands are split by what the last frame of the same rows took: frames of another size, or of
 // fewer rows, must not read those costs, and every split draws what one thread draws.
 TEST_F(RendererTest, BandsSplitByEarlierFramesStillDrawWhatOneThreadDraws) {
