@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 #include <vector>
 
 #include "engine/render/RenderWorkers.h"
@@ -44,6 +45,23 @@ TEST(RenderWorkersTest, EveryJobRunsOnceWhateverTheSplit) {
                 ASSERT_TRUE(w >= 0 && w < c.threads) << "job " << j << " ran on worker " << w;
             }
         }
+    }
+    RenderWorkers::SetCount(0);
+}
+
+// Passes of a few quick jobs, one right after another, each with a context that dies when Run
+// returns: a thread that wakes late must find its pass over and run nothing of it (the address
+// sanitiser build sees any job run on a dead context), and each job runs once.
+TEST(RenderWorkersTest, AThreadThatWakesLateRunsNothingOfAPassThatEnded) {
+    RenderWorkers::SetCount(8);
+    for (int pass = 0; pass < 3000; ++pass) {
+        const int jobs = 2 + pass % 9;
+        auto tally = std::make_unique<Tally>(jobs);
+        RenderWorkers::Run(
+            jobs,
+            [](void* ctx, int job, int) { static_cast<Tally*>(ctx)->runs[static_cast<size_t>(job)].fetch_add(1); },
+            tally.get());
+        for (int j = 0; j < jobs; ++j) ASSERT_EQ(tally->runs[static_cast<size_t>(j)].load(), 1) << "pass " << pass;
     }
     RenderWorkers::SetCount(0);
 }
