@@ -102,6 +102,10 @@ Rasterizer::Clip PixelBounds(const Affine2& toPixels, const Rect& r, int dx, int
             px(CeilPixel(y1) + 2 + dy, 0, h)};
 }
 
+bool Same(const Affine2& a, const Affine2& b) {
+    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
+}
+
 }  // namespace
 
 Renderer& Renderer::Get() {
@@ -196,7 +200,9 @@ void Renderer::GatherRange(const GatherView* views, size_t count, Drawable* cons
                             b.yMin() > view.yMax()))
                 continue;
             if (!tried) prepared = deferred && d->PrepareConcurrently(), tried = true;
-            g.out->push_back({depth, d->sequence(), d, bounded, prepared, b});
+            const Rasterizer::Clip pixels = bounded ? PixelBounds(g.toPixels, b, 0, 0, g.width, g.height)
+                                                    : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+            g.out->push_back({depth, d->sequence(), d, bounded, prepared, b, pixels});
         }
     }
 }
@@ -207,7 +213,8 @@ void Renderer::GatherCameras(const Camera* const* cameras, std::vector<Item>* co
     for (size_t k = 0; k < count; ++k) {
         const Camera& c = *cameras[k];
         out[k]->clear();
-        views.push_back({&c, c.node() ? c.node()->WorldDepth() : 0.0f, c.WorldView(), out[k]});
+        views.push_back({&c, c.node() ? c.node()->WorldDepth() : 0.0f, c.WorldView(), c.WorldToPixelMatrix(),
+                         c.targetWidth(), c.targetHeight(), out[k]});
     }
     const std::vector<Drawable*>& all = Drawable::All();
     // Many drawables are tested (and prepared where they can be) on the workers, a run of them
@@ -381,10 +388,16 @@ void Renderer::DrawPasses(const PassSpec* specs, size_t count, Image& target, bo
             if (i + 8 < items.size() && !items[i + 8].prepared) __builtin_prefetch(items[i + 8].drawable);
             if (!items[i].prepared) items[i].drawable->PreparePass(toPixels);
         }
+        // The last gather's items came with their pixels, when they were for this target.
+        bool gathered = false;
+        for (const GatherView& g : gatherViews_)
+            gathered = gathered || (g.out == &items && g.width == target.width() && g.height == target.height() &&
+                                    Same(g.toPixels, toPixels));
         Rasterizer::Clip* pixels = itemPixels_.data() + offset;
         for (size_t i = 0; i < items.size(); ++i)
-            pixels[i] = items[i].bounded ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
-                                         : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+            pixels[i] = gathered         ? items[i].pixels
+                        : items[i].bounded ? PixelBounds(toPixels, items[i].bounds, 0, 0, target.width(), target.height())
+                                           : Rasterizer::Clip{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
         offset += items.size();
         passes.push_back(
             {pixels, items.data(), items.size(), toPixels, {x0, y0, x1, y1}, camera.WorldView(), clears, clear});
@@ -505,9 +518,6 @@ void Renderer::PruneCaches() {
 
 namespace {
 
-bool Same(const Affine2& a, const Affine2& b) {
-    return a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && a.tx == b.tx && a.ty == b.ty;
-}
 bool Same(const Rect& a, const Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }

@@ -62,6 +62,7 @@ private:
         bool bounded;   // bounds known (world)
         bool prepared;  // by PrepareConcurrently, so the pass skips PreparePass
         Rect bounds;
+        Rasterizer::Clip pixels;  // what it can touch of the camera's target (everything unbounded)
     };
     struct Cache {
         std::vector<uint64_t> key;
@@ -102,6 +103,8 @@ private:
         const Camera* camera;
         float camZ;
         Rect view;
+        Affine2 toPixels;
+        int width, height;  // the camera's target
         std::vector<Item>* out;
     };
     // The test of drawables first to last for each view, into its out. With deferred given (on
@@ -163,7 +166,7 @@ private:
         std::vector<Drawable*> deferred;
     };
     std::vector<GatherJob> gatherJobs_;
-    std::vector<GatherView> gatherViews_;
+    std::vector<GatherView> gatherViews_;  // of the last gather, whose items' pixels they tell
     std::vector<Camera*> gatherCameras_;  // Frame's screen cameras
     std::vector<std::vector<Item>*> gatherOut_;
     std::vector<uint64_t> key_;
