@@ -370,7 +370,8 @@ static void BM_ColouringFrame(benchmark::State& state) {
     const bool textured = state.range(3) != 0;
     ColouringScene scene(regions, w, h, zoom, textured);
     Renderer::SetCaching(false);
-    const int n = regions >= 10000 ? 1 : 3;
+    // Frames per sample: enough that a moment of a busy machine moves a sample little.
+    const int n = regions >= 10000 ? 1 : 8;
 #ifdef VELMO_HAVE_CAIRO
     CairoScene cairo(scene, regions);
 #endif
@@ -392,12 +393,8 @@ static void BM_ColouringFrame(benchmark::State& state) {
             oneMs.push_back(one);
             poolOf60.push_back(pool / (1000.0 / 60));
             cpuRatio.push_back(poolCpu / oneCpu);
-#ifdef VELMO_HAVE_CAIRO
-            const double c = TimeMs([&] { cairo.Frame(); }, n);
-            cairoMs.push_back(c);
-            oneVsCairo.push_back(one / c);
-#endif
             if (textured) {
+                // The flat picture right after, on the same pool.
                 scene.ShowTextured(false);
                 scene.Frame();
                 const double flatPool = TimeMs([&] { scene.Frame(); }, n);
@@ -405,6 +402,11 @@ static void BM_ColouringFrame(benchmark::State& state) {
                 scene.Frame();
                 texVsFlat.push_back(pool / flatPool);
             }
+#ifdef VELMO_HAVE_CAIRO
+            const double c = TimeMs([&] { cairo.Frame(); }, n);
+            cairoMs.push_back(c);
+            oneVsCairo.push_back(one / c);
+#endif
         }
     }
     Report(state, "pool_ms", poolMs);
