@@ -155,7 +155,7 @@ private:
     // finds bands left to take where the work crowds into a few rows.
     static constexpr int kBandsPerWorker = 4;
     static constexpr size_t kRowCostTargets = 4;  // targets whose rows' costs are kept
-    static constexpr size_t kGatherJob = 256;       // drawables a gather job takes at least
+    static constexpr size_t kGatherJob = 128;       // drawables a gather job takes at least
     std::vector<std::unique_ptr<Rasterizer>> rasterizers_;  // one per render worker
     std::vector<Camera*> cameras_;
     std::vector<Item> items_;
