@@ -1,9 +1,6 @@
 #include "engine/render/Drawable.h"
 
 #include <algorithm>
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "engine/core/Node.h"
 
@@ -40,26 +37,12 @@ void Drawable::SetLayer(int layer) {
 bool Drawable::LocalToWorldBounds(const Bounds& b, Rect& out) const {
     if (!node()) return false;
     const Affine2 w = node()->WorldMatrix();
-#if defined(__SSE2__)
-    // The four corners at once, each coordinate with Apply's operations in Apply's order; the
-    // extremes as below, corner by corner (so NaN and zeros' signs come out the same).
-    const __m128 cx = _mm_setr_ps(b.min.x, b.max.x, b.min.x, b.max.x);
-    const __m128 cy = _mm_setr_ps(b.min.y, b.min.y, b.max.y, b.max.y);
-    alignas(16) float xs[4], ys[4];
-    _mm_store_ps(xs, _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(w.a), cx), _mm_mul_ps(_mm_set1_ps(w.c), cy)),
-                                _mm_set1_ps(w.tx)));
-    _mm_store_ps(ys, _mm_add_ps(_mm_add_ps(_mm_mul_ps(_mm_set1_ps(w.b), cx), _mm_mul_ps(_mm_set1_ps(w.d), cy)),
-                                _mm_set1_ps(w.ty)));
-#else
-    float xs[4], ys[4];
     const Vec2 c[4] = {w.Apply({b.min.x, b.min.y}), w.Apply({b.max.x, b.min.y}), w.Apply({b.min.x, b.max.y}),
                        w.Apply({b.max.x, b.max.y})};
-    for (int k = 0; k < 4; ++k) xs[k] = c[k].x, ys[k] = c[k].y;
-#endif
-    float x0 = xs[0], x1 = xs[0], y0 = ys[0], y1 = ys[0];
-    for (int k = 0; k < 4; ++k) {
-        x0 = std::min(x0, xs[k]), x1 = std::max(x1, xs[k]);
-        y0 = std::min(y0, ys[k]), y1 = std::max(y1, ys[k]);
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
     out = Rect::MinMax(x0, y0, x1, y1);
     return true;
